@@ -1,0 +1,73 @@
+#include "ui/Application.h"
+
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+#include "ui/Form.h"
+
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace ui {
+
+namespace {
+Form *mainWindow = nullptr;
+std::function<void()> quitHandler;
+} // namespace
+
+void initialise() {
+    installSubstitutions();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette p = QApplication::style()->standardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, clBtnFace);
+        p.setColor(group, QPalette::Button, clBtnFace);
+        p.setColor(group, QPalette::Base, clWindow);
+        p.setColor(group, QPalette::WindowText, clWindowText);
+        p.setColor(group, QPalette::ButtonText, clWindowText);
+        p.setColor(group, QPalette::Text, clWindowText);
+        p.setColor(group, QPalette::ToolTipBase, clInfoBk);
+        p.setColor(group, QPalette::ToolTipText, clWindowText);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, clBtnFace);
+    p.setColor(QPalette::Disabled, QPalette::Button, clBtnFace);
+    p.setColor(QPalette::Disabled, QPalette::Base, clWindow);
+    QApplication::setPalette(p);
+    QApplication::setFont(toQFont({}));
+}
+
+Application::Application(int &argc, char **argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    initialise();
+}
+
+Application::~Application() = default;
+
+int Application::run() {
+    if (mainWindow)
+        mainWindow->showForm();
+    return QApplication::exec();
+}
+
+Form *Application::mainForm() { return mainWindow; }
+
+void Application::registerForm(Form *form) {
+    if (!mainWindow)
+        mainWindow = form;
+}
+
+void Application::unregisterForm(Form *form) {
+    if (mainWindow == form)
+        mainWindow = nullptr;
+}
+
+void Application::quit() {
+    if (quitHandler)
+        quitHandler();
+    else
+        QCoreApplication::quit();
+}
+
+void Application::setQuitHandler(std::function<void()> handler) { quitHandler = std::move(handler); }
+
+} // namespace ui

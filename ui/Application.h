@@ -1,0 +1,37 @@
+#pragma once
+// The application object: sets up fonts, colours and style before any window exists, knows the main
+// window (the first one created) and runs the event loop.
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+
+class Form;
+
+// Everything the controls rely on from the application: font substitutes, the fixed desktop palette
+// and one widget style on every machine. Called by Application; tests call it on their own.
+void initialise();
+
+class Application {
+public:
+    Application(int &argc, char **argv);
+    ~Application();
+
+    // Shows the main window and runs the event loop until the main window closes.
+    int run();
+
+    static Form *mainForm();
+    static void registerForm(Form *form);
+    static void unregisterForm(Form *form);
+
+    // Ends the event loop once the current event has been handled. Tests may set another handler.
+    static void quit();
+    static void setQuitHandler(std::function<void()> handler);
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+} // namespace ui

@@ -1,0 +1,39 @@
+#include "ui/BitBtn.h"
+
+#include "ui/Picture.h"
+
+
+namespace ui {
+
+BitBtn::BitBtn(QWidget *container, const QString &name, const Rect &rect, const Font &font, const QString &caption,
+               Kind kind)
+    : QPushButton(container) {
+    place(this, name, rect, Layer::Windowed);
+    setAutoDefault(false);
+    setUiFont(font);
+    setCaption(caption);
+    if (kind == Kind::Ignore)
+        setGlyph(QStringLiteral(":/ui/ignore.svg"), {18, 18});
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+void BitBtn::setCaption(const QString &caption) { setText(caption); }
+
+void BitBtn::setUiFont(const Font &font) {
+    setFont(toQFont(font));
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::ButtonText, font.color);
+    setPalette(p);
+}
+
+void BitBtn::setGlyph(const QString &path, QSize glyphSize) {
+    // Rendered at the screen's pixel density, so that it stays sharp on high-density screens.
+    setIconSize(glyphSize);
+    setIcon(QIcon(renderPicture(path, glyphSize, devicePixelRatioF())));
+}
+
+} // namespace ui

@@ -1,0 +1,31 @@
+#include "ui/Control.h"
+
+namespace ui {
+
+namespace {
+const char *const windowedProperty = "uiWindowed";
+}
+
+bool isWindowed(const QWidget *control) { return control->property(windowedProperty).toBool(); }
+
+void place(QWidget *control, const QString &name, const Rect &rect, Layer layer) {
+    control->setObjectName(name);
+    control->setGeometry(rect.toQRect());
+    control->setProperty(windowedProperty, layer == Layer::Windowed);
+    QWidget *container = control->parentWidget();
+    if (!container || layer == Layer::Windowed) {
+        control->raise();
+        return;
+    }
+    // A graphic control goes above the graphic ones before it and below every windowed one.
+    for (QObject *o : container->children()) {
+        auto *sibling = qobject_cast<QWidget *>(o);
+        if (sibling && sibling != control && !sibling->isWindow() && isWindowed(sibling)) {
+            control->stackUnder(sibling);
+            return;
+        }
+    }
+    control->raise();
+}
+
+} // namespace ui

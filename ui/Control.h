@@ -1,0 +1,58 @@
+#pragma once
+// What every control kind shares: its layout name, its rectangle in its container's client area, its
+// place in the stacking order, and click routing.
+//
+// Stacking: within one container, controls with a window of their own (panels, edit boxes, buttons,
+// text boxes) lie above the graphic ones (pictures, shapes, labels) drawn on the container's surface;
+// within each group, later lies above earlier.
+//
+// Clicks go to the topmost visible control under the pointer. A hidden control gets none, and a
+// control without a click handler swallows its click: nothing is passed on to its container.
+#include <QMouseEvent>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    QRect toQRect() const { return {left, top, width, height}; }
+};
+
+enum class Layer { Graphic, Windowed };
+
+// Names the control, puts it at its rectangle and into its place in the container's stacking order.
+void place(QWidget *control, const QString &name, const Rect &rect, Layer layer);
+
+// Whether the control lies in the windowed group of its container.
+bool isWindowed(const QWidget *control);
+
+// A left press and release over the same control is a click.
+template <class Base> class Clickable : public Base {
+public:
+    using Base::Base;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override {
+        e->accept();
+        if (e->button() == Qt::LeftButton)
+            pressed_ = true;
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        e->accept();
+        const bool click = pressed_ && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint());
+        pressed_ = false;
+        if (click && onClick)
+            onClick();
+    }
+    void mouseMoveEvent(QMouseEvent *e) override { e->accept(); }
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,68 @@
+#include "ui/Fonts.h"
+
+#include <QFontInfo>
+#include <QHash>
+
+namespace ui {
+
+namespace {
+
+struct Substitution {
+    const char *face;
+    QStringList substitutes;
+};
+
+
+const Substitution table[] = {
+    {"Comic Sans MS", {"Andika", "eurofurence", "Comfortaa"}},
+    {"Century Gothic", {"URW Gothic"}},
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+    {"MS Serif", {"Liberation Serif", "DejaVu Serif"}},
+    {"Tahoma", {"DejaVu Sans Condensed", "PT Sans"}},
+    {"Arial Unicode MS", {"Liberation Sans", "DejaVu Sans"}},
+    {"a_Campus", {"Roboto Slab", "DejaVu Serif Condensed"}},
+    {"a_RewinderMedium", {"Play", "Jura"}},
+    {"a_MonumentoTitul", {"Bebas Neue", "Yanone Kaffeesatz"}},
+    {"a_FuturaRoundDemi", {"Comfortaa", "eurofurence"}},
+    {"A La Russ", {"TriodPostnaja", "Old Standard TT"}},
+};
+
+// A face name beginning with "@" asks for vertical CJK layout; for Russian text it is the face itself.
+QString plainFace(const QString &face) { return face.startsWith(u'@') ? face.mid(1) : face; }
+
+// What the font database made of a face, asked once per face.
+QString resolvedFamily(const QString &face) {
+    static QHash<QString, QString> cache;
+    auto it = cache.find(face);
+    if (it == cache.end())
+        it = cache.insert(face, QFontInfo(QFont(face)).family());
+    return *it;
+}
+
+} // namespace
+
+void installSubstitutions() {
+    for (const Substitution &s : table)
+        QFont::insertSubstitutions(QString::fromLatin1(s.face), s.substitutes);
+}
+
+QFont toQFont(const Font &font) {
+    const QString face = plainFace(font.face);
+    QFont f(face);
+    const QString family = resolvedFamily(face);
+    int height = font.height;
+    // eurofurence draws small on its body; a pixel more looks like the face it stands for.
+    if (family.compare(QLatin1String("eurofurence"), Qt::CaseInsensitive) == 0)
+        height += 1;
+    f.setPixelSize(height);
+    if (font.bold) {
+        // URW Gothic has Book and Demi only: asking for Bold would embold Demi artificially.
+        const bool demiOnly = family.startsWith(QLatin1String("URW Gothic"), Qt::CaseInsensitive);
+        f.setWeight(demiOnly ? QFont::DemiBold : QFont::Bold);
+    }
+    f.setItalic(font.italic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+} // namespace ui

@@ -1,0 +1,62 @@
+#pragma once
+// A window. Its controls live in client(), the client area, in which layout positions are given.
+// The first window created is the program's main window: closing it ends the program; closing any
+// other window only hides it.
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+
+#include <QWidget>
+
+namespace ui {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Placement {
+        ScreenCenter, // centred at its first showing, back where it was last when shown again
+        Designed,     // at its designed place on the screen
+        Maximized,    // opens maximized; restores to its designed place and size
+    };
+
+    explicit Form(const QString &name);
+    ~Form() override;
+
+    QWidget *client() const { return client_; }
+
+    // The client area's size, for a window that the desktop may not resize.
+    void setFixedClientSize(int width, int height);
+    // The designed place on the screen and outer size (frame included, as the layouts give it).
+    void setDesignedGeometry(int left, int top, int outerWidth, int outerHeight);
+    void setPlacement(Placement placement) { placement_ = placement; }
+    // A title bar with no system menu and no minimise, maximise or close button.
+    void setNoTitleButtons();
+
+    void setColor(QColor color);
+    QColor color() const { return color_; }
+    void setFormFont(const Font &font);
+
+    void showForm();
+    void hideForm() { hide(); }
+    void closeForm() { close(); }
+
+    bool isMainForm() const;
+
+    // The frame around the client area that the designed outer sizes assume.
+    static constexpr int designedBorder = 4;
+    static constexpr int designedCaption = 19;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    // Space at the top of the window taken before the client area (a menu bar).
+    void setClientTop(int top);
+
+private:
+    QWidget *client_;
+    QColor color_ = clBtnFace;
+    Placement placement_ = Placement::ScreenCenter;
+    bool shownOnce_ = false;
+    int clientTop_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,34 @@
+#include "ui/Image.h"
+
+#include "ui/Picture.h"
+
+#include <QPainter>
+
+namespace ui {
+
+Image::Image(QWidget *container, const QString &name, const Rect &rect) : Clickable<QWidget>(container) {
+    place(this, name, rect, Layer::Graphic);
+}
+
+void Image::setPicture(const QString &path, Fit fit, QSize size) {
+    path_ = path;
+    fit_ = fit;
+    pictureSize_ = size;
+    cache_ = {};
+    update();
+}
+
+void Image::paintEvent(QPaintEvent *) {
+    if (path_.isEmpty())
+        return;
+    const qreal dpr = devicePixelRatioF();
+    if (fit_ == Fit::Clip && pictureSize_.isEmpty())
+        pictureSize_ = pictureSize(path_);
+    const QSize shown = fit_ == Fit::Stretch ? size() : pictureSize_;
+    if (cache_.isNull() || cache_.devicePixelRatio() != dpr || cache_.deviceIndependentSize().toSize() != shown)
+        cache_ = renderPicture(path_, shown, dpr);
+    QPainter p(this);
+    p.drawPixmap(0, 0, cache_);
+}
+
+} // namespace ui
