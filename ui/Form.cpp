@@ -21,10 +21,14 @@ Form::~Form() { Application::unregisterForm(this); }
 
 bool Form::isMainForm() const { return Application::mainForm() == this; }
 
-void Form::setFixedClientSize(int width, int height) { setFixedSize(width, height + clientTop_); }
+void Form::setFixedClientSize(int width, int height) {
+    setFixedSize(width, height + clientTop_);
+    setClientTop(clientTop_);
+}
 
 void Form::setDesignedGeometry(int left, int top, int outerWidth, int outerHeight) {
     resize(outerWidth - 2 * designedBorder, outerHeight - 2 * designedBorder - designedCaption);
+    setClientTop(clientTop_);
     move(left, top);
     placement_ = placement_ == Placement::Maximized ? Placement::Maximized : Placement::Designed;
 }

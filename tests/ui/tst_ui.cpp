@@ -1,0 +1,130 @@
+// The layer's behaviours that the programs rely on: timers on the stepped clock, stacking and click
+// routing, the main window, and font substitutes with Cyrillic.
+#include "Support.h"
+#include "ui/Fonts.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Timer.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
+
+class UiTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+
+    void enablingARunningTimerKeepsItsPeriod() {
+        ui::Timer t(QStringLiteral("t"), 2000);
+        int ticks = 0;
+        t.onTimer = [&] { ++ticks; };
+        t.setEnabled(true);
+        session->clock.advance(1500);
+        t.setEnabled(true);
+        session->clock.advance(500);
+        QCOMPARE(ticks, 1);
+        session->clock.advance(2000); // it runs on until disabled
+        QCOMPARE(ticks, 2);
+        t.setEnabled(false);
+        session->clock.advance(1000);
+        t.setEnabled(true); // a stopped timer begins a fresh period
+        session->clock.advance(1999);
+        QCOMPARE(ticks, 2);
+        session->clock.advance(1);
+        QCOMPARE(ticks, 3);
+    }
+
+    void aTickThatStopsItsTimerTicksOnce() {
+        ui::Timer t(QStringLiteral("t"), 2000);
+        int ticks = 0;
+        t.onTimer = [&] {
+            ++ticks;
+            t.setEnabled(false);
+        };
+        t.setEnabled(true);
+        session->clock.advance(10000);
+        QCOMPARE(ticks, 1);
+    }
+
+    void windowedControlsLieAboveGraphicOnes() {
+        ui::Form f(QStringLiteral("f"));
+        f.setFixedClientSize(200, 200);
+        QWidget *c = f.client();
+        auto *panel = new ui::Panel(c, "Panel1", {0, 0, 50, 50});
+        auto *image = new ui::Image(c, "Image1", {0, 0, 50, 50}); // created later, still below the panel
+        auto *label = new ui::Label(c, "Label1", {0, 0, 50, 50}, {}, "x", false);
+        auto *panel2 = new ui::Panel(c, "Panel2", {40, 40, 50, 50});
+        const QList<QWidget *> order = c->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(order, (QList<QWidget *>{image, label, panel, panel2}));
+        QCOMPARE(c->childAt(10, 10), panel);
+        QCOMPARE(c->childAt(45, 45), panel2);
+    }
+
+    void clicksGoToTheTopmostVisibleControlAndStopThere() {
+        ui::Form f(QStringLiteral("f"));
+        f.setFixedClientSize(200, 200);
+        QWidget *c = f.client();
+        int under = 0, over = 0;
+        auto *low = new ui::Image(c, "Low", {0, 0, 60, 60});
+        low->onClick = [&] { ++under; };
+        auto *high = new ui::Image(c, "High", {0, 0, 30, 30});
+        high->onClick = [&] { ++over; };
+        auto *mute = new ui::Label(c, "Mute", {40, 40, 20, 20}, {}, "m", false); // no handler: swallows
+        f.show();
+        support::click(high);
+        QCOMPARE(over, 1);
+        QCOMPARE(under, 0);
+        support::click(mute);
+        QCOMPARE(under, 0);
+        high->hide();
+        support::click(low, {10, 10}); // where the hidden picture was
+        QCOMPARE(under, 1);
+        QCOMPARE(over, 1);
+    }
+
+    void closingTheMainWindowEndsTheProgramAnotherOnlyHides() {
+        ui::Form main(QStringLiteral("main")), other(QStringLiteral("other"));
+        QVERIFY(main.isMainForm());
+        QVERIFY(!other.isMainForm());
+        main.show();
+        other.show();
+        const int before = session->quits;
+        other.close();
+        QCOMPARE(session->quits, before);
+        QVERIFY(!other.isVisible());
+        main.hide();
+        main.close(); // also when it is hidden
+        QCOMPARE(session->quits, before + 1);
+    }
+
+    void substitutesHaveCyrillic_data() {
+        QTest::addColumn<QString>("face");
+        for (const char *face : {"Comic Sans MS", "Century Gothic", "MS Sans Serif", "MS Serif", "Tahoma",
+                                 "@Arial Unicode MS", "a_Campus", "a_RewinderMedium", "a_MonumentoTitul",
+                                 "a_FuturaRoundDemi", "A La Russ"})
+            QTest::newRow(face) << QString::fromLatin1(face);
+    }
+    void substitutesHaveCyrillic() {
+        QFETCH(QString, face);
+        const QFont font = ui::toQFont({face, 24, ui::clBlack, true, false});
+        const QString family = QFontInfo(font).family();
+        QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (QChar ch : QStringLiteral("АБВЖЩЪЫЭЮЯабвжщъыэюяЁё"))
+            QVERIFY2(raw.supportsCharacter(ch), qPrintable(family + ": " + ch));
+    }
+
+    void centuryGothicBoldIsTheDemiFace() {
+        const QFont font = ui::toQFont({QStringLiteral("Century Gothic"), 24, ui::clBlack, true, false});
+        if (QFontInfo(font).family().startsWith("URW Gothic"))
+            QCOMPARE(font.weight(), QFont::DemiBold);
+    }
+};
+
+QTEST_MAIN(UiTest)
+#include "tst_ui.moc"

@@ -1,0 +1,169 @@
+// Screens 1 and 2: tiles fill the answer cells by the fill cursor; Done tests the decoded text.
+#include "Support.h"
+#include "workbook/Workbook.h"
+
+#include <QLineEdit>
+
+using namespace workbook;
+using support::click;
+using support::find;
+
+class CipherTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<Workbook> book;
+
+    CipherScreen &screen(int n) { return static_cast<CipherScreen &>(book->screen(n)); }
+    QString cell(int n, int i) { return find<QLineEdit>(&screen(n), QString("Edit%1").arg(i))->text(); }
+    void tiles(int n, const QList<int> &panels) {
+        for (int k : panels)
+            click(&screen(n), QString("Panel%1").arg(k));
+    }
+    void done(int n) { click(&screen(n), "BitBtn2"); }
+    void show(int n) {
+        book->Form1->hideForm();
+        screen(n).showForm();
+    }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+    void init() {
+        book = std::make_unique<Workbook>();
+        book->Form1->showForm();
+    }
+    void cleanup() { book.reset(); }
+
+    void gridFollowsTheCoordinateRule_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("1: (1,2)") << 1 << 1 << 2 << "В";
+        QTest::newRow("1: (3,3)") << 1 << 3 << 3 << "Т";
+        QTest::newRow("1: (2,1)") << 1 << 2 << 1 << "Б";
+        QTest::newRow("2: (4,4)") << 2 << 4 << 4 << "У";
+        QTest::newRow("2: (1,1)") << 2 << 1 << 1 << "Ш";
+        QTest::newRow("2: (5,5)") << 2 << 5 << 5 << "В";
+    }
+    void gridFollowsTheCoordinateRule() {
+        QFETCH(int, n);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, letter);
+        const int size = n == 1 ? 3 : 5, top = n == 1 ? 88 : 96;
+        const int k = (size - row) * size + column;
+        auto *tile = find<ui::Panel>(&screen(n), QString("Panel%1").arg(k));
+        QCOMPARE(tile->caption(), letter);
+        QCOMPARE(tile->geometry(), QRect(24 + 40 * (column - 1), top + 40 * (size - row), 41, 41));
+    }
+
+    void theWordIsRight() {
+        tiles(1, {4, 2, 7, 6});
+        QCOMPARE(cell(1, 1) + cell(1, 2) + cell(1, 3) + cell(1, 4), QString("ВОЛК"));
+        done(1);
+        QCOMPARE(screen(1).verdict()->text(), verdictRight);
+        QCOMPARE(screen(1).fillCursor(), 1); // a right Done keeps the cells and the cursor where they were
+        QCOMPARE(cell(1, 1), QString("В"));
+    }
+
+    void theProverbIsRight() {
+        show(2);
+        tiles(2, {9, 19, 6, 24, 14, 6, 2, 9, 19, 21, 6, 18, 17, 13, 12, 22, 4, 22, 5, 12});
+        done(2);
+        QCOMPARE(screen(2).verdict()->text(), verdictRight);
+    }
+
+    void cursorWraps_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("screen 1") << 1 << 4;
+        QTest::newRow("screen 2") << 2 << 20;
+    }
+    void cursorWraps() {
+        QFETCH(int, n);
+        QFETCH(int, cells);
+        show(n);
+        for (int i = 0; i < cells; ++i)
+            tiles(n, {1});
+        QCOMPARE(cell(n, cells), find<ui::Panel>(&screen(n), "Panel1")->caption());
+        QCOMPARE(screen(n).fillCursor(), 1);
+        tiles(n, {2});
+        QCOMPARE(cell(n, 1), find<ui::Panel>(&screen(n), "Panel2")->caption());
+        tiles(n, {3});
+        QCOMPARE(cell(n, 2), find<ui::Panel>(&screen(n), "Panel3")->caption());
+    }
+
+    void answerTest_data() {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("capitals") << QStringList{"В", "О", "Л", "К"} << true;
+        QTest::newRow("lower case passes") << QStringList{"в", "о", "л", "к"} << true;
+        QTest::newRow("mixed case") << QStringList{"В", "о", "Л", "к"} << true;
+        QTest::newRow("wrong first") << QStringList{"Б", "О", "Л", "К"} << false;
+        QTest::newRow("wrong last") << QStringList{"В", "О", "Л", "И"} << false;
+        QTest::newRow("empty cell") << QStringList{"В", "О", "", "К"} << false;
+        QTest::newRow("two letters") << QStringList{"ВВ", "О", "Л", "К"} << false;
+        QTest::newRow("latin look-alike") << QStringList{"B", "O", "Л", "K"} << false;
+        QTest::newRow("space") << QStringList{"В ", "О", "Л", "К"} << false;
+    }
+    void answerTest() {
+        QFETCH(QStringList, cells);
+        QFETCH(bool, right);
+        for (int i = 0; i < 4; ++i)
+            find<QLineEdit>(&screen(1), QString("Edit%1").arg(i + 1))->setText(cells[i]);
+        done(1);
+        QCOMPARE(screen(1).verdict()->text(), right ? verdictRight : verdictWrong);
+        if (!right) {
+            for (int i = 1; i <= 4; ++i)
+                QCOMPARE(cell(1, i), QString());
+            QCOMPARE(screen(1).fillCursor(), 1);
+        }
+    }
+
+    void wrongDoneStartsAgainFromCellOne() {
+        tiles(1, {4, 2});
+        done(1);
+        tiles(1, {9});
+        QCOMPARE(cell(1, 1), QString("И"));
+        QCOMPARE(cell(1, 2), QString());
+    }
+
+    void restartClearsAndLeavesTheVerdict() {
+        tiles(1, {4, 2, 7});
+        done(1);
+        tiles(1, {4, 2, 7});
+        click(&screen(1), "BitBtn4");
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(cell(1, i), QString());
+        QCOMPARE(screen(1).fillCursor(), 1);
+        QCOMPARE(screen(1).verdict()->text(), verdictWrong);
+    }
+
+    void tilesStillWorkWhenSolved() {
+        tiles(1, {4, 2, 7, 6});
+        done(1);
+        tiles(1, {9, 8});
+        QCOMPARE(cell(1, 1), QString("И"));
+        QCOMPARE(cell(1, 2), QString("Б"));
+        QCOMPARE(screen(1).verdict()->text(), verdictRight);
+    }
+
+    void cellsAreDisabledButShowTheirLetterInNavy() {
+        auto *e = find<QLineEdit>(&screen(1), "Edit1");
+        QVERIFY(!e->isEnabled());
+        QCOMPARE(e->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
+        QCOMPARE(e->accessibleName(), QString("(1,2)"));
+    }
+
+    void eachScreenHasItsOwnCursor() {
+        tiles(1, {1, 1});
+        show(2);
+        QCOMPARE(screen(2).fillCursor(), 1);
+        tiles(2, {1});
+        QCOMPARE(screen(1).fillCursor(), 3);
+    }
+};
+
+QTEST_MAIN(CipherTest)
+#include "tst_cipher.moc"

@@ -1,0 +1,69 @@
+#include "workbook/CipherScreen.h"
+
+#include "ui/Label.h"
+#include "workbook/Style.h"
+
+namespace workbook {
+
+CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Screens &screens)
+    : ExerciseScreen(frame, screens), table_(table), cursor_(int(table.clues.size())) {
+    QWidget *c = client();
+    auto numbers = [c](const std::vector<Placed> &labels) {
+        int n = 0;
+        for (const Placed &at : labels)
+            new ui::Label(c, QString::fromLatin1(at.name), {at.left, at.top, 15, 29}, style::gridLabel,
+                          QString::number(++n), false);
+    };
+    numbers(table.columnNumbers);
+    numbers(table.rowNumbers);
+
+    for (int i = 0; i < int(table.captions.size()); ++i) {
+        const int column = i % table.columns, rowFromTop = i / table.columns;
+        auto *tile = new ui::Panel(c, QStringLiteral("Panel%1").arg(i + 1),
+                                   {table.tileLeft + table.pitchX * column, table.tileTop + table.pitchY * rowFromTop,
+                                    table.tileWidth, table.tileHeight});
+        tile->setUiFont(style::tile);
+        tile->setCaption(QString::fromUtf8(table.captions[i]));
+        tile->onClick = [this, i] { PanelClick(i + 1); };
+        tiles_.push_back(tile);
+    }
+
+    for (const Clue &clue : table.clues) {
+        new ui::Label(c, QString::fromLatin1(clue.label), {clue.labelLeft, clue.labelTop, 54, 29}, style::gridLabel,
+                      QString::fromLatin1(clue.text), false);
+        auto *cell = new ui::Edit(c, QString::fromLatin1(clue.cell), {clue.left, clue.top, table.cellWidth, 38},
+                                  style::cell);
+        cell->setEnabled(false);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setAccessibleName(QString::fromLatin1(clue.text));
+        cells_.push_back(cell);
+    }
+}
+
+void CipherScreen::PanelClick(int tile) {
+    cells_[cursor_.value() - 1]->setText(tiles_[tile - 1]->caption());
+    cursor_.advance();
+}
+
+bool CipherScreen::passes(int cell) const {
+    const QString text = cells_[cell]->text();
+    const QString expected = tiles_[table_.clues[cell].tile - 1]->caption();
+    if (table_.rule == CipherTable::Rule::Word)
+        return text == expected;
+    return text == expected || text == expected.toLower();
+}
+
+bool CipherScreen::answerIsRight() const {
+    for (int i = 0; i < int(cells_.size()); ++i)
+        if (!passes(i))
+            return false;
+    return true;
+}
+
+void CipherScreen::clearAnswer() {
+    for (ui::Edit *cell : cells_)
+        cell->setText(QString());
+    cursor_.reset();
+}
+
+} // namespace workbook

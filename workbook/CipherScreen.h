@@ -1,0 +1,57 @@
+#pragma once
+// The coordinate-cipher kind of screen: a grid of letter or word tiles with numbered columns and rows,
+// and a run of clues (column,row), each with an answer cell. A tile click writes the tile's caption
+// into the cell at the fill cursor and moves the cursor on.
+#include "ui/Edit.h"
+#include "ui/Panel.h"
+#include "workbook/Counter.h"
+#include "workbook/ExerciseScreen.h"
+
+#include <vector>
+
+namespace workbook {
+
+struct Clue {
+    const char *cell; // the answer cell's name
+    int left, top;
+    const char *label; // the clue label's name
+    int labelLeft, labelTop;
+    const char *text; // "(column,row)"
+    int tile;         // the tile it decodes to: Panel<tile>
+};
+
+struct CipherTable {
+    int columns, rows;
+    std::vector<const char *> captions; // Panel1, Panel2, ... row by row from the top-left corner
+    int tileLeft, tileTop, tileWidth, tileHeight, pitchX, pitchY;
+    std::vector<Placed> columnNumbers, rowNumbers; // labels "1", "2", ... in that order
+    std::vector<Clue> clues;
+    int cellWidth;
+    enum class Rule {
+        Letter, // the tile's letter, capital or lower case
+        Word,   // exactly the expected tile's current caption
+    } rule;
+};
+
+class CipherScreen : public ExerciseScreen {
+    Q_OBJECT
+public:
+    CipherScreen(const FrameTable &frame, const CipherTable &table, Screens &screens);
+
+    void PanelClick(int tile); // Panel1Click ... PanelNClick
+    int fillCursor() const { return cursor_.value(); }
+
+protected:
+    bool answerIsRight() const override;
+    void clearAnswer() override;
+
+private:
+    bool passes(int cell) const;
+
+    const CipherTable &table_;
+    std::vector<ui::Panel *> tiles_;
+    std::vector<ui::Edit *> cells_;
+    Counter cursor_;
+};
+
+} // namespace workbook

@@ -1,0 +1,84 @@
+#pragma once
+// The frame that all ten exercise screens share: title lines, jump bar, Done, Restart, Next and
+// Exit, the verdict label and its timer, and the rules by which it answers a right or wrong Done.
+// A puzzle supplies its answer test and the clearing of its answer.
+#include "ui/BitBtn.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/Timer.h"
+
+#include <array>
+#include <vector>
+
+namespace workbook {
+
+class ExerciseScreen;
+using Screens = std::array<ExerciseScreen *, 10>; // screen n at [n - 1]
+
+struct Placed {
+    const char *name;
+    int left, top;
+};
+
+struct TitleLine {
+    const char *name;
+    int left, top;
+    const char *text;
+};
+
+// What tells one screen's frame from another's.
+struct FrameTable {
+    int number;
+    int clientWidth, clientHeight;
+    std::vector<TitleLine> titles;
+    Placed verdict;
+    const char *verdictFace;
+    Placed exit, done, restart;
+    Placed next; // name nullptr: the screen has no Next
+    int nextLeadsTo;
+    std::array<const char *, 10> jump; // the button captioned k at [k - 1]; nullptr for the own number
+    bool timerStoppedAtCreation; // screen 1 stops its verdict timer while it is created
+    bool restartStartsTimer;     // screens 4 to 9
+    bool rightAnswerClears;      // screen 4: a right answer also starts the timer and clears
+};
+
+const FrameTable &frameOf(int screen);
+
+inline const QString verdictRight = QStringLiteral("Молодец!");
+inline const QString verdictWrong = QStringLiteral("Не верно!");
+
+class ExerciseScreen : public ui::Form {
+    Q_OBJECT
+public:
+    ExerciseScreen(const FrameTable &frame, Screens &screens);
+
+    int number() const { return frame_.number; }
+    const FrameTable &frame() const { return frame_; }
+
+    // Frame handlers, bound to this screen's Done, Restart, Next, Exit and jump buttons.
+    void DoneClick();
+    void RestartClick();
+    void NextClick();
+    void ExitClick();
+    void JumpClick(int screen);
+    void Timer1Timer();
+
+    ui::Label *verdict() const { return verdict_; }
+    ui::Timer Timer1{QStringLiteral("Timer1"), 2000};
+
+protected:
+    // Right or wrong, as the screen's controls show it now.
+    virtual bool answerIsRight() const = 0;
+    // Puts the answer back to its start state, every counter of the screen to 1 included.
+    virtual void clearAnswer() = 0;
+
+private:
+    void moveTo(int screen);
+
+    const FrameTable &frame_;
+    Screens &screens_;
+    ui::Label *verdict_;
+    ui::BitBtn *exit_, *done_, *restart_, *next_ = nullptr;
+};
+
+} // namespace workbook

@@ -1,0 +1,39 @@
+#pragma once
+// The workbook's eleven windows, created in the order TForm1 ... TForm11; Form1 is the main window.
+#include "workbook/Unit1.h"
+#include "workbook/Unit10.h"
+#include "workbook/Unit11.h"
+#include "workbook/Unit2.h"
+#include "workbook/Unit3.h"
+#include "workbook/Unit4.h"
+#include "workbook/Unit5.h"
+#include "workbook/Unit6.h"
+#include "workbook/Unit7.h"
+#include "workbook/Unit8.h"
+#include "workbook/Unit9.h"
+
+#include <memory>
+
+namespace workbook {
+
+struct Workbook {
+    Workbook();
+    ~Workbook();
+
+    ExerciseScreen &screen(int n) const { return *screens[n - 1]; }
+
+    Screens screens{};
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TForm3> Form3;
+    std::unique_ptr<TForm4> Form4;
+    std::unique_ptr<TForm5> Form5;
+    std::unique_ptr<TForm6> Form6;
+    std::unique_ptr<TForm7> Form7;
+    std::unique_ptr<TForm8> Form8;
+    std::unique_ptr<TForm9> Form9;
+    std::unique_ptr<TForm10> Form10;
+    std::unique_ptr<TForm11> Form11;
+};
+
+} // namespace workbook

@@ -1,0 +1,8 @@
+#include "ui/Application.h"
+#include "workbook/Workbook.h"
+
+int main(int argc, char **argv) {
+    ui::Application app(argc, argv);
+    workbook::Workbook book;
+    return app.run();
+}
