@@ -38,7 +38,9 @@ start_desktop() {
   : >"$E2E_TMP/config/openbox/autostart"
   XDG_CONFIG_HOME="$E2E_TMP/config" openbox --sm-disable </dev/null >"$E2E_TMP/openbox.log" 2>&1 &
   _pids+=($!)
-  for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+  # openbox is ready once it has set the active window (to none) at the end of its start
+  for i in $(seq 200); do xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+  sleep 0.3
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
