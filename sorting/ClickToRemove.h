@@ -1,0 +1,56 @@
+#pragma once
+// The click-to-remove screen: one main window with a title, an instruction, pictures and an Exit
+// button. An odd picture vanishes on its click; a fitting one has no click reaction (it swallows its
+// click). The only state is which odd pictures are still visible.
+#include "ui/BitBtn.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+
+#include <vector>
+
+namespace sorting {
+
+struct Text {
+    const char *name;
+    ui::Rect rect; // width and height count only where the label is not sized to its text
+    const char *text;
+    ui::Font font;
+};
+
+struct Picture {
+    enum class Role { Fitting, Odd };
+    const char *name;
+    ui::Rect rect;
+    const char *path;        // a resource, drawn stretched to rect
+    const char *description; // what a screen reader says of it
+    Role role;
+};
+
+struct ScreenTable {
+    int left, top, outerWidth, outerHeight; // the window on the screen, frame included
+    QColor color;
+    Text title;
+    bool titleAcrossWindow; // the title keeps its designed rectangle, its text centred in it
+    Text instruction;
+    ui::Rect exit;
+    ui::Font exitFont;
+    std::vector<Picture> pictures; // in stacking order: later over earlier
+};
+
+class ClickToRemove : public ui::Form {
+    Q_OBJECT
+public:
+    explicit ClickToRemove(const ScreenTable &table);
+
+    // The handler of every odd picture (Image4Click, Image5Click ... of the layouts).
+    void ImageClick(ui::Image *image);
+    void BitBtn1Click();
+
+    ui::Label *Label1;
+    ui::Label *Label2;
+    ui::BitBtn *BitBtn1;
+    std::vector<ui::Image *> images; // Image1 at [0]
+};
+
+} // namespace sorting

@@ -1,0 +1,257 @@
+// devices and journey, the two click-to-remove screens: which pictures go on a click, which stay,
+// and Exit.
+#include "Support.h"
+#include "sorting/devices/Unit1.h"
+#include "sorting/journey/Unit1.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using sorting::ClickToRemove;
+using support::click;
+using support::find;
+
+namespace {
+
+struct Expected {
+    QPoint place; // the window's outer top-left corner on the screen
+    QSize client; // the outer size less the frame
+    QColor color;
+    std::vector<const char *> odd, fitting;
+};
+
+// clang-format off
+const Expected devicesExpected = {
+    {195, 103}, {823, 607}, ui::clLime,
+    {"Image4", "Image5", "Image6"},
+    {"Image1", "Image2", "Image3", "Image7"},
+};
+const Expected journeyExpected = {
+    {189, 98}, {828, 603}, ui::clInfoBk,
+    {"Image1", "Image3", "Image7", "Image8"},
+    {"Image2", "Image4", "Image5", "Image6"},
+};
+// clang-format on
+
+const Expected &expected(const QString &program) {
+    return program == "devices" ? devicesExpected : journeyExpected;
+}
+
+std::unique_ptr<ClickToRemove> make(const QString &program) {
+    if (program == "devices")
+        return std::make_unique<devices::TForm1>();
+    return std::make_unique<journey::TForm1>();
+}
+
+// The share of a picture's rectangle that shows something other than the window's colour.
+double drawnShare(ClickToRemove &form, const QString &picture) {
+    const QRect r = find(&form, picture)->geometry();
+    const QImage shot = form.client()->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = form.color().rgb();
+    int drawn = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            drawn += shot.pixel(x, y) != ground;
+    return double(drawn) / (shot.width() * shot.height());
+}
+
+QStringList hiddenPictures(const ClickToRemove &form) {
+    QStringList hidden;
+    for (const ui::Image *image : form.images)
+        if (image->isHidden())
+            hidden << image->objectName();
+    hidden.sort();
+    return hidden;
+}
+
+void addPrograms() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("devices") << QString("devices");
+    QTest::newRow("journey") << QString("journey");
+}
+
+} // namespace
+
+class SortingTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<ClickToRemove> form;
+
+    void open(const QString &program) {
+        form = make(program);
+        form->showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+    void cleanup() { form.reset(); }
+
+    void windowAtItsPlaceWithExitTheOnlyFocus_data() { addPrograms(); }
+    void windowAtItsPlaceWithExitTheOnlyFocus() {
+        QFETCH(QString, program);
+        open(program);
+        const Expected &e = expected(program);
+        QVERIFY(form->isMainForm());
+        QCOMPARE(form->windowTitle(), QString("Form1"));
+        QCOMPARE(form->pos(), e.place);
+        QCOMPARE(form->client()->size(), e.client);
+        QCOMPARE(form->color(), e.color);
+        QCOMPARE(form->images.size(), e.odd.size() + e.fitting.size());
+        QCOMPARE(form->BitBtn1->text(), QString("Выход"));
+        QVERIFY(!form->BitBtn1->icon().isNull());
+        for (QWidget *w : form->findChildren<QWidget *>())
+            if (w != form->BitBtn1)
+                QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
+        QVERIFY(form->BitBtn1->focusPolicy() & Qt::TabFocus);
+    }
+
+    // Each title and instruction on one line, inside the window.
+    void textsFitOnOneLine_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("devices title") << "devices"
+                                       << "Label1"
+                                       << "Найдите устройства компьютера";
+        QTest::newRow("devices instruction") << "devices"
+                                             << "Label2"
+                                             << "Уберите лишние предметы";
+        QTest::newRow("journey title") << "journey"
+                                       << "Label1"
+                                       << "Что мы возьмём в путешествие?";
+        QTest::newRow("journey instruction") << "journey"
+                                             << "Label2"
+                                             << "Уберите лишнее";
+    }
+    void textsFitOnOneLine() {
+        QFETCH(QString, program);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        open(program);
+        auto *l = find<ui::Label>(form.get(), label);
+        QCOMPARE(l->text(), text);
+        QVERIFY(!l->wordWrap());
+        const QFontMetrics m(l->font());
+        const QRect line = m.boundingRect(text).translated(l->geometry().topLeft());
+        QVERIFY2(m.horizontalAdvance(text) <= l->width(),
+                 qPrintable(QString::number(m.horizontalAdvance(text))));
+        QVERIFY(m.height() <= l->height());
+        QVERIFY2(line.left() >= -1 && line.right() < form->client()->width(),
+                 qPrintable(QString("%1..%2").arg(line.left()).arg(line.right())));
+    }
+
+    void devicesTitleReachesAcrossTheWindow() {
+        open("devices");
+        QCOMPARE(form->Label1->geometry(), QRect(-1, 24, 824, 58));
+        QCOMPARE(form->Label1->geometry().right(), form->client()->width() - 1);
+        QVERIFY(form->Label1->font().bold() && form->Label1->font().italic());
+    }
+
+    // One click on each picture at its centre, then a second on the same spot.
+    void clickOnePicture_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("odd");
+        for (const QString program : {"devices", "journey"}) {
+            for (const char *p : expected(program).odd)
+                QTest::newRow(qPrintable(program + " " + p)) << program << QString(p) << true;
+            for (const char *p : expected(program).fitting)
+                QTest::newRow(qPrintable(program + " " + p)) << program << QString(p) << false;
+        }
+    }
+    void clickOnePicture() {
+        QFETCH(QString, program);
+        QFETCH(QString, picture);
+        QFETCH(bool, odd);
+        open(program);
+        auto *image = find<ui::Image>(form.get(), picture);
+        QVERIFY(!image->accessibleName().isEmpty());
+        QVERIFY2(drawnShare(*form, picture) > 0.2, "the picture is not drawn");
+        const QPoint centre = image->geometry().center();
+
+        click(image);
+        QCOMPARE(image->isVisible(), !odd);
+        QCOMPARE(hiddenPictures(*form), odd ? QStringList{picture} : QStringList{});
+        if (odd) {
+            QCOMPARE(form->client()->childAt(centre), nullptr); // the window's ground is there now
+            QVERIFY2(drawnShare(*form, picture) < 0.02, "the window's colour does not show");
+        }
+
+        click(form->client(), centre);
+        QCOMPARE(hiddenPictures(*form), odd ? QStringList{picture} : QStringList{});
+        QVERIFY(form->isVisible());
+        QCOMPARE(session->quits, 0);
+    }
+
+    void fittingPicturesIgnoreRepeatedClicks_data() { addPrograms(); }
+    void fittingPicturesIgnoreRepeatedClicks() {
+        QFETCH(QString, program);
+        open(program);
+        for (int round = 0; round < 5; ++round)
+            for (const char *p : expected(program).fitting)
+                click(form.get(), p);
+        QCOMPARE(hiddenPictures(*form), QStringList{});
+    }
+
+    // Every order of the odd pictures ends the same: they are gone, the fitting ones stay, and no
+    // other window appears.
+    void oddPicturesInAnyOrder_data() { addPrograms(); }
+    void oddPicturesInAnyOrder() {
+        QFETCH(QString, program);
+        std::vector<const char *> order = expected(program).odd;
+        QStringList all;
+        for (const char *p : order)
+            all << p;
+        all.sort();
+        std::sort(order.begin(), order.end(),
+                  [](const char *a, const char *b) { return QString(a) < QString(b); });
+        int orders = 0;
+        do {
+            open(program);
+            QStringList gone;
+            for (const char *p : order) {
+                click(form.get(), p);
+                gone << p;
+                gone.sort();
+                QCOMPARE(hiddenPictures(*form), gone);
+            }
+            QCOMPARE(hiddenPictures(*form), all);
+            int windows = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                windows += w->isVisible();
+            QCOMPARE(windows, 1);
+            ++orders;
+        } while (std::next_permutation(order.begin(), order.end(),
+                                       [](const char *a, const char *b) { return QString(a) < QString(b); }));
+        QCOMPARE(orders, order.size() == 3 ? 6 : 24);
+    }
+
+    void exitAtAnyTime_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("removedFirst");
+        for (const QString program : {"devices", "journey"})
+            for (int n = 0; n <= int(expected(program).odd.size()); ++n)
+                QTest::newRow(qPrintable(QString("%1 after %2").arg(program).arg(n))) << program << n;
+    }
+    void exitAtAnyTime() {
+        QFETCH(QString, program);
+        QFETCH(int, removedFirst);
+        open(program);
+        for (int i = 0; i < removedFirst; ++i)
+            click(form.get(), expected(program).odd[i]);
+        const int before = session->quits;
+        click(form->BitBtn1);
+        QCOMPARE(session->quits, before + 1);
+        QVERIFY(!form->isVisible());
+    }
+};
+
+QTEST_MAIN(SortingTest)
+#include "tst_sorting.moc"
