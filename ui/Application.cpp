@@ -5,7 +5,7 @@
 #include "ui/Form.h"
 
 #include <QPalette>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace ui {
@@ -13,11 +13,23 @@ namespace ui {
 namespace {
 Form *mainWindow = nullptr;
 std::function<void()> quitHandler;
+
+// Fusion, with the narrow button margins of the layouts' platform: the captions were fitted to
+// buttons whose text may come almost to their edges.
+class LayoutStyle : public QProxyStyle {
+public:
+    LayoutStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override {
+        if (metric == PM_ButtonMargin)
+            return 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 } // namespace
 
 void initialise() {
     installSubstitutions();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new LayoutStyle);
     QPalette p = QApplication::style()->standardPalette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Window, clBtnFace);
@@ -49,7 +61,9 @@ int Application::run() {
     return QApplication::exec();
 }
 
-Form *Application::mainForm() { return mainWindow; }
+Form *Application::mainForm() {
+    return mainWindow;
+}
 
 void Application::registerForm(Form *form) {
     if (!mainWindow)
@@ -68,6 +82,8 @@ void Application::quit() {
         QCoreApplication::quit();
 }
 
-void Application::setQuitHandler(std::function<void()> handler) { quitHandler = std::move(handler); }
+void Application::setQuitHandler(std::function<void()> handler) {
+    quitHandler = std::move(handler);
+}
 
 } // namespace ui

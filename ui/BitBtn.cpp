@@ -2,11 +2,10 @@
 
 #include "ui/Picture.h"
 
-
 namespace ui {
 
-BitBtn::BitBtn(QWidget *container, const QString &name, const Rect &rect, const Font &font, const QString &caption,
-               Kind kind)
+BitBtn::BitBtn(QWidget *container, const QString &name, const Rect &rect, const Font &font,
+               const QString &caption, Kind kind)
     : QPushButton(container) {
     place(this, name, rect, Layer::Windowed);
     setAutoDefault(false);
@@ -20,7 +19,9 @@ BitBtn::BitBtn(QWidget *container, const QString &name, const Rect &rect, const 
     });
 }
 
-void BitBtn::setCaption(const QString &caption) { setText(caption); }
+void BitBtn::setCaption(const QString &caption) {
+    setText(caption);
+}
 
 void BitBtn::setUiFont(const Font &font) {
     setFont(toQFont(font));

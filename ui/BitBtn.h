@@ -16,8 +16,8 @@ class BitBtn : public QPushButton {
 public:
     enum class Kind { Custom, Ignore };
 
-    BitBtn(QWidget *container, const QString &name, const Rect &rect, const Font &font, const QString &caption = {},
-           Kind kind = Kind::Custom);
+    BitBtn(QWidget *container, const QString &name, const Rect &rect, const Font &font,
+           const QString &caption = {}, Kind kind = Kind::Custom);
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
@@ -26,7 +26,6 @@ public:
     void setGlyph(const QString &path, QSize glyphSize);
 
     std::function<void()> onClick;
-
 };
 
 } // namespace ui

@@ -31,7 +31,9 @@ Clock &Clock::current() {
     return real;
 }
 
-void Clock::setCurrent(Clock *clock) { chosen = clock; }
+void Clock::setCurrent(Clock *clock) {
+    chosen = clock;
+}
 
 void Clock::add(Timer *timer) {
     if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end())
@@ -68,9 +70,13 @@ void Clock::fireDue() {
 
 RealClock::RealClock() = default;
 
-RealClock::~RealClock() { delete wake_; }
+RealClock::~RealClock() {
+    delete wake_;
+}
 
-qint64 RealClock::now() const { return elapsed().elapsed(); }
+qint64 RealClock::now() const {
+    return elapsed().elapsed();
+}
 
 void RealClock::deadlinesChanged() {
     if (!wake_) {

@@ -6,7 +6,9 @@ namespace {
 const char *const windowedProperty = "uiWindowed";
 }
 
-bool isWindowed(const QWidget *control) { return control->property(windowedProperty).toBool(); }
+bool isWindowed(const QWidget *control) {
+    return control->property(windowedProperty).toBool();
+}
 
 void place(QWidget *control, const QString &name, const Rect &rect, Layer layer) {
     control->setObjectName(name);

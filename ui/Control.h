@@ -44,7 +44,8 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent *e) override {
         e->accept();
-        const bool click = pressed_ && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint());
+        const bool click =
+            pressed_ && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint());
         pressed_ = false;
         if (click && onClick)
             onClick();

@@ -2,7 +2,8 @@
 
 namespace ui {
 
-Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font &font) : QLineEdit(container) {
+Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font &font)
+    : QLineEdit(container) {
     place(this, name, rect, Layer::Windowed);
     setUiFont(font);
     setColor(clWindow);

@@ -12,7 +12,6 @@ struct Substitution {
     QStringList substitutes;
 };
 
-
 const Substitution table[] = {
     {"Comic Sans MS", {"Andika", "eurofurence", "Comfortaa"}},
     {"Century Gothic", {"URW Gothic"}},
@@ -28,7 +27,9 @@ const Substitution table[] = {
 };
 
 // A face name beginning with "@" asks for vertical CJK layout; for Russian text it is the face itself.
-QString plainFace(const QString &face) { return face.startsWith(u'@') ? face.mid(1) : face; }
+QString plainFace(const QString &face) {
+    return face.startsWith(u'@') ? face.mid(1) : face;
+}
 
 // What the font database made of a face, asked once per face.
 QString resolvedFamily(const QString &face) {

@@ -5,8 +5,8 @@
 
 #include <QColor>
 #include <QFont>
-#include <utility>
 #include <QString>
+#include <utility>
 
 namespace ui {
 
@@ -18,7 +18,9 @@ struct Font {
     bool italic = false;
 };
 
-inline Font bold(QString face, int height, QColor color) { return {std::move(face), height, color, true, false}; }
+inline Font bold(QString face, int height, QColor color) {
+    return {std::move(face), height, color, true, false};
+}
 
 // Registers the substitutes of every face the layouts use. Safe to call more than once.
 void installSubstitutions();

@@ -17,9 +17,13 @@ Form::Form(const QString &name) : QWidget(nullptr), client_(new QWidget(this)) {
     Application::registerForm(this);
 }
 
-Form::~Form() { Application::unregisterForm(this); }
+Form::~Form() {
+    Application::unregisterForm(this);
+}
 
-bool Form::isMainForm() const { return Application::mainForm() == this; }
+bool Form::isMainForm() const {
+    return Application::mainForm() == this;
+}
 
 void Form::setFixedClientSize(int width, int height) {
     setFixedSize(width, height + clientTop_);
@@ -51,12 +55,27 @@ void Form::setFormFont(const Font &font) {
     setPalette(p);
 }
 
+void Form::setMenuBar(QWidget *bar) {
+    menuBar_ = bar;
+    bar->setParent(this);
+    bar->show();
+    setClientTop(menuBarHeight());
+}
+
+int Form::menuBarHeight() {
+    const int height = menuBar_->heightForWidth(width());
+    menuBar_->setGeometry(0, 0, width(), height > 0 ? height : menuBar_->sizeHint().height());
+    return menuBar_->height();
+}
+
 void Form::setClientTop(int top) {
     clientTop_ = top;
     client_->setGeometry(0, top, width(), height() - top);
 }
 
 void Form::resizeEvent(QResizeEvent *e) {
+    if (menuBar_)
+        clientTop_ = menuBarHeight();
     client_->setGeometry(0, clientTop_, width(), height() - clientTop_);
     QWidget::resizeEvent(e);
 }

@@ -34,6 +34,9 @@ public:
     void setColor(QColor color);
     QColor color() const { return color_; }
     void setFormFont(const Font &font);
+    // A menu bar across the top of the window, above the client area, as high as it needs to be.
+    // Called again after the bar's items change.
+    void setMenuBar(QWidget *bar);
 
     void showForm();
     void hideForm() { hide(); }
@@ -52,11 +55,14 @@ protected:
     void setClientTop(int top);
 
 private:
+    int menuBarHeight(); // lays the menu bar out across the window's width
+
     QWidget *client_;
     QColor color_ = clBtnFace;
     Placement placement_ = Placement::ScreenCenter;
     bool shownOnce_ = false;
     int clientTop_ = 0;
+    QWidget *menuBar_ = nullptr;
 };
 
 } // namespace ui

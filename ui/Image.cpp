@@ -25,7 +25,8 @@ void Image::paintEvent(QPaintEvent *) {
     if (fit_ == Fit::Clip && pictureSize_.isEmpty())
         pictureSize_ = pictureSize(path_);
     const QSize shown = fit_ == Fit::Stretch ? size() : pictureSize_;
-    if (cache_.isNull() || cache_.devicePixelRatio() != dpr || cache_.deviceIndependentSize().toSize() != shown)
+    if (cache_.isNull() || cache_.devicePixelRatio() != dpr ||
+        cache_.deviceIndependentSize().toSize() != shown)
         cache_ = renderPicture(path_, shown, dpr);
     QPainter p(this);
     p.drawPixmap(0, 0, cache_);

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-Label::Label(QWidget *container, const QString &name, const Rect &rect, const Font &font, const QString &caption,
-             bool autoSize)
+Label::Label(QWidget *container, const QString &name, const Rect &rect, const Font &font,
+             const QString &caption, bool autoSize)
     : Clickable<QLabel>(container), autoSize_(autoSize) {
     place(this, name, rect, Layer::Graphic);
     setTextFormat(Qt::PlainText);

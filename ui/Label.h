@@ -10,8 +10,8 @@ namespace ui {
 class Label : public Clickable<QLabel> {
     Q_OBJECT
 public:
-    Label(QWidget *container, const QString &name, const Rect &rect, const Font &font, const QString &caption = {},
-          bool autoSize = true);
+    Label(QWidget *container, const QString &name, const Rect &rect, const Font &font,
+          const QString &caption = {}, bool autoSize = true);
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption);

@@ -7,7 +7,9 @@
 namespace ui {
 
 namespace {
-bool isSvg(const QString &path) { return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+bool isSvg(const QString &path) {
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
 } // namespace
 
 QPixmap renderPicture(const QString &path, QSize size, qreal dpr) {
@@ -27,9 +29,9 @@ QPixmap renderPicture(const QString &path, QSize size, qreal dpr) {
         QImage image(path);
         if (image.isNull())
             return {};
-        pixmap = QPixmap::fromImage(image.size() == device
-                                        ? image
-                                        : image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        pixmap = QPixmap::fromImage(
+            image.size() == device ? image
+                                   : image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;

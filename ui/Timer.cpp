@@ -6,9 +6,12 @@
 
 namespace ui {
 
-Timer::Timer(QString name, int intervalMs) : name_(std::move(name)), interval_(intervalMs < 1 ? 1 : intervalMs), clock_(Clock::current()) {}
+Timer::Timer(QString name, int intervalMs)
+    : name_(std::move(name)), interval_(intervalMs < 1 ? 1 : intervalMs), clock_(Clock::current()) {}
 
-Timer::~Timer() { clock_.remove(this); }
+Timer::~Timer() {
+    clock_.remove(this);
+}
 
 void Timer::setEnabled(bool on) {
     if (on == enabled_)

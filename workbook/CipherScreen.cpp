@@ -19,9 +19,10 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
 
     for (int i = 0; i < int(table.captions.size()); ++i) {
         const int column = i % table.columns, rowFromTop = i / table.columns;
-        auto *tile = new ui::Panel(c, QStringLiteral("Panel%1").arg(i + 1),
-                                   {table.tileLeft + table.pitchX * column, table.tileTop + table.pitchY * rowFromTop,
-                                    table.tileWidth, table.tileHeight});
+        auto *tile =
+            new ui::Panel(c, QStringLiteral("Panel%1").arg(i + 1),
+                          {table.tileLeft + table.pitchX * column, table.tileTop + table.pitchY * rowFromTop,
+                           table.tileWidth, table.tileHeight});
         tile->setUiFont(style::tile);
         tile->setCaption(QString::fromUtf8(table.captions[i]));
         tile->onClick = [this, i] { PanelClick(i + 1); };
@@ -29,10 +30,10 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
     }
 
     for (const Clue &clue : table.clues) {
-        new ui::Label(c, QString::fromLatin1(clue.label), {clue.labelLeft, clue.labelTop, 54, 29}, style::gridLabel,
-                      QString::fromLatin1(clue.text), false);
-        auto *cell = new ui::Edit(c, QString::fromLatin1(clue.cell), {clue.left, clue.top, table.cellWidth, 38},
-                                  style::cell);
+        new ui::Label(c, QString::fromLatin1(clue.label), {clue.labelLeft, clue.labelTop, 54, 29},
+                      style::gridLabel, QString::fromLatin1(clue.text), false);
+        auto *cell = new ui::Edit(c, QString::fromLatin1(clue.cell),
+                                  {clue.left, clue.top, table.cellWidth, 38}, style::cell);
         cell->setEnabled(false);
         cell->setAlignment(Qt::AlignCenter);
         cell->setAccessibleName(QString::fromLatin1(clue.text));

@@ -13,7 +13,8 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     QWidget *c = client();
 
     for (const TitleLine &t : frame.titles)
-        new ui::Label(c, QString::fromLatin1(t.name), {t.left, t.top}, style::title, QString::fromUtf8(t.text));
+        new ui::Label(c, QString::fromLatin1(t.name), {t.left, t.top}, style::title,
+                      QString::fromUtf8(t.text));
 
     for (int k = 1; k <= 10; ++k) {
         const char *name = frame.jump[k - 1];
@@ -42,8 +43,8 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
 
     ui::Font verdictFont = style::verdict;
     verdictFont.face = QString::fromLatin1(frame.verdictFace);
-    verdict_ = new ui::Label(c, QString::fromLatin1(frame.verdict.name), {frame.verdict.left, frame.verdict.top},
-                             verdictFont);
+    verdict_ = new ui::Label(c, QString::fromLatin1(frame.verdict.name),
+                             {frame.verdict.left, frame.verdict.top}, verdictFont);
     verdict_->setAccessibleDescription(QStringLiteral("Ответ"));
 
     // FormCreate: the verdict timer is created running, except on screen 1.
@@ -73,9 +74,13 @@ void ExerciseScreen::RestartClick() {
     clearAnswer();
 }
 
-void ExerciseScreen::NextClick() { moveTo(frame_.nextLeadsTo); }
+void ExerciseScreen::NextClick() {
+    moveTo(frame_.nextLeadsTo);
+}
 
-void ExerciseScreen::JumpClick(int screen) { moveTo(screen); }
+void ExerciseScreen::JumpClick(int screen) {
+    moveTo(screen);
+}
 
 void ExerciseScreen::moveTo(int screen) {
     hideForm();

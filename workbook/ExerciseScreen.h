@@ -37,9 +37,9 @@ struct FrameTable {
     Placed next; // name nullptr: the screen has no Next
     int nextLeadsTo;
     std::array<const char *, 10> jump; // the button captioned k at [k - 1]; nullptr for the own number
-    bool timerStoppedAtCreation; // screen 1 stops its verdict timer while it is created
-    bool restartStartsTimer;     // screens 4 to 9
-    bool rightAnswerClears;      // screen 4: a right answer also starts the timer and clears
+    bool timerStoppedAtCreation;       // screen 1 stops its verdict timer while it is created
+    bool restartStartsTimer;           // screens 4 to 9
+    bool rightAnswerClears;            // screen 4: a right answer also starts the timer and clears
 };
 
 const FrameTable &frameOf(int screen);

@@ -70,6 +70,8 @@ const FrameTable frames[10] = {
 
 } // namespace
 
-const FrameTable &frameOf(int screen) { return frames[screen - 1]; }
+const FrameTable &frameOf(int screen) {
+    return frames[screen - 1];
+}
 
 } // namespace workbook

@@ -1,13 +1,13 @@
 #pragma once
-// Screen 3: its frame; the puzzle comes later.
-#include "workbook/PendingScreen.h"
+// Screen 3: assemble a proverb from a 3 x 5 grid of word tiles by coordinates.
+#include "workbook/CipherScreen.h"
 
 namespace workbook {
 
-class TForm3 : public PendingScreen {
+class TForm3 : public CipherScreen {
     Q_OBJECT
 public:
-    explicit TForm3(Screens &screens) : PendingScreen(frameOf(3), screens) {}
+    explicit TForm3(Screens &screens);
 };
 
 } // namespace workbook

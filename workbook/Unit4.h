@@ -1,13 +1,13 @@
 #pragma once
-// Screen 4: its frame; the puzzle comes later.
-#include "workbook/PendingScreen.h"
+// Screen 4: complete a figure grid.
+#include "workbook/FigureGridScreen.h"
 
 namespace workbook {
 
-class TForm4 : public PendingScreen {
+class TForm4 : public FigureGridScreen {
     Q_OBJECT
 public:
-    explicit TForm4(Screens &screens) : PendingScreen(frameOf(4), screens) {}
+    explicit TForm4(Screens &screens);
 };
 
 } // namespace workbook

@@ -1,13 +1,13 @@
 #pragma once
-// Screen 5: its frame; the puzzle comes later.
-#include "workbook/PendingScreen.h"
+// Screen 5: complete a figure grid.
+#include "workbook/FigureGridScreen.h"
 
 namespace workbook {
 
-class TForm5 : public PendingScreen {
+class TForm5 : public FigureGridScreen {
     Q_OBJECT
 public:
-    explicit TForm5(Screens &screens) : PendingScreen(frameOf(5), screens) {}
+    explicit TForm5(Screens &screens);
 };
 
 } // namespace workbook

@@ -1,13 +1,13 @@
 #pragma once
-// Screen 6: its frame; the puzzle comes later.
-#include "workbook/PendingScreen.h"
+// Screen 6: complete a figure grid.
+#include "workbook/FigureGridScreen.h"
 
 namespace workbook {
 
-class TForm6 : public PendingScreen {
+class TForm6 : public FigureGridScreen {
     Q_OBJECT
 public:
-    explicit TForm6(Screens &screens) : PendingScreen(frameOf(6), screens) {}
+    explicit TForm6(Screens &screens);
 };
 
 } // namespace workbook

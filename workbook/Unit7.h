@@ -1,13 +1,13 @@
 #pragma once
-// Screen 7: its frame; the puzzle comes later.
-#include "workbook/PendingScreen.h"
+// Screen 7: put the sign between two pictured quantities.
+#include "workbook/SignScreen.h"
 
 namespace workbook {
 
-class TForm7 : public PendingScreen {
+class TForm7 : public SignScreen {
     Q_OBJECT
 public:
-    explicit TForm7(Screens &screens) : PendingScreen(frameOf(7), screens) {}
+    explicit TForm7(Screens &screens);
 };
 
 } // namespace workbook

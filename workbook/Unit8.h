@@ -1,13 +1,13 @@
 #pragma once
-// Screen 8: its frame; the puzzle comes later.
-#include "workbook/PendingScreen.h"
+// Screen 8: put the sign between two pictured quantities.
+#include "workbook/SignScreen.h"
 
 namespace workbook {
 
-class TForm8 : public PendingScreen {
+class TForm8 : public SignScreen {
     Q_OBJECT
 public:
-    explicit TForm8(Screens &screens) : PendingScreen(frameOf(8), screens) {}
+    explicit TForm8(Screens &screens);
 };
 
 } // namespace workbook

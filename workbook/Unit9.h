@@ -1,13 +1,13 @@
 #pragma once
-// Screen 9: its frame; the puzzle comes later.
-#include "workbook/PendingScreen.h"
+// Screen 9: put the sign between two pictured quantities.
+#include "workbook/SignScreen.h"
 
 namespace workbook {
 
-class TForm9 : public PendingScreen {
+class TForm9 : public SignScreen {
     Q_OBJECT
 public:
-    explicit TForm9(Screens &screens) : PendingScreen(frameOf(9), screens) {}
+    explicit TForm9(Screens &screens);
 };
 
 } // namespace workbook

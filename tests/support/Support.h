@@ -47,6 +47,8 @@ inline void click(QWidget *control, QPoint at = {}) {
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, inWindow));
 }
 
-inline void click(const QWidget *window, const QString &name) { click(find(window, name)); }
+inline void click(const QWidget *window, const QString &name) {
+    click(find(window, name));
+}
 
 } // namespace support

@@ -104,9 +104,9 @@ private slots:
 
     void substitutesHaveCyrillic_data() {
         QTest::addColumn<QString>("face");
-        for (const char *face : {"Comic Sans MS", "Century Gothic", "MS Sans Serif", "MS Serif", "Tahoma",
-                                 "@Arial Unicode MS", "a_Campus", "a_RewinderMedium", "a_MonumentoTitul",
-                                 "a_FuturaRoundDemi", "A La Russ"})
+        for (const char *face :
+             {"Comic Sans MS", "Century Gothic", "MS Sans Serif", "MS Serif", "Tahoma", "@Arial Unicode MS",
+              "a_Campus", "a_RewinderMedium", "a_MonumentoTitul", "a_FuturaRoundDemi", "A La Russ"})
             QTest::newRow(face) << QString::fromLatin1(face);
     }
     void substitutesHaveCyrillic() {

@@ -17,7 +17,9 @@ void solveScreen1(const Workbook &b) {
         click(b.Form1.get(), QString::fromLatin1(tile));
 }
 
-QString verdictOf(const Workbook &b, int n) { return b.screen(n).verdict()->text(); }
+QString verdictOf(const Workbook &b, int n) {
+    return b.screen(n).verdict()->text();
+}
 
 int visibleScreens(const Workbook &b) {
     int n = 0;
@@ -35,7 +37,9 @@ class FrameTest : public QObject {
 
     void step(int ms) { session->clock.advance(ms); }
     void done(int n) { click(&book->screen(n), QString::fromLatin1(book->screen(n).frame().done.name)); }
-    void restart(int n) { click(&book->screen(n), QString::fromLatin1(book->screen(n).frame().restart.name)); }
+    void restart(int n) {
+        click(&book->screen(n), QString::fromLatin1(book->screen(n).frame().restart.name));
+    }
 
 private slots:
     void initTestCase() { session = std::make_unique<support::Session>(); }
@@ -181,7 +185,7 @@ private slots:
     void solvedStateSurvivesJumps() {
         solveScreen1(*book);
         done(1);
-        click(book->Form1.get(), "BitBtn14"); // to 10
+        click(book->Form1.get(), "BitBtn14");  // to 10
         click(book->Form10.get(), "BitBtn15"); // back to 1
         QCOMPARE(verdictOf(*book, 1), verdictRight);
         QVERIFY(find(book->Form1.get(), "BitBtn2")->isHidden());

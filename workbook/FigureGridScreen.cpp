@@ -1,0 +1,113 @@
+#include "workbook/FigureGridScreen.h"
+
+#include "workbook/Style.h"
+
+namespace workbook {
+
+namespace {
+
+constexpr int cellSize = 89;
+constexpr int columnLeft[3] = {16, 104, 192};
+constexpr int rowTop[3] = {96, 184, 272};
+
+struct FigureLook {
+    const char *glyph;   // a given figure's glyph: the bare figure on a transparent ground
+    const char *picture; // a slot's picture: the figure on button-face grey
+    ui::Rect inSlot;
+    const char *name;
+};
+
+const FigureLook looks[3] = {
+    {":/workbook/circle_w.svg", ":/workbook/circle.svg", {12, 12, 64, 64}, "круг"},
+    {":/workbook/triangle_w.svg", ":/workbook/triangle.svg", {12, 12, 65, 65}, "треугольник"},
+    {":/workbook/square_w.svg", ":/workbook/square.svg", {12, 11, 65, 65}, "квадрат"},
+};
+const FigureLook &lookOf(Figure f) {
+    return looks[int(f) - 1];
+}
+
+const QSize figureSize{65, 65};
+
+// Drawn unscaled from the control's top-left corner and clipped to it.
+ui::Image *picture(QWidget *slot, int number, const ui::Rect &at, const char *path, QSize size,
+                   const char *name) {
+    auto *image = new ui::Image(slot, QStringLiteral("Image%1").arg(number), at);
+    image->setPicture(QString::fromLatin1(path), ui::Image::Fit::Clip, size);
+    image->setAccessibleName(QString::fromUtf8(name));
+    return image;
+}
+
+} // namespace
+
+FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTable &table, Screens &screens)
+    : ExerciseScreen(frame, screens) {
+    QWidget *c = client();
+    for (int i = 0; i < 9; ++i) {
+        const GridCell &cell = table.cells[i];
+        const ui::Rect at{columnLeft[i % 3], rowTop[i / 3], cellSize, cellSize};
+        const FigureLook &look = lookOf(cell.figure);
+        if (!cell.slot) {
+            // A given figure: no caption and no click action; pressing it only shows it pressed.
+            auto *given = new ui::BitBtn(c, QString::fromLatin1(cell.name), at, style::window);
+            given->setGlyph(QString::fromLatin1(look.glyph), figureSize);
+            given->setAccessibleName(QString::fromUtf8(look.name));
+            continue;
+        }
+        const int k = int(slots_.size()) + 1;
+        auto *panel = new ui::Panel(c, QString::fromLatin1(cell.name), at);
+        Slot slot{panel,
+                  picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, "?"),
+                  {},
+                  cell.figure};
+        for (int f = 0; f < 3; ++f) {
+            slot.figures[f] =
+                picture(panel, 4 * k - 2 + f, looks[f].inSlot, looks[f].picture, figureSize, looks[f].name);
+            slot.figures[f]->hide();
+        }
+        // A click anywhere on the slot counts once: on the bevel it reaches the panel, on the
+        // visible picture the picture; hidden pictures get none.
+        panel->onClick = [this, k] { SlotClick(k); };
+        slot.question->onClick = panel->onClick;
+        for (ui::Image *figure : slot.figures)
+            figure->onClick = panel->onClick;
+        slots_.push_back(slot);
+    }
+}
+
+void FigureGridScreen::SlotClick(int k) {
+    Slot &s = slots_[k - 1];
+    switch (Figure(s.cursor.value())) {
+    case Figure::Circle:
+        s.question->hide();
+        s.figure(Figure::Square)->hide();
+        s.figure(Figure::Circle)->show();
+        break;
+    case Figure::Triangle:
+        s.figure(Figure::Circle)->hide();
+        s.figure(Figure::Triangle)->show();
+        break;
+    case Figure::Square:
+        s.figure(Figure::Triangle)->hide();
+        s.figure(Figure::Square)->show();
+        break;
+    }
+    s.cursor.advance();
+}
+
+bool FigureGridScreen::answerIsRight() const {
+    for (const Slot &s : slots_)
+        if (s.figure(s.answer)->isHidden())
+            return false;
+    return true;
+}
+
+void FigureGridScreen::clearAnswer() {
+    for (Slot &s : slots_) {
+        s.question->show();
+        for (ui::Image *figure : s.figures)
+            figure->hide();
+        s.cursor.reset();
+    }
+}
+
+} // namespace workbook

@@ -1,0 +1,57 @@
+#pragma once
+// The figure-grid kind of screen: a 3 x 3 grid of given figures and empty slots. A click on a slot
+// shows its next figure, circle, triangle, square, circle ...; Done finds the grid right when every
+// slot shows its answer.
+#include "ui/BitBtn.h"
+#include "ui/Image.h"
+#include "ui/Panel.h"
+#include "workbook/Counter.h"
+#include "workbook/ExerciseScreen.h"
+
+#include <array>
+#include <vector>
+
+namespace workbook {
+
+// The choice cursor's values: the figure that a slot's next click shows.
+enum class Figure { Circle = 1, Triangle = 2, Square = 3 };
+
+struct GridCell {
+    const char *name; // BitBtn<n> for a given figure, Panel<k> for the k-th slot
+    Figure figure;    // the given figure, or the slot's answer
+    bool slot;
+};
+
+struct FigureGridTable {
+    std::array<GridCell, 9> cells; // row by row from the top-left cell
+};
+
+class FigureGridScreen : public ExerciseScreen {
+    Q_OBJECT
+public:
+    FigureGridScreen(const FrameTable &frame, const FigureGridTable &table, Screens &screens);
+
+    // Panel<k>Click and Image<4k-3>Click ... Image<4k>Click: one slot step on slot k.
+    void SlotClick(int slot);
+
+    int slots() const { return int(slots_.size()); }
+    int choiceCursor(int slot) const { return slots_[slot - 1].cursor.value(); }
+
+protected:
+    bool answerIsRight() const override;
+    void clearAnswer() override;
+
+private:
+    struct Slot {
+        ui::Panel *panel;
+        ui::Image *question;
+        std::array<ui::Image *, 3> figures; // circle, triangle, square
+        Figure answer;
+        Counter cursor{3};
+        ui::Image *figure(Figure f) const { return figures[int(f) - 1]; }
+    };
+
+    std::vector<Slot> slots_;
+};
+
+} // namespace workbook

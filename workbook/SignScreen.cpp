@@ -1,0 +1,36 @@
+#include "workbook/SignScreen.h"
+
+namespace workbook {
+
+namespace {
+const QString question = QStringLiteral("?");
+const QString signs[3] = {QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("=")}; // cursor 1, 2, 3
+const ui::Font signFont = ui::bold(QStringLiteral("Century Gothic"), 24, ui::clBlack);
+} // namespace
+
+SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, Screens &screens)
+    : ExerciseScreen(frame, screens), table_(table) {
+    auto *panel = new ui::Panel(client(), QStringLiteral("Panel1"), table.panel);
+    auto *image =
+        new ui::Image(panel, QStringLiteral("Image1"), {0, 0, table.image.width(), table.image.height()});
+    image->setPicture(QString::fromLatin1(table.picture), ui::Image::Fit::Clip, table.pictureSize);
+    image->setAccessibleName(QString::fromUtf8(table.describe));
+    sign_ = new ui::BitBtn(panel, QStringLiteral("BitBtn5"), table.button, signFont, question);
+    sign_->onClick = [this] { BitBtn5Click(); };
+}
+
+void SignScreen::BitBtn5Click() {
+    sign_->setCaption(signs[cursor_.value() - 1]);
+    cursor_.advance();
+}
+
+bool SignScreen::answerIsRight() const {
+    return sign_->caption() == QString::fromLatin1(table_.right);
+}
+
+void SignScreen::clearAnswer() {
+    sign_->setCaption(question);
+    cursor_.reset();
+}
+
+} // namespace workbook

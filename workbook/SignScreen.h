@@ -1,0 +1,41 @@
+#pragma once
+// The comparison-sign kind of screen: a wide picture of two framed groups with a child holding a
+// blank board, and on the board a sign button. A click shows the next sign, ">", "<", "=", ">" ...;
+// Done finds it right when the button shows the screen's right sign.
+#include "ui/BitBtn.h"
+#include "ui/Image.h"
+#include "ui/Panel.h"
+#include "workbook/Counter.h"
+#include "workbook/ExerciseScreen.h"
+
+namespace workbook {
+
+struct SignTable {
+    ui::Rect panel;      // Panel1, in the client area
+    QSize image;         // Image1 at 0,0 in the panel
+    const char *picture; // drawn unscaled and clipped, at its own size
+    QSize pictureSize;
+    ui::Rect button;      // BitBtn5, in the panel
+    const char *right;    // the right sign
+    const char *describe; // what the picture shows, for assistive technology
+};
+
+class SignScreen : public ExerciseScreen {
+    Q_OBJECT
+public:
+    SignScreen(const FrameTable &frame, const SignTable &table, Screens &screens);
+
+    void BitBtn5Click(); // one sign step
+    int choiceCursor() const { return cursor_.value(); }
+
+protected:
+    bool answerIsRight() const override;
+    void clearAnswer() override;
+
+private:
+    const SignTable &table_;
+    ui::BitBtn *sign_;
+    Counter cursor_{3};
+};
+
+} // namespace workbook
