@@ -1,13 +1,33 @@
 #pragma once
-// Screen 10: its frame; the puzzle comes later.
-#include "workbook/PendingScreen.h"
+// Screen 10: sort ten clothing pictures into clothes, footwear and headwear. Each card's category
+// button steps its caption through the three categories; Done wants all ten right.
+#include "ui/BitBtn.h"
+#include "workbook/Counter.h"
+#include "workbook/ExerciseScreen.h"
+
+#include <array>
 
 namespace workbook {
 
-class TForm10 : public PendingScreen {
+class TForm10 : public ExerciseScreen {
     Q_OBJECT
 public:
-    explicit TForm10(Screens &screens) : PendingScreen(frameOf(10), screens) {}
+    explicit TForm10(Screens &screens);
+
+    // BitBtn5Click ... BitBtn14Click: the category step of one card's button, card 0..9 in the
+    // order of the cards' table.
+    void CategoryClick(int card);
+
+protected:
+    bool answerIsRight() const override;
+    void clearAnswer() override;
+
+private:
+    struct Choice {
+        ui::BitBtn *button = nullptr;
+        Counter cursor{3};
+    };
+    std::array<Choice, 10> choices_;
 };
 
 } // namespace workbook
