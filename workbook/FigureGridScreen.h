@@ -22,6 +22,13 @@ struct GridCell {
     bool slot;
 };
 
+constexpr GridCell given(const char *name, Figure figure) {
+    return {name, figure, false};
+}
+constexpr GridCell slot(const char *name, Figure answer) {
+    return {name, answer, true};
+}
+
 struct FigureGridTable {
     std::array<GridCell, 9> cells; // row by row from the top-left cell
 };
@@ -34,7 +41,7 @@ public:
     // Panel<k>Click and Image<4k-3>Click ... Image<4k>Click: one slot step on slot k.
     void SlotClick(int slot);
 
-    int slots() const { return int(slots_.size()); }
+    int slotCount() const { return int(slots_.size()); }
     int choiceCursor(int slot) const { return slots_[slot - 1].cursor.value(); }
 
 protected:

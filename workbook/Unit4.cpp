@@ -3,14 +3,13 @@
 namespace workbook {
 
 namespace {
-constexpr Figure circle = Figure::Circle, triangle = Figure::Triangle, square = Figure::Square;
-constexpr bool given = false, slot = true;
+using enum Figure;
 // clang-format off
-const FigureGridTable grid = {{{
-    {"BitBtn2", triangle, given}, {"BitBtn3", circle, given}, {"BitBtn4", square, given},
-    {"BitBtn5", square, given},   {"BitBtn6", triangle, given}, {"BitBtn7", circle, given},
-    {"BitBtn8", circle, given},   {"BitBtn9", square, given},   {"Panel1", triangle, slot},
-}}};
+const FigureGridTable grid = {{
+    given("BitBtn2", Triangle), given("BitBtn3", Circle),   given("BitBtn4", Square),
+    given("BitBtn5", Square),   given("BitBtn6", Triangle), given("BitBtn7", Circle),
+    given("BitBtn8", Circle),   given("BitBtn9", Square),   slot("Panel1", Triangle),
+}};
 // clang-format on
 } // namespace
 

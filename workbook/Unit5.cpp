@@ -3,14 +3,13 @@
 namespace workbook {
 
 namespace {
-constexpr Figure circle = Figure::Circle, triangle = Figure::Triangle, square = Figure::Square;
-constexpr bool given = false, slot = true;
+using enum Figure;
 // clang-format off
-const FigureGridTable grid = {{{
-    {"BitBtn3", triangle, given}, {"BitBtn4", square, given},   {"BitBtn5", circle, given},
-    {"BitBtn6", square, given},   {"BitBtn7", circle, given},   {"Panel1", triangle, slot},
-    {"Panel2", circle, slot},     {"Panel3", triangle, slot},   {"Panel4", square, slot},
-}}};
+const FigureGridTable grid = {{
+    given("BitBtn3", Triangle), given("BitBtn4", Square),   given("BitBtn5", Circle),
+    given("BitBtn6", Square),   given("BitBtn7", Circle),   slot("Panel1", Triangle),
+    slot("Panel2", Circle),     slot("Panel3", Triangle),   slot("Panel4", Square),
+}};
 // clang-format on
 } // namespace
 

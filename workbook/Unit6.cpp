@@ -3,14 +3,13 @@
 namespace workbook {
 
 namespace {
-constexpr Figure circle = Figure::Circle, triangle = Figure::Triangle, square = Figure::Square;
-constexpr bool given = false, slot = true;
+using enum Figure;
 // clang-format off
-const FigureGridTable grid = {{{
-    {"BitBtn3", circle, given},   {"Panel1", square, slot},     {"BitBtn5", triangle, given},
-    {"BitBtn6", square, given},   {"Panel2", triangle, slot},   {"Panel3", circle, slot},
-    {"Panel4", triangle, slot},   {"Panel5", circle, slot},     {"Panel6", square, slot},
-}}};
+const FigureGridTable grid = {{
+    given("BitBtn3", Circle),   slot("Panel1", Square),     given("BitBtn5", Triangle),
+    given("BitBtn6", Square),   slot("Panel2", Triangle),   slot("Panel3", Circle),
+    slot("Panel4", Triangle),   slot("Panel5", Circle),     slot("Panel6", Square),
+}};
 // clang-format on
 } // namespace
 
