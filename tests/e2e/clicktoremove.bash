@@ -1,0 +1,72 @@
+# The click-to-remove screen on a real X server, shared by devices.sh and journey.sh (sourced after
+# lib.sh). A picture is "name left top width height odd|fitting".
+
+# How many pixels of a layout rectangle show something other than the window's ground colour "r,g,b"
+# (client coordinates: left top width height).
+drawn_pixels() { # file ground left top width height
+  local ground="rgb($2)" grounds
+  grounds=$(convert "$1" -crop "$5x$6+$((OX + $3))+$((OY + $4))" +repage -fill black +opaque "$ground" \
+    -fill white -opaque "$ground" -colorspace gray -format '%[fx:round(mean*w*h)]' info:)
+  echo $(($5 * $6 - grounds))
+}
+
+# Starts the program, checks its window, clicks every picture twice at its centre, checks which are
+# gone, and ends it with Выход. Arguments: program ground client_w client_h left top exit_rect pictures...
+check_click_to_remove() {
+  local program=$1 ground=$2 cw=$3 ch=$4 left=$5 top=$6 exit_rect=$7
+  shift 7
+  local pictures=("$@") p name l t w h role drawn total round fl ft
+
+  start_app "$BINARY"
+  use_window "$(visible_window)"
+  [ "$W" = "$cw" ] && [ "$H" = "$ch" ] || fail "$program: client area is ${W}x${H}, not ${cw}x${ch}"
+  # The window manager's frame around the client area: left, right, top, bottom.
+  local extents frame_x frame_y
+  extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r fl _ ft _ <<<"$extents"
+  frame_x=$((OX - fl)) frame_y=$((OY - ft))
+  note "$program: client ${W}x${H} at $OX,$OY, frame at $frame_x,$frame_y (designed $left,$top)"
+  [ "$frame_x,$frame_y" = "$left,$top" ] || fail "$program: the window is not at its designed place $left,$top"
+
+  shot "$E2E_TMP/before.png"
+  import -window "$WIN" "$E2E_SHOTS/$program-before.png"
+  [ "$(pixel "$E2E_TMP/before.png" 2 $((H - 3)))" = "$ground" ] || fail "$program: the window is not $ground"
+  for p in "${pictures[@]}"; do
+    read -r name l t w h role <<<"$p"
+    drawn=$(drawn_pixels "$E2E_TMP/before.png" "$ground" "$l" "$t" "$w" "$h")
+    [ $((drawn * 5 > w * h)) = 1 ] || fail "$program: $name is not drawn ($drawn of $((w * h)) pixels)"
+  done
+
+  # The second round clicks where the odd pictures were: on the window's ground, which does nothing.
+  for round in 1 2; do
+    for p in "${pictures[@]}"; do
+      read -r name l t w h role <<<"$p"
+      click_rect "$l" "$t" "$w" "$h"
+    done
+  done
+  kill -0 "$APP_PID" 2>/dev/null || fail "$program ended while its pictures were clicked"
+  [ "$(visible_count)" = 1 ] || fail "$program: $(visible_count) windows after the clicks"
+
+  xdotool mousemove $((OX + W - 2)) $((OY + 2)) # the pointer off the pictures
+  sleep 0.3
+  shot "$E2E_TMP/after.png"
+  import -window "$WIN" "$E2E_SHOTS/$program-after.png"
+  for p in "${pictures[@]}"; do
+    read -r name l t w h role <<<"$p"
+    drawn=$(drawn_pixels "$E2E_TMP/after.png" "$ground" "$l" "$t" "$w" "$h")
+    total=$((w * h))
+    if [ "$role" = odd ]; then
+      [ "$(pixel "$E2E_TMP/after.png" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] ||
+        fail "$program: $name's centre is not the window's colour after its click"
+      [ $((drawn * 50 < total)) = 1 ] || fail "$program: $name is still drawn ($drawn of $total pixels)"
+    else
+      [ $((drawn * 5 > total)) = 1 ] || fail "$program: $name is gone ($drawn of $total pixels drawn)"
+    fi
+    note "$program: $name ($role): $drawn of $total pixels drawn after the clicks"
+  done
+
+  click_rect $exit_rect # Выход
+  wait_exit
+  [ "$APP_STATUS" = 0 ] || fail "$program: Выход ended the program with status $APP_STATUS"
+  note "$program: Выход, status 0"
+}
