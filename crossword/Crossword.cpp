@@ -1,0 +1,115 @@
+#include "crossword/Crossword.h"
+
+#include "ui/Hint.h"
+#include "ui/Label.h"
+#include "ui/TabOrder.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace crossword {
+
+namespace {
+
+const QString sans = QStringLiteral("MS Sans Serif");
+constexpr int pitch = 32; // cells of a word lie 32 pixels apart, so neighbours overlap by one pixel
+
+// What a cell is while the crossword is being built: where it lies, its letter, and its places in
+// the words it belongs to ("слово 1 по вертикали, буква 5").
+struct Square {
+    int left = 0, top = 0;
+    QChar letter;
+    QStringList places;
+};
+
+QString place(const Word &word, int k) {
+    return QStringLiteral("слово %1 %2, буква %3")
+        .arg(word.number)
+        .arg(word.direction == Direction::Down ? QStringLiteral("по вертикали")
+                                               : QStringLiteral("по горизонтали"))
+        .arg(k);
+}
+
+QStringList acceptedForms(int cell, QChar letter, const std::vector<LetterForms> &letters,
+                          const std::vector<ExtraForm> &extras) {
+    QStringList forms;
+    for (const LetterForms &l : letters)
+        if (l.letter == letter)
+            forms = l.forms;
+    for (const ExtraForm &e : extras)
+        if (e.cell == cell)
+            forms << QString::fromUtf8(e.form);
+    return forms;
+}
+
+} // namespace
+
+Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std::vector<LetterForms> &letters,
+                     const std::vector<ExtraForm> &extras)
+    : panel_(new ui::Panel(container, QString::fromLatin1(table.panel), table.rect, table.color)) {
+    panel_->hide();
+    if (table.showHints)
+        ui::setShowHint(panel_, true);
+
+    for (const Question &q : table.questions)
+        new ui::Label(panel_, QString::fromLatin1(q.label), {q.left, q.top},
+                      ui::bold(sans, 13, table.labelColor), QString::fromUtf8(q.caption));
+
+    std::map<int, Square> squares; // by the number in the cell's name
+    for (const Word &word : table.words) {
+        auto *tile =
+            new ui::Panel(panel_, QString::fromLatin1(word.tile), {word.tileLeft, word.tileTop, 33, 33});
+        tile->setUiFont(ui::bold(sans, 19, table.digitColor));
+        tile->setCaption(QString::number(word.number));
+        if (word.hint)
+            ui::setHint(tile, QString::fromUtf8(word.hint));
+
+        const QString answer = QString::fromUtf8(word.answer);
+        for (int k = 1; k <= int(word.cells.size()); ++k) {
+            Square &s = squares[word.cells[k - 1]];
+            s.left = word.tileLeft + (word.direction == Direction::Across ? pitch * k : 0);
+            s.top = word.tileTop + (word.direction == Direction::Down ? pitch * k : 0);
+            s.letter = answer[k - 1];
+            s.places << place(word, k);
+        }
+    }
+
+    std::vector<QWidget *> tabOrder;
+    const ui::Font letterFont = ui::bold(sans, 19, table.letterColor);
+    for (const auto &[number, s] : squares) {
+        auto *edit =
+            new ui::Edit(panel_, QStringLiteral("Edit%1").arg(number), {s.left, s.top, 33, 32}, letterFont);
+        edit->setMaxLength(std::numeric_limits<int>::max()); // a cell takes any text, however long
+        edit->setAccessibleName(QString::fromUtf8(table.title) + QStringLiteral(", ") +
+                                s.places.join(QStringLiteral(" и ")));
+        cells_.push_back({edit, acceptedForms(number, s.letter, letters, extras)});
+        tabOrder.push_back(edit);
+    }
+
+    button_ = new ui::Button(panel_, QString::fromLatin1(table.button), table.buttonRect,
+                             QStringLiteral("Проверка"));
+    tabOrder.push_back(button_);
+    ui::setTabOrder(tabOrder);
+}
+
+void Crossword::check() {
+    for (Cell &cell : cells_) {
+        // Whole texts compared exactly: a text of another length is unequal at once, however long.
+        const QString text = cell.edit->text();
+        if (std::find(cell.accepted.cbegin(), cell.accepted.cend(), text) == cell.accepted.cend())
+            cell.edit->setColor(ui::clPurple);
+    }
+}
+
+void Crossword::uncolour() {
+    for (Cell &cell : cells_)
+        cell.edit->setColor(ui::clWindow);
+}
+
+void Crossword::empty() {
+    for (Cell &cell : cells_)
+        cell.edit->setText(QString());
+}
+
+} // namespace crossword

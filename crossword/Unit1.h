@@ -1,0 +1,26 @@
+#pragma once
+// The crossword window: a menu bar over two crosswords on the same spot, at most one of them shown.
+#include "crossword/Crossword.h"
+#include "ui/Form.h"
+#include "ui/MainMenu.h"
+
+namespace crossword {
+
+class TForm1 : public ui::Form {
+    Q_OBJECT
+public:
+    TForm1();
+
+    void r11Click();     // "Кроссворд №1"
+    void N21Click();     // "Кроссворд №2"
+    void N2Click();      // "Очистка"
+    void N1Click();      // "Выход"
+    void Button2Click(); // Check of crossword 1
+    void Button1Click(); // Check of crossword 2
+
+    ui::MainMenu *MainMenu1;
+    Crossword One; // Panel1
+    Crossword Two; // Panel2
+};
+
+} // namespace crossword

@@ -1,0 +1,8 @@
+#include "crossword/Unit1.h"
+#include "ui/Application.h"
+
+int main(int argc, char **argv) {
+    ui::Application app(argc, argv);
+    crossword::TForm1 Form1;
+    return app.run();
+}
