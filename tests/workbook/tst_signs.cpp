@@ -1,0 +1,180 @@
+// Screens 7 to 9: the sign button cycles ">", "<", "="; Done tests the sign.
+#include "Support.h"
+#include "workbook/Workbook.h"
+
+#include <QPushButton>
+
+using namespace workbook;
+using support::click;
+using support::find;
+
+class SignsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<Workbook> book;
+
+    SignScreen &screen(int n) { return static_cast<SignScreen &>(book->screen(n)); }
+    void step(int ms) { session->clock.advance(ms); }
+    void show(int n) {
+        book->Form1->hideForm();
+        screen(n).showForm();
+    }
+    QPushButton *sign(int n) { return find<QPushButton>(&screen(n), "BitBtn5"); }
+    void clickSign(int n, int times) {
+        for (int i = 0; i < times; ++i)
+            click(sign(n));
+    }
+    QWidget *button(int n, const char *name) { return find(&screen(n), QString::fromLatin1(name)); }
+    QString verdict(int n) { return screen(n).verdict()->text(); }
+    // Done BitBtn2 and Restart BitBtn4 hidden, Next BitBtn3 shown.
+    bool solvedFrame(int n) {
+        return button(n, "BitBtn2")->isHidden() && button(n, "BitBtn4")->isHidden() &&
+               !button(n, "BitBtn3")->isHidden();
+    }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+    void init() {
+        book = std::make_unique<Workbook>();
+        step(2000); // past the tick of the timers created running
+        book->Form1->showForm();
+    }
+    void cleanup() { book.reset(); }
+
+    void clicksCycleTheSign_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("7: fresh") << 7 << 0 << "?" << 1;
+        QTest::newRow("8: one") << 8 << 1 << ">" << 2;
+        QTest::newRow("9: two") << 9 << 2 << "<" << 3;
+        QTest::newRow("7: three") << 7 << 3 << "=" << 1;
+        QTest::newRow("8: four: > again, never ?") << 8 << 4 << ">" << 2;
+        QTest::newRow("9: seven") << 9 << 7 << ">" << 2;
+    }
+    void clicksCycleTheSign() {
+        QFETCH(int, n);
+        QFETCH(int, clicks);
+        QFETCH(QString, caption);
+        QFETCH(int, cursor);
+        show(n);
+        clickSign(n, clicks);
+        QCOMPARE(sign(n)->text(), caption);
+        QCOMPARE(screen(n).choiceCursor(), cursor);
+    }
+
+    void doneTestsTheSign_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("7: ?") << 7 << 0 << false;
+        QTest::newRow("7: >") << 7 << 1 << false;
+        QTest::newRow("7: <") << 7 << 2 << true;
+        QTest::newRow("7: =") << 7 << 3 << false;
+        QTest::newRow("7: < on the second turn") << 7 << 5 << true;
+        QTest::newRow("8: ?") << 8 << 0 << false;
+        QTest::newRow("8: <") << 8 << 2 << false;
+        QTest::newRow("8: =") << 8 << 3 << true;
+        QTest::newRow("9: >") << 9 << 1 << true;
+        QTest::newRow("9: > on the second turn") << 9 << 4 << true;
+        QTest::newRow("9: =") << 9 << 3 << false;
+    }
+    void doneTestsTheSign() {
+        QFETCH(int, n);
+        QFETCH(int, clicks);
+        QFETCH(bool, right);
+        show(n);
+        clickSign(n, clicks);
+        const QString shown = sign(n)->text();
+        const int cursor = screen(n).choiceCursor();
+        click(button(n, "BitBtn2"));
+        if (right) {
+            QCOMPARE(verdict(n), verdictRight);
+            QVERIFY(solvedFrame(n));
+            QCOMPARE(sign(n)->text(), shown);
+            QCOMPARE(screen(n).choiceCursor(), cursor);
+            QVERIFY(!screen(n).Timer1.enabled());
+            step(10000);
+            QCOMPARE(verdict(n), verdictRight); // stays for good
+            clickSign(n, 1);                    // the sign still changes on a solved screen
+            QVERIFY(sign(n)->text() != shown);
+        } else {
+            QCOMPARE(verdict(n), verdictWrong);
+            QVERIFY(!solvedFrame(n));
+            QVERIFY(!button(n, "BitBtn2")->isHidden());
+            QVERIFY(button(n, "BitBtn3")->isHidden());
+            QCOMPARE(sign(n)->text(), QString("?"));
+            QCOMPARE(screen(n).choiceCursor(), 1);
+            clickSign(n, 1);
+            QCOMPARE(sign(n)->text(), QString(">"));
+            step(2000);
+            QCOMPARE(verdict(n), QString());
+        }
+    }
+
+    void restartStartsTheTimerAndResets_data() {
+        QTest::addColumn<int>("n");
+        for (int n : {7, 8, 9})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void restartStartsTheTimerAndResets() {
+        QFETCH(int, n);
+        show(n);
+        clickSign(n, 2);
+        click(button(n, "BitBtn4"));
+        QCOMPARE(sign(n)->text(), QString("?"));
+        QCOMPARE(screen(n).choiceCursor(), 1);
+        QVERIFY(screen(n).Timer1.enabled());
+        QCOMPARE(verdict(n), QString());
+        step(2000);
+
+        click(button(n, "BitBtn2")); // wrong: "Не верно!" until 2000 ms later
+        step(1500);
+        clickSign(n, 1);
+        click(button(n, "BitBtn4"));
+        QCOMPARE(sign(n)->text(), QString("?"));
+        QCOMPARE(verdict(n), verdictWrong);
+        QVERIFY(!button(n, "BitBtn2")->isHidden());
+        QVERIFY(button(n, "BitBtn3")->isHidden());
+        step(500);
+        QCOMPARE(verdict(n), QString());
+    }
+
+    void leavingAndComingBackKeepsTheSign() {
+        show(8);
+        clickSign(8, 2);
+        click(button(8, "BitBtn6"));          // to screen 1
+        click(book->Form1.get(), "BitBtn12"); // back to 8
+        QVERIFY(screen(8).isVisible());
+        QCOMPARE(sign(8)->text(), QString("<"));
+        QCOMPARE(screen(8).choiceCursor(), 3);
+        clickSign(8, 1);
+        QCOMPARE(sign(8)->text(), QString("="));
+        QCOMPARE(screen(9).choiceCursor(), 1); // every screen has its own cursor
+    }
+
+    // The sign button lies on the child's blank board: just above and below it, across its width,
+    // the picture shows one colour that is not the white page.
+    void signButtonLiesOnTheBoard_data() {
+        QTest::addColumn<int>("n");
+        for (int n : {7, 8, 9})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void signButtonLiesOnTheBoard() {
+        QFETCH(int, n);
+        show(n);
+        QWidget *panel = find(&screen(n), "Panel1");
+        const QRect b = sign(n)->geometry();
+        const QImage shot = panel->grab().toImage();
+        const QColor board = shot.pixelColor(b.center().x(), b.top() - 2);
+        QVERIFY(board != QColor(Qt::white));
+        for (int y : {b.top() - 2, b.bottom() + 2})
+            for (int x = b.left(); x <= b.right(); ++x)
+                QCOMPARE(shot.pixelColor(x, y), board);
+    }
+};
+
+QTEST_MAIN(SignsTest)
+#include "tst_signs.moc"
