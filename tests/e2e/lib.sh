@@ -38,9 +38,25 @@ start_desktop() {
   : >"$E2E_TMP/config/openbox/autostart"
   XDG_CONFIG_HOME="$E2E_TMP/config" openbox --sm-disable </dev/null >"$E2E_TMP/openbox.log" 2>&1 &
   _pids+=($!)
-  # openbox is ready once it has set the active window (to none) at the end of its start
-  for i in $(seq 200); do xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
-  sleep 0.3
+  # openbox is ready once it manages a window of ours: a small probe window, mapped through it
+  for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+  local probe ready=0
+  for i in 1 2 3 4 5; do
+    xev -name e2e-probe -geometry 10x10+0+0 </dev/null >/dev/null 2>&1 &
+    probe=$!
+    local j w
+    for j in $(seq 20); do
+      for w in $(xdotool search --name '^e2e-probe$' 2>/dev/null || true); do
+        xwininfo -id "$w" 2>/dev/null | grep -q "Map State: IsViewable" && ready=1
+      done
+      [ $ready = 1 ] && break
+      sleep 0.05
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    [ $ready = 1 ] && break
+  done
+  [ $ready = 1 ] || fail "openbox does not map windows"
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
@@ -111,9 +127,10 @@ pixel() {
 
 # How many pixels of the colour "r,g,b" lie in a rectangle (client coordinates: left top width height).
 count_colour() {
-  local file=$1 colour=$2
-  convert "$file" -crop "$5x$6+$((OX + $3))+$((OY + $4))" +repage -depth 8 txt:- |
-    grep -c "($colour)" || true
+  local file=$1 r g b
+  IFS=, read -r r g b <<<"$2"
+  convert "$file" -crop "$5x$6+$((OX + $3))+$((OY + $4))" +repage -alpha off \
+    -fx "abs(r*255-$r)<0.5 && abs(g*255-$g)<0.5 && abs(b*255-$b)<0.5" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # Waits for the program to end (up to 10 s); its exit status in APP_STATUS.
