@@ -1,7 +1,8 @@
 #pragma once
 // Hints: a control's tooltip, shown while the mouse rests on it. A hint shows only where hints are
 // turned on: on the control itself, or else on the nearest container around it that says either way
-// (a panel that turns them on turns them on for everything inside it). Everything else shows none.
+// (a panel that turns them on turns them on for everything inside it). A control without a hint of
+// its own shows its container's.
 #include <QString>
 
 class QWidget;

@@ -50,6 +50,14 @@ inline std::map<int, QString> solution(int crossword) {
     return cells;
 }
 
+// Types text as a keyboard does, Cyrillic included: per character a press and release of its key
+// (Qt names a letter's key by its capital), with Shift for a capital.
+inline void type(QWidget *control, const QString &text) {
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                            ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 inline std::vector<int> cellsOf(int crossword) {
     std::vector<int> numbers;
     for (const auto &[n, letter] : solution(crossword))

@@ -1,0 +1,293 @@
+// The window as the child meets it: the menu bar and what its items do, both crosswords' squares,
+// tiles and colours, Tab through the cells, typing, tooltips and the cells' accessible names.
+#include "Fixture.h"
+#include "ui/Label.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
+
+using fixture::cellsOf;
+using fixture::solution;
+using support::find;
+
+namespace {
+int countPixels(QWidget *control, QColor colour) {
+    const QImage image = control->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<fixture::Window> w;
+
+    QString focused() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+    }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+    void init() { w = std::make_unique<fixture::Window>(); }
+    void cleanup() { w.reset(); }
+
+    void opensWithItsMenuBarAndNoCrossword() {
+        crossword::TForm1 &form = *w->form;
+        QCOMPARE(form.windowTitle(), QString("Разгадай кроссворд"));
+        QCOMPARE(form.pos(), QPoint(179, 168));
+        QCOMPARE(form.size(), QSize(696 - 8, 475 - 8 - 19)); // the outer size less the frame
+        QCOMPARE(form.color(), ui::clBtnFace);
+        ui::MainMenu *bar = form.MainMenu1;
+        QStringList captions;
+        for (QAction *a : bar->actions()) {
+            captions << a->text();
+            QVERIFY(!a->menu());
+        }
+        QCOMPARE(captions, (QStringList{"Кроссворд №1", "Кроссворд №2", "Очистка", "Выход"}));
+        QCOMPARE(bar->geometry(), QRect(0, 0, form.width(), bar->height()));
+        QVERIFY(bar->height() > 10);
+        QCOMPARE(form.client()->geometry(),
+                 QRect(0, bar->height(), form.width(), form.height() - bar->height()));
+        QVERIFY(form.client()->height() >= 8 + 401); // room for the taller crossword
+        QVERIFY(!w->panel(1)->isVisible());
+        QVERIFY(!w->panel(2)->isVisible());
+    }
+
+    void theMenuShowsOneCrosswordAtATime() {
+        w->show(2);
+        QVERIFY(w->panel(2)->isVisible());
+        QVERIFY(!w->panel(1)->isVisible());
+        w->show(1);
+        QVERIFY(w->panel(1)->isVisible());
+        QVERIFY(!w->panel(2)->isVisible());
+        w->show(1);
+        QVERIFY(w->panel(1)->isVisible());
+        QCOMPARE(w->panel(1)->geometry(), QRect(56, 8, 553, 401));
+        QCOMPARE(w->panel(2)->geometry(), QRect(56, 8, 552, 400));
+    }
+
+    void exitClosesTheWindowAndEndsTheProgram() {
+        const int before = session->quits;
+        w->menu("N1");
+        QCOMPARE(session->quits, before + 1);
+        QVERIFY(!w->form->isVisible());
+    }
+
+    // Each word's k-th cell lies 32·k pixels right of (across) or below (down) its number tile.
+    void eachWordRunsFromItsTile_data() {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::newRow("КЛАВИАТУРА") << "Panel7" << QPoint(352, 40) << 1 << true
+                                    << QList<int>{26, 27, 28, 29, 35, 36, 37, 38, 39, 40};
+        QTest::newRow("КЛАСС") << "Panel9" << QPoint(320, 72) << 2 << false << QList<int>{26, 34, 33, 32, 31};
+        QTest::newRow("ЦИКЛ") << "Panel8" << QPoint(288, 200) << 3 << false << QList<int>{44, 35, 41, 45};
+        QTest::newRow("ОБЪЕКТ") << "Panel10" << QPoint(160, 264) << 4 << false
+                                << QList<int>{24, 25, 42, 43, 46, 37};
+        QTest::newRow("АЛГОРИТМ") << "Panel3" << QPoint(152, 24) << 1 << true
+                                  << QList<int>{5, 13, 11, 9, 8, 22, 21, 23};
+        QTest::newRow("ШАБЛОН") << "Panel4" << QPoint(24, 88) << 2 << false << QList<int>{1, 2, 4, 13, 3, 6};
+        QTest::newRow("МЕТОД") << "Panel5" << QPoint(24, 152) << 3 << false << QList<int>{12, 15, 14, 9, 10};
+        QTest::newRow("МОНИТОР") << "Panel6" << QPoint(24, 216) << 4 << false
+                                 << QList<int>{18, 19, 7, 22, 17, 16, 20};
+    }
+    void eachWordRunsFromItsTile() {
+        QFETCH(QString, tile);
+        QFETCH(QPoint, at);
+        QFETCH(int, number);
+        QFETCH(bool, down);
+        QFETCH(QList<int>, cells);
+        auto *panel = find<ui::Panel>(w->form.get(), tile);
+        QCOMPARE(panel->geometry(), QRect(at, QSize(33, 33)));
+        QCOMPARE(panel->caption(), QString::number(number));
+        QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+        for (int k = 1; k <= cells.size(); ++k) {
+            ui::Edit *cell = w->cell(cells[k - 1]);
+            QCOMPARE(cell->parentWidget(), panel->parentWidget());
+            QCOMPARE(cell->geometry(),
+                     QRect(at + (down ? QPoint(0, 32 * k) : QPoint(32 * k, 0)), QSize(33, 32)));
+        }
+    }
+
+    void crosswordsHaveTheirOwnCellsAndNoOthers() {
+        for (int crossword : {1, 2}) {
+            QList<int> names;
+            for (ui::Edit *e : w->panel(crossword)->findChildren<ui::Edit *>())
+                names << e->objectName().mid(4).toInt();
+            std::sort(names.begin(), names.end());
+            const std::vector<int> expected = cellsOf(crossword);
+            QCOMPARE(names, QList<int>(expected.begin(), expected.end()));
+        }
+        QVERIFY(!w->form->findChild<ui::Edit *>("Edit30"));
+    }
+
+    void coloursAndFontsAsShown_data() {
+        QTest::addColumn<int>("crossword");
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("labels");
+        QTest::addColumn<QColor>("digits");
+        QTest::addColumn<QColor>("letters");
+        QTest::newRow("crossword 1") << 1 << ui::clGradientActiveCaption << ui::clWindowText
+                                     << ui::clWindowText << ui::clPurple;
+        QTest::newRow("crossword 2") << 2 << ui::clMaroon << ui::clWhite << ui::clBlue << ui::clRed;
+    }
+    void coloursAndFontsAsShown() {
+        QFETCH(int, crossword);
+        QFETCH(QColor, face);
+        QFETCH(QColor, labels);
+        QFETCH(QColor, digits);
+        QFETCH(QColor, letters);
+        w->show(crossword);
+        QCOMPARE(w->panel(crossword)->color(), face);
+        for (ui::Label *l : w->panel(crossword)->findChildren<ui::Label *>()) {
+            QCOMPARE(l->palette().color(QPalette::WindowText), labels);
+            QVERIFY(l->font().bold());
+            QCOMPARE(l->font().pixelSize(), 13);
+        }
+        auto *tile = find<ui::Panel>(w->panel(crossword), crossword == 1 ? "Panel7" : "Panel3");
+        QCOMPARE(tile->color(), ui::clBtnFace);
+        QVERIFY(countPixels(tile, digits) > 10);
+        ui::Edit *cell = w->cell(cellsOf(crossword).front());
+        QCOMPARE(cell->palette().color(QPalette::Text), letters);
+        QCOMPARE(cell->color(), ui::clWindow);
+        QCOMPARE(cell->font().pixelSize(), 19);
+        QVERIFY(cell->font().bold());
+        cell->setText("Ж");
+        QVERIFY(countPixels(cell, letters) > 10);
+        auto *check = find<ui::Button>(w->panel(crossword), crossword == 1 ? "Button2" : "Button1");
+        QCOMPARE(check->caption(), QString("Проверка"));
+        QCOMPARE(check->geometry(), crossword == 1 ? QRect(408, 296, 121, 41) : QRect(352, 256, 105, 41));
+    }
+
+    // Tab runs through the cells in the order of the numbers in their names, then to Check, then
+    // round again; tiles and labels take no focus.
+    void tabRunsThroughTheCellsByNumberThenToCheck_data() {
+        QTest::addColumn<int>("crossword");
+        QTest::newRow("crossword 1") << 1;
+        QTest::newRow("crossword 2") << 2;
+    }
+    void tabRunsThroughTheCellsByNumberThenToCheck() {
+        QFETCH(int, crossword);
+        w->show(crossword);
+        const std::vector<int> cells = cellsOf(crossword);
+        support::click(w->cell(cells.front()));
+        QStringList expected, visited{focused()};
+        for (int n : cells)
+            expected << QStringLiteral("Edit%1").arg(n);
+        expected << (crossword == 1 ? "Button2" : "Button1") << expected.front();
+        for (int i = 0; i < int(cells.size()) + 1; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focused();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    // The child solves crossword 2 with the keyboard alone: a letter, Tab, ... and Space on Check.
+    void typingAndTabSolveACrossword() {
+        w->show(2);
+        support::click(w->cell(1));
+        for (const auto &[n, letter] : solution(2)) {
+            fixture::type(QApplication::focusWidget(), letter.toLower());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(focused(), QString("Button1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        for (const auto &[n, letter] : solution(2))
+            QCOMPARE(w->cell(n)->text(), letter.toLower());
+        QCOMPARE(w->purpleCells(), std::vector<int>{});
+        w->cell(1)->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(w->purpleCells(), std::vector<int>{1});
+    }
+
+    // Entering a cell by Tab selects its text, so that typing replaces it; a click does not.
+    void tabSelectsTheTextSoTypingReplacesIt() {
+        w->show(1);
+        ui::Edit *first = w->cell(24), *second = w->cell(25);
+        support::click(first);
+        fixture::type(first, "Щ");
+        QTest::keyClick(first, Qt::Key_Tab);
+        fixture::type(second, "Ж");
+        QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QString("Edit24"));
+        QVERIFY(first->hasSelectedText());
+        fixture::type(first, "O");
+        QCOMPARE(first->text(), QString("O"));
+        QTest::keyClick(first, Qt::Key_Tab);
+        fixture::type(second, "б");
+        QCOMPARE(second->text(), QString("б"));
+        support::click(first);
+        fixture::type(first, "о");
+        QCOMPARE(first->text(), QString("Oо"));
+    }
+
+    // Crossword 2 turns tooltips on: its tiles show their questions; crossword 1's tiles show none.
+    void tilesOfCrossword2ShowTheirQuestions_data() {
+        QTest::addColumn<int>("crossword");
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("Panel3") << 2 << "Panel3"
+                                << "1. Четкое пошаговое описние действия.";
+        QTest::newRow("Panel4") << 2 << "Panel4"
+                                << "2. Стандартный алгоритм, который можно применить в разных ситуациях.";
+        QTest::newRow("Panel5") << 2 << "Panel5"
+                                << "3. Алгоритмы действий объектов, описывающих как сделано действие.";
+        QTest::newRow("Panel6") << 2 << "Panel6"
+                                << "4. Устройство вывода.";
+        QTest::newRow("a cell") << 2 << "Edit5"
+                                << "";
+        QTest::newRow("a question") << 2 << "Label1"
+                                    << "";
+        QTest::newRow("Panel7") << 1 << "Panel7"
+                                << "";
+        QTest::newRow("Panel10") << 1 << "Panel10"
+                                 << "";
+    }
+    void tilesOfCrossword2ShowTheirQuestions() {
+        QFETCH(int, crossword);
+        QFETCH(QString, tile);
+        QFETCH(QString, tooltip);
+        w->show(crossword);
+        QVERIFY(!QToolTip::isVisible());
+        auto *control = find(w->panel(crossword), tile);
+        // what the platform sends when the mouse has rested on the control
+        const QPoint at = control->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, control->mapToGlobal(at));
+        QApplication::sendEvent(control, &rest);
+        QCOMPARE(QToolTip::isVisible(), !tooltip.isEmpty());
+        if (!tooltip.isEmpty())
+            QCOMPARE(QToolTip::text(), tooltip);
+    }
+
+    void everyCellTellsWhereItIs_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Edit26")
+            << 26 << "Кроссворд №1, слово 1 по вертикали, буква 1 и слово 2 по горизонтали, буква 1";
+        QTest::newRow("Edit40") << 40 << "Кроссворд №1, слово 1 по вертикали, буква 10";
+        QTest::newRow("Edit24") << 24 << "Кроссворд №1, слово 4 по горизонтали, буква 1";
+        QTest::newRow("Edit22")
+            << 22 << "Кроссворд №2, слово 1 по вертикали, буква 6 и слово 4 по горизонтали, буква 4";
+        QTest::newRow("Edit20") << 20 << "Кроссворд №2, слово 4 по горизонтали, буква 7";
+    }
+    void everyCellTellsWhereItIs() {
+        QFETCH(int, n);
+        QFETCH(QString, name);
+        QCOMPARE(w->cell(n)->accessibleName(), name);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w->cell(n));
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
