@@ -24,8 +24,10 @@ fi
 debs=("$work"/out/*.deb)
 arch=$(dpkg --print-architecture)
 deb="$work/out/${package}_${version}_${arch}.deb"
-[ ${#debs[@]} -eq 1 ] && [ "${debs[0]}" = "$deb" ] ||
-    { echo "FAIL: expected exactly $(basename "$deb"), got: ${debs[*]##*/}" >&2; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ "${debs[0]}" != "$deb" ]; then
+    echo "FAIL: expected exactly $(basename "$deb"), got: ${debs[*]##*/}" >&2
+    exit 1
+fi
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x" >&2; exit 1; }
@@ -119,6 +121,11 @@ for file in "$usr"/share/applications/* "$usr"/share/metainfo/* "$usr"/share/ico
     found=0
     for entry in "$@"; do [ "${entry#*:}" = "$base" ] && found=1; done
     [ $found -eq 1 ] || fail "installed but not checked: ${file#"$root"}"
+done
+for file in "$usr"/bin/*; do
+    found=0
+    for entry in "$@"; do [ "${entry%%:*}" = "$(basename "$file")" ] && found=1; done
+    [ $found -eq 1 ] || fail "a program that is not one of ours: ${file#"$root"}"
 done
 
 if [ $failures -gt 0 ]; then
