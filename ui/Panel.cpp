@@ -1,5 +1,6 @@
 #include "ui/Panel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace ui {
@@ -43,6 +44,22 @@ void Panel::setBevel(Bevel bevel) {
     update();
 }
 
+void Panel::setShrinkCaptionToFit(bool shrink) {
+    shrinkToFit_ = shrink;
+    update();
+}
+
+QFont Panel::captionFont() const {
+    QFont f = font();
+    if (!shrinkToFit_ || caption_.isEmpty())
+        return f;
+    constexpr int margin = 3; // the bevel and two pixels of face on either side
+    const int room = width() - 2 * margin;
+    while (f.pixelSize() > 1 && QFontMetrics(f).horizontalAdvance(caption_) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 void Panel::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.fillRect(rect(), color_);
@@ -50,7 +67,7 @@ void Panel::paintEvent(QPaintEvent *) {
         drawRaisedBevel(p, rect());
     if (!caption_.isEmpty()) {
         p.setPen(textColor_);
-        p.setFont(font());
+        p.setFont(captionFont());
         p.drawText(rect(), Qt::AlignCenter, caption_);
     }
 }

@@ -20,6 +20,11 @@ public:
     QColor color() const { return color_; }
     void setColor(QColor color);
     void setBevel(Bevel bevel);
+    // A caption wider than the panel (less a small margin on either side) is drawn in the largest
+    // smaller pixel height that fits, so that no letter runs into the bevel. Off by default.
+    void setShrinkCaptionToFit(bool shrink);
+    // The font the caption is drawn in: the panel's font, or its shrunk form.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -29,6 +34,7 @@ private:
     QColor color_;
     QColor textColor_ = clWindowText;
     Bevel bevel_ = Bevel::Raised;
+    bool shrinkToFit_ = false;
 };
 
 // Draws a one-pixel raised bevel around r.

@@ -1,0 +1,221 @@
+// Screen 3: word tiles fill the six answer cells by the fill cursor; Done wants each cell to hold
+// exactly the caption of its expected tile.
+#include "Support.h"
+#include "workbook/Workbook.h"
+
+#include <QLineEdit>
+#include <QStyleOptionFrame>
+
+using namespace workbook;
+using support::click;
+using support::find;
+
+namespace {
+// Труд человека кормит, а лень портит: (2,4) (3,2) (1,3) (3,4) (1,1) (3,1).
+const QList<int> proverb = {5, 12, 7, 6, 13, 15};
+const QStringList proverbWords = {"Труд", "Человека", "Кормит", "А", "Лень", "Портит"};
+} // namespace
+
+class ProverbTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<Workbook> book;
+
+    CipherScreen &screen() { return *book->Form3; }
+    QLineEdit *edit(int i) { return find<QLineEdit>(&screen(), QString("Edit%1").arg(i)); }
+    ui::Panel *tile(int k) { return find<ui::Panel>(&screen(), QString("Panel%1").arg(k)); }
+    QStringList cells() {
+        QStringList texts;
+        for (int i = 1; i <= 6; ++i)
+            texts << edit(i)->text();
+        return texts;
+    }
+    void tiles(const QList<int> &panels) {
+        for (int k : panels)
+            click(&screen(), QString("Panel%1").arg(k));
+    }
+    void done() { click(&screen(), "BitBtn2"); }
+    QString verdict() { return screen().verdict()->text(); }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+    void init() {
+        book = std::make_unique<Workbook>();
+        session->clock.advance(2000); // the screen's timer, created running, ticks once on its empty verdict
+        book->Form1->hideForm();
+        screen().showForm();
+    }
+    void cleanup() { book.reset(); }
+
+    void gridFollowsTheCoordinateRule_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("(1,5)") << 1 << 5 << "Терпенье";
+        QTest::newRow("(3,5) with ё") << 3 << 5 << "Всё";
+        QTest::newRow("(2,4)") << 2 << 4 << "Труд";
+        QTest::newRow("(3,2)") << 3 << 2 << "Человека";
+        QTest::newRow("(2,3)") << 2 << 3 << "И";
+        QTest::newRow("(1,1)") << 1 << 1 << "Лень";
+        QTest::newRow("(3,1)") << 3 << 1 << "Портит";
+    }
+    void gridFollowsTheCoordinateRule() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, word);
+        auto *t = tile((5 - row) * 3 + column);
+        QCOMPARE(t->caption(), word);
+        QCOMPARE(t->geometry(), QRect(24 + 112 * (column - 1), 80 + 40 * (5 - row), 113, 41));
+    }
+
+    void cluesStandBesideTheirCells_data() {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("clue");
+        QTest::addColumn<QRect>("at");
+        QTest::newRow("Edit1") << 1 << "Label19"
+                               << "(2,4)" << QRect(433, 70, 113, 38);
+        QTest::newRow("Edit2") << 2 << "Label20"
+                               << "(3,2)" << QRect(433, 113, 113, 38);
+        QTest::newRow("Edit6") << 6 << "Label7"
+                               << "(3,1)" << QRect(433, 292, 113, 38);
+    }
+    void cluesStandBesideTheirCells() {
+        QFETCH(int, cell);
+        QFETCH(QString, label);
+        QFETCH(QString, clue);
+        QFETCH(QRect, at);
+        QCOMPARE(edit(cell)->geometry(), at);
+        QVERIFY(!edit(cell)->isEnabled());
+        auto *l = find<ui::Label>(&screen(), label);
+        QCOMPARE(l->caption(), clue);
+        QCOMPARE(l->geometry().left(), 376);
+    }
+
+    // A long word such as "Человека" must be readable whole, on its tile and in an answer cell: the
+    // tile draws it smaller where the house font would run into the bevel, a short word keeps it.
+    void everyWordFitsItsTileAndACell_data() {
+        QTest::addColumn<int>("k");
+        for (int k = 1; k <= 15; ++k)
+            QTest::newRow(qPrintable(QString("Panel%1").arg(k))) << k;
+    }
+    void everyWordFitsItsTileAndACell() {
+        QFETCH(int, k);
+        const QString word = tile(k)->caption();
+        const QFont drawn = tile(k)->captionFont();
+        QVERIFY2(QFontMetrics(drawn).horizontalAdvance(word) <= tile(k)->width() - 6, qPrintable(word));
+        QVERIFY2(drawn.pixelSize() >= 20, qPrintable(word));
+        if (word.size() <= 5)
+            QCOMPARE(drawn.pixelSize(), 24);
+        QLineEdit *e = edit(1);
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.rect = e->rect();
+        option.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e);
+        const QRect text = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
+        QVERIFY2(e->fontMetrics().horizontalAdvance(word) <= text.width() - 4, qPrintable(word));
+    }
+
+    void answerTest_data() {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("the proverb") << proverb << true;
+        QTest::newRow("same words, another order") << QList<int>{12, 5, 7, 6, 13, 15} << false;
+        QTest::newRow("last two swapped") << QList<int>{5, 12, 7, 6, 15, 13} << false;
+        QTest::newRow("decoy Но for А") << QList<int>{5, 12, 7, 14, 13, 15} << false;
+        QTest::newRow("decoy И first") << QList<int>{8, 12, 7, 6, 13, 15} << false;
+        QTest::newRow("last cell empty") << QList<int>{5, 12, 7, 6, 13} << false;
+        QTest::newRow("nothing clicked") << QList<int>{} << false;
+    }
+    void answerTest() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(bool, right);
+        tiles(clicks);
+        done();
+        QCOMPARE(verdict(), right ? verdictRight : verdictWrong);
+        if (right) {
+            QCOMPARE(cells(), proverbWords); // a right Done keeps the proverb in the cells
+        } else {
+            QCOMPARE(cells(), QStringList(6, QString()));
+            QCOMPARE(screen().fillCursor(), 1);
+        }
+    }
+
+    // The words are compared as they stand: no folding of case, no trimming.
+    void comparisonIsExact_data() {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lower case") << 1 << "труд";
+        QTest::newRow("all capitals") << 2 << "ЧЕЛОВЕКА";
+        QTest::newRow("trailing space") << 6 << "Портит ";
+        QTest::newRow("latin А") << 4 << "A";
+    }
+    void comparisonIsExact() {
+        QFETCH(int, cell);
+        QFETCH(QString, text);
+        tiles(proverb);
+        edit(cell)->setText(text);
+        done();
+        QCOMPARE(verdict(), verdictWrong);
+    }
+
+    void theCursorWrapsAfterTheSixthCell() {
+        tiles(proverb);
+        QCOMPARE(screen().fillCursor(), 1);
+        tiles({1});
+        QCOMPARE(cells(), (QStringList{"Терпенье", "Человека", "Кормит", "А", "Лень", "Портит"}));
+        tiles({2});
+        QCOMPARE(edit(2)->text(), QString("До"));
+        QCOMPARE(screen().fillCursor(), 3);
+    }
+
+    void aWrongWordIsReplacedByClickingOn() {
+        tiles({5, 12, 7, 14, 13, 15}); // "Но" in cell 4
+        tiles({5, 12, 7, 6});          // round again up to cell 4
+        QCOMPARE(cells(), proverbWords);
+        done();
+        QCOMPARE(verdict(), verdictRight);
+    }
+
+    void wrongDoneStartsAgainFromCellOne() {
+        tiles({5, 12});
+        done();
+        tiles({13});
+        QCOMPARE(cells(), (QStringList{"Лень", "", "", "", "", ""}));
+    }
+
+    void restartClearsTheCellsOnly() {
+        tiles({5, 12, 7});
+        click(&screen(), "BitBtn4");
+        QCOMPARE(cells(), QStringList(6, QString()));
+        QCOMPARE(screen().fillCursor(), 1);
+        QCOMPARE(verdict(), QString());
+        QVERIFY(!screen().Timer1.enabled());
+    }
+
+    void tilesStillWorkAfterMolodets() {
+        tiles(proverb);
+        done();
+        tiles({2, 3});
+        QCOMPARE(edit(1)->text(), QString("До"));
+        QCOMPARE(edit(2)->text(), QString("Всё"));
+        QCOMPARE(edit(3)->text(), QString("Кормит"));
+        QCOMPARE(verdict(), verdictRight);
+        session->clock.advance(5000);
+        QCOMPARE(verdict(), verdictRight);
+        QVERIFY(find(&screen(), "BitBtn2")->isHidden());
+        QVERIFY(!find(&screen(), "BitBtn3")->isHidden());
+    }
+
+    void nextLeadsToScreen4() {
+        tiles(proverb);
+        done();
+        click(&screen(), "BitBtn3");
+        QVERIFY(book->Form4->isVisible());
+        QVERIFY(!screen().isVisible());
+    }
+};
+
+QTEST_MAIN(ProverbTest)
+#include "tst_proverb.moc"
