@@ -1,0 +1,211 @@
+// Screen 10: ten clothing cards, each with a category button that steps through "Одежда", "Обовь"
+// and "Головной убор"; Done wants every card right.
+#include "Support.h"
+#include "ui/Image.h"
+#include "ui/Picture.h"
+#include "workbook/Workbook.h"
+
+#include <QPushButton>
+
+using namespace workbook;
+using support::click;
+using support::find;
+
+namespace {
+
+const QString clothes = "Одежда", footwear = "Обовь", headwear = "Головной убор", unanswered = "?";
+
+// Each card's category button and how many clicks from "?" show its right category.
+struct Answer {
+    const char *button;
+    int clicks;
+};
+const Answer answers[10] = {
+    {"BitBtn5", 2},  {"BitBtn14", 3}, {"BitBtn7", 2},  {"BitBtn8", 2},  {"BitBtn9", 1},
+    {"BitBtn10", 1}, {"BitBtn11", 3}, {"BitBtn12", 1}, {"BitBtn13", 3}, {"BitBtn6", 1},
+};
+
+} // namespace
+
+class ClothingTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<Workbook> book;
+
+    TForm10 &screen() { return *book->Form10; }
+    QPushButton *button(const QString &name) { return find<QPushButton>(&screen(), name); }
+    void clickTimes(const QString &name, int n) {
+        for (int i = 0; i < n; ++i)
+            click(button(name));
+    }
+    // Every card at its right category, except the one named, which is clicked `instead` times.
+    void answerAll(const QString &except = {}, int instead = 0) {
+        for (const Answer &a : answers)
+            clickTimes(a.button, a.button == except ? instead : a.clicks);
+    }
+    QStringList captions() {
+        QStringList texts;
+        for (const Answer &a : answers)
+            texts << button(a.button)->text();
+        return texts;
+    }
+    QString verdict() { return screen().verdict()->text(); }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+    void init() {
+        book = std::make_unique<Workbook>();
+        session->clock.advance(2000); // the timer, created running, ticks once on the empty verdict
+        book->Form1->hideForm();
+        screen().showForm();
+    }
+    void cleanup() { book.reset(); }
+
+    void cardsStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QRect>("panelAt");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QRect>("imageAt");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QRect>("buttonAt");
+        QTest::newRow("shoes") << "Panel10" << QRect(0, 72, 249, 89) << "Image10" << QRect(8, 8, 107, 71)
+                               << QSize(108, 71) << "BitBtn5" << QRect(120, 16, 121, 49);
+        QTest::newRow("winter hat") << "Panel1" << QRect(0, 168, 249, 113) << "Image1"
+                                    << QRect(160, 8, 77, 97) << QSize(77, 100) << "BitBtn14"
+                                    << QRect(16, 32, 121, 49);
+        QTest::newRow("trousers, the wide button")
+            << "Panel5" << QRect(256, 144, 257, 89) << "Image5" << QRect(160, 8, 92, 74) << QSize(92, 74)
+            << "BitBtn9" << QRect(8, 24, 129, 49);
+        QTest::newRow("brimmed hat") << "Panel7" << QRect(256, 336, 257, 73) << "Image7"
+                                     << QRect(144, 8, 99, 60) << QSize(99, 60) << "BitBtn11"
+                                     << QRect(8, 16, 121, 49);
+        QTest::newRow("dress") << "Panel3" << QRect(520, 248, 249, 105) << "Image3" << QRect(8, 8, 83, 88)
+                               << QSize(83, 89) << "BitBtn6" << QRect(120, 32, 121, 49);
+    }
+    void cardsStandWhereTheLayoutPutsThem() {
+        QFETCH(QString, panel);
+        QFETCH(QRect, panelAt);
+        QFETCH(QString, image);
+        QFETCH(QRect, imageAt);
+        QFETCH(QSize, picture);
+        QFETCH(QString, button);
+        QFETCH(QRect, buttonAt);
+        auto *p = find<ui::Panel>(&screen(), panel);
+        QCOMPARE(p->geometry(), panelAt);
+        QCOMPARE(p->caption(), QString());
+        auto *i = find<ui::Image>(p, image);
+        QCOMPARE(i->geometry(), imageAt);
+        QCOMPARE(ui::pictureSize(i->picturePath()), picture); // drawn for its own size, shown clipped
+        auto *b = find<QPushButton>(p, button);
+        QCOMPARE(b->geometry(), buttonAt);
+        QCOMPARE(b->text(), unanswered);
+    }
+
+    // The longest category must be readable on the narrow buttons.
+    void headwearFitsAButton() {
+        auto *b = button("BitBtn14");
+        clickTimes("BitBtn14", 3);
+        QCOMPARE(b->text(), headwear);
+        QVERIFY(b->fontMetrics().horizontalAdvance(headwear) <= b->width() - 8);
+    }
+
+    void oneButtonCyclesAndLeavesTheOthersAlone_data() {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"BitBtn5", "BitBtn14", "BitBtn9", "BitBtn6"})
+            QTest::newRow(name) << name;
+    }
+    void oneButtonCyclesAndLeavesTheOthersAlone() {
+        QFETCH(QString, name);
+        QStringList seen;
+        for (int i = 0; i < 5; ++i) {
+            click(button(name));
+            seen << button(name)->text();
+        }
+        QCOMPARE(seen, (QStringList{clothes, footwear, headwear, clothes, footwear}));
+        for (const Answer &a : answers)
+            if (a.button != name)
+                QCOMPARE(button(a.button)->text(), unanswered);
+        // Another button starts its own cycle from the beginning.
+        const QString other = name == "BitBtn5" ? "BitBtn6" : "BitBtn5";
+        click(button(other));
+        QCOMPARE(button(other)->text(), clothes);
+    }
+
+    void allTenRightIsMolodets() {
+        answerAll();
+        const QStringList right = captions();
+        click(&screen(), "BitBtn2");
+        QCOMPARE(verdict(), verdictRight);
+        QVERIFY(find(&screen(), "BitBtn2")->isHidden());
+        QVERIFY(find(&screen(), "BitBtn4")->isHidden());
+        QCOMPARE(captions(), right);
+        // Only the ten category buttons, the jump bar and Exit are left.
+        int shown = 0;
+        for (QPushButton *b : screen().findChildren<QPushButton *>())
+            shown += b->isVisible();
+        QCOMPARE(shown, 10 + 9 + 1);
+        session->clock.advance(10000);
+        QCOMPARE(verdict(), verdictRight); // a right answer starts no timer
+    }
+
+    void categoryButtonsStillStepWhenSolved() {
+        answerAll();
+        click(&screen(), "BitBtn2");
+        click(button("BitBtn9")); // trousers: Одежда -> Обовь
+        QCOMPARE(button("BitBtn9")->text(), footwear);
+        QCOMPARE(verdict(), verdictRight);
+        QVERIFY(find(&screen(), "BitBtn2")->isHidden());
+    }
+
+    void oneCardWrongResetsAllTen_data() {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("shoes still ?") << "BitBtn5" << 0;
+        QTest::newRow("dress still ?") << "BitBtn6" << 0;
+        QTest::newRow("cap as clothes") << "BitBtn13" << 1;
+        QTest::newRow("skirt as headwear") << "BitBtn10" << 3;
+        QTest::newRow("trainers round again to clothes") << "BitBtn8" << 4;
+    }
+    void oneCardWrongResetsAllTen() {
+        QFETCH(QString, card);
+        QFETCH(int, clicks);
+        answerAll(card, clicks);
+        click(&screen(), "BitBtn2");
+        QCOMPARE(verdict(), verdictWrong);
+        QCOMPARE(captions(), QStringList(10, unanswered));
+        QVERIFY(screen().Timer1.enabled());
+        QVERIFY(!find(&screen(), "BitBtn2")->isHidden());
+        // Every cursor is back at the start: the next click on any button shows "Одежда".
+        for (const Answer &a : answers) {
+            click(button(a.button));
+            QCOMPARE(button(a.button)->text(), clothes);
+        }
+        session->clock.advance(2000);
+        QCOMPARE(verdict(), QString());
+    }
+
+    void restartResetsWithoutStartingTheTimer() {
+        answerAll();
+        QVERIFY(!screen().Timer1.enabled());
+        click(&screen(), "BitBtn4");
+        QCOMPARE(captions(), QStringList(10, unanswered));
+        QVERIFY(!screen().Timer1.enabled());
+        QCOMPARE(verdict(), QString());
+        clickTimes("BitBtn11", 1);
+        QCOMPARE(button("BitBtn11")->text(), clothes);
+    }
+
+    void hiddenScreenKeepsItsCards() {
+        clickTimes("BitBtn7", 2);
+        click(&screen(), "BitBtn17");         // to screen 3
+        click(book->Form3.get(), "BitBtn14"); // back to 10
+        QCOMPARE(button("BitBtn7")->text(), footwear);
+        click(button("BitBtn7"));
+        QCOMPARE(button("BitBtn7")->text(), headwear);
+    }
+};
+
+QTEST_MAIN(ClothingTest)
+#include "tst_clothing.moc"
