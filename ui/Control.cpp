@@ -10,6 +10,10 @@ bool isWindowed(const QWidget *control) {
     return control->property(windowedProperty).toBool();
 }
 
+bool isControl(const QWidget *widget) {
+    return widget->property(windowedProperty).isValid();
+}
+
 void place(QWidget *control, const QString &name, const Rect &rect, Layer layer) {
     control->setObjectName(name);
     control->setGeometry(rect.toQRect());

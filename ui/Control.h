@@ -30,6 +30,9 @@ void place(QWidget *control, const QString &name, const Rect &rect, Layer layer)
 // Whether the control lies in the windowed group of its container.
 bool isWindowed(const QWidget *control);
 
+// Whether the widget is a control of a layout (placed by place()), rather than a part of one.
+bool isControl(const QWidget *widget);
+
 // A left press and release over the same control is a click.
 template <class Base> class Clickable : public Base {
 public:

@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include "ui/Application.h"
+#include "ui/AutoDrag.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ Form::Form(const QString &name) : QWidget(nullptr), client_(new QWidget(this)) {
 }
 
 Form::~Form() {
+    AutoDrag::abandonIn(this); // its handlers belong to the window that is going
     Application::unregisterForm(this);
 }
 

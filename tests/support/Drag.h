@@ -1,0 +1,67 @@
+#pragma once
+// Drags as a child makes them: a mouse button or a finger held down on a window, moved about and
+// let go, with every event delivered the way the platform delivers it.
+//
+// The events go through the window (QTest's QWindow overloads), not to a widget: that is the path on
+// which the mouse grab, the topmost widget under the pointer and the held button take effect. QTest's
+// QWidget overloads would hand a move straight to the widget named, past the grab, and on the
+// offscreen platform a move sent that way while no QTest press is pending carries no button at all.
+// Points are in the client area of the form, as the layouts give them. A press at the window's
+// point (0, 0) would be taken by QTest for "the centre": keep away from that one point.
+#include "ui/Form.h"
+
+#include <QPointingDevice>
+#include <QTest>
+
+#include <initializer_list>
+
+namespace support {
+
+class Pointer {
+public:
+    explicit Pointer(const ui::Form *form) : form_(form) {}
+
+    void press(QPoint at) { QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(at)); }
+    void moveTo(QPoint at) { QTest::mouseMove(window(), inWindow(at)); }
+    void moveThrough(std::initializer_list<QPoint> path) {
+        for (QPoint at : path)
+            moveTo(at);
+    }
+    void release(QPoint at) { QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(at)); }
+    void escape() { QTest::keyClick(window(), Qt::Key_Escape); }
+
+    // A whole drag: press, move along the path, release where the path ends.
+    void drag(QPoint from, std::initializer_list<QPoint> path) {
+        press(from);
+        moveThrough(path);
+        release(path.size() ? *(path.end() - 1) : from);
+    }
+
+    QPoint inWindow(QPoint clientPoint) const { return form_->client()->mapTo(form_, clientPoint); }
+    QWindow *window() const { return form_->windowHandle(); }
+
+private:
+    const ui::Form *form_;
+};
+
+// The centre of a control, in its form's client area.
+inline QPoint centreOf(const QWidget *control) {
+    return control->geometry().center();
+}
+
+// A finger on a touch screen (a whiteboard): Qt turns touches that no widget takes into mouse events.
+class Finger {
+public:
+    explicit Finger(ui::Form *form) : form_(form), screen_(QTest::createTouchDevice()) {}
+
+    void press(QPoint at) { QTest::touchEvent(form_, screen_).press(0, inForm(at), form_); }
+    void moveTo(QPoint at) { QTest::touchEvent(form_, screen_).move(0, inForm(at), form_); }
+    void release(QPoint at) { QTest::touchEvent(form_, screen_).release(0, inForm(at), form_); }
+
+private:
+    QPoint inForm(QPoint clientPoint) const { return form_->client()->mapTo(form_, clientPoint); }
+    ui::Form *form_;
+    QPointingDevice *screen_;
+};
+
+} // namespace support

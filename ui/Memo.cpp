@@ -1,0 +1,55 @@
+#include "ui/Memo.h"
+
+#include <QTextBlock>
+
+namespace ui {
+
+Memo::Memo(QWidget *container, const QString &name, const Rect &rect, const Font &font)
+    : QPlainTextEdit(container) {
+    place(this, name, rect, Layer::Windowed);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
+    setUiFont(font);
+}
+
+void Memo::setUiFont(const Font &font) {
+    setFont(toQFont(font));
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Text, font.color);
+    setPalette(p);
+}
+
+void Memo::addLine(const QString &line) {
+    if (document()->isEmpty()) {
+        // The box holds one empty line (or the child has emptied it): the new line comes after it.
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        end.beginEditBlock();
+        end.insertBlock();
+        end.insertText(line);
+        end.endEditBlock();
+        return;
+    }
+    appendPlainText(line);
+}
+
+int Memo::lineCount() const {
+    return document()->blockCount();
+}
+
+QString Memo::line(int index) const {
+    return document()->findBlockByNumber(index).text();
+}
+
+QStringList Memo::lines() const {
+    QStringList all;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        all << b.text();
+    return all;
+}
+
+} // namespace ui
