@@ -1,0 +1,314 @@
+// The word game: tiles dragged with real mouse and touch events, the word built from finished drags,
+// "СЛОВО", "НОВОЕ СЛОВО" and "ВЫХОД".
+#include "Drag.h"
+#include "Support.h"
+#include "wordmaker/Unit1.h"
+
+#include <QApplication>
+
+using namespace wordmaker;
+using support::centreOf;
+using support::click;
+using support::find;
+
+namespace {
+
+const QPoint ground{300, 250}; // uncovered ground, between the tile row and the divider bar
+
+enum class Ending { Release, Escape, GrabTaken, WindowDeactivated };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ending)
+
+class WordmakerTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<TForm1> form;
+
+    ui::Panel *tile(int n) { return form->tiles[n - 1]; }
+    QPoint home(int n) { return {tileHome(n).left, tileHome(n).top}; }
+    void drag(int n, std::initializer_list<QPoint> path) {
+        support::Pointer(form.get()).drag(centreOf(tile(n)), path);
+    }
+    void still(int n) { drag(n, {}); }
+    QWidget *under(QPoint at) {
+        QWidget *w = form->client()->childAt(at);
+        return w ? w : form->client();
+    }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->showForm();
+        QApplication::processEvents(); // the platform's answer to the window's showing: maximized
+    }
+    void cleanup() { form.reset(); }
+
+    void opensMaximizedAndRestoresToItsDesignedPlace() {
+        QCOMPARE(form->windowTitle(), QString("ПИШИ-ЧИТАЙ"));
+        QVERIFY(form->windowState() & Qt::WindowMaximized);
+        QVERIFY(form->client()->width() >= 953 && form->client()->height() >= 633);
+        QCOMPARE(form->normalGeometry().topLeft(), QPoint(211, 189));
+        QCOMPARE(form->normalGeometry().size(), QSize(696 - 8, 477 - 8 - 19));
+        form->showNormal();
+        QApplication::processEvents();
+        QCOMPARE(form->size(), QSize(688, 450));
+        QCOMPARE(form->pos(), QPoint(211, 189));
+        QCOMPARE(tile(14)->pos(), home(14)); // nothing moves to make room
+    }
+
+    void startsWithTheTileRowAnEmptyWordAndOneEmptyLine() {
+        QString row;
+        for (int n = 1; n <= tileCount; ++n) {
+            QCOMPARE(tile(n)->geometry(), QRect(72 + 64 * (n - 1), 136, 49, 49));
+            QCOMPARE(tile(n)->color(), tileTable[n - 1].color);
+            row += tile(n)->caption();
+        }
+        QCOMPARE(row, QString("АЛГОРИТМИЗАЦИЯ"));
+        QCOMPARE(tile(1)->color(), form->color()); // A1 and A2 show on the window's own ground
+        QCOMPARE(form->draggedTile(), 0);
+        QCOMPARE(form->currentWord(), QString());
+        QCOMPARE(form->Label1->caption(), QString());
+        QCOMPARE(form->Memo1->lines(), QStringList{""});
+        QVERIFY(!form->Memo1->isReadOnly());
+        QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void theTileFollowsThePointerOverTheGround() {
+        support::Pointer pointer(form.get());
+        pointer.press(centreOf(tile(5)));
+        QCOMPARE(form->draggedTile(), 5);
+        QCOMPARE(form->draggedLetter(), QString("Р"));
+        QCOMPARE(form->currentWord(), QString()); // the letter comes when the drag ends
+        for (QPoint at :
+             {QPoint(360, 200), QPoint(361, 201), QPoint(500, 260), QPoint(90, 350), QPoint(52, 60)}) {
+            pointer.moveTo(at);
+            QCOMPARE(tile(5)->pos(), at - QPoint(50, 50));
+            QCOMPARE(under(at), form->client()); // the pointer never lies over the tile it drags
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        }
+        pointer.release({52, 60});
+        QCOMPARE(form->currentWord(), QString("Р"));
+        QCOMPARE(tile(5)->pos(), QPoint(2, 10));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void everyFinishedDragAppendsItsLetter_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<QPoint>>("path");
+        QTest::addColumn<Ending>("ending");
+        QTest::addColumn<QPoint>("placed");
+        const QPoint nowhere{-1, -1}; // the tile stays in the row
+        const QList<QPoint> toGround{{300, 250}};
+        QTest::newRow("still press and release") << 1 << QList<QPoint>{} << Ending::Release << nowhere;
+        QTest::newRow("dropped on the ground") << 3 << toGround << Ending::Release << QPoint(250, 200);
+        QTest::newRow("released over another tile")
+            << 3 << QList<QPoint>{{300, 250}, {484, 160}} << Ending::Release << QPoint(250, 200);
+        QTest::newRow("released over a button")
+            << 3 << QList<QPoint>{{300, 250}, {161, 404}} << Ending::Release << QPoint(250, 200);
+        QTest::newRow("released over the divider bar")
+            << 3 << QList<QPoint>{{300, 250}, {500, 300}} << Ending::Release << QPoint(250, 200);
+        QTest::newRow("released over the word list")
+            << 3 << QList<QPoint>{{300, 250}, {700, 450}} << Ending::Release << QPoint(250, 200);
+        QTest::newRow("released over the list's scroll bar")
+            << 3 << QList<QPoint>{{300, 250}, {905, 450}} << Ending::Release << QPoint(250, 200);
+        QTest::newRow("Esc") << 3 << toGround << Ending::Escape << QPoint(250, 200);
+        QTest::newRow("another widget takes the mouse")
+            << 3 << toGround << Ending::GrabTaken << QPoint(250, 200);
+        QTest::newRow("the window loses the focus")
+            << 3 << toGround << Ending::WindowDeactivated << QPoint(250, 200);
+        QTest::newRow("near the top-left corner")
+            << 14 << QList<QPoint>{{10, 20}} << Ending::Release << QPoint(-40, -30);
+        QTest::newRow("wholly outside") << 14 << QList<QPoint>{{1, 1}} << Ending::Release << QPoint(-49, -49);
+    }
+    void everyFinishedDragAppendsItsLetter() {
+        QFETCH(int, n);
+        QFETCH(QList<QPoint>, path);
+        QFETCH(Ending, ending);
+        QFETCH(QPoint, placed);
+        if (placed == QPoint(-1, -1))
+            placed = home(n);
+        support::Pointer pointer(form.get());
+        pointer.press(centreOf(tile(n)));
+        for (QPoint at : path)
+            pointer.moveTo(at);
+        const QPoint last = path.isEmpty() ? centreOf(tile(n)) : path.last();
+        QWidget other;
+        switch (ending) {
+        case Ending::Release:
+            pointer.release(last);
+            break;
+        case Ending::Escape:
+            pointer.escape();
+            break;
+        case Ending::GrabTaken:
+            other.show();
+            other.grabMouse();
+            pointer.moveTo({400, 260});
+            other.releaseMouse();
+            break;
+        case Ending::WindowDeactivated:
+            other.show();
+            other.activateWindow();
+            QApplication::processEvents();
+            QVERIFY(!form->isActiveWindow());
+            break;
+        }
+        QCOMPARE(form->currentWord(), QString::fromUtf8(tileTable[n - 1].letter));
+        QCOMPARE(tile(n)->pos(), placed);
+        QVERIFY(!QApplication::overrideCursor());
+
+        // The drag is over: the pointer moves the tile no more, a release appends nothing.
+        form->activateWindow();
+        QApplication::processEvents();
+        pointer.moveTo({600, 260});
+        if (ending != Ending::Release)
+            pointer.release({600, 260});
+        QCOMPARE(tile(n)->pos(), placed);
+        QCOMPARE(form->currentWord(), QString::fromUtf8(tileTable[n - 1].letter));
+    }
+
+    void overAnyOtherControlTheDragIsRefused() {
+        support::Pointer pointer(form.get());
+        pointer.press(centreOf(tile(2)));
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor); // over the tile itself
+        pointer.moveTo(ground);
+        for (QPoint at :
+             {centreOf(tile(9)), centreOf(form->BitBtn2), centreOf(form->Panel1), centreOf(form->Memo1)}) {
+            pointer.moveTo(at);
+            QCOMPARE(tile(2)->pos(), ground - QPoint(50, 50));
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+        }
+        pointer.moveTo({700, 350}); // back on the ground, between the bar and the list
+        QCOMPARE(tile(2)->pos(), QPoint(650, 300));
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        pointer.release({700, 350});
+    }
+
+    void aDroppedTileKeepsItsPlaceInTheStacking() {
+        drag(1, {{186, 210}}); // A1 half over L1
+        QCOMPARE(under({140, 170}), tile(2));
+        drag(14, {{186, 210}}); // YA1 over both
+        QCOMPARE(under({140, 170}), tile(14));
+    }
+
+    void theWordHasTheLettersOfFinishedDragsInOrder() {
+        still(2);
+        drag(6, {{200, 250}});
+        still(6); // the same tile twice appends twice
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                           support::Pointer(form.get()).inWindow(centreOf(tile(5))));
+        QCOMPARE(form->currentWord(), QString("ЛИИРР")); // a double click is two drags
+        QCOMPARE(tile(5)->pos(), home(5));
+    }
+
+    void aTileLaidOutOnTheWindowSpellsNothing() {
+        drag(2, {{400, 270}});
+        drag(1, {{480, 270}});
+        drag(2, {{200, 270}}); // Л moved on: the word is the order of drags, not of places
+        click(form->BitBtn3);
+        QCOMPARE(form->Label1->caption(), QString("ЛАЛ"));
+    }
+
+    void slovoShowsTheWordAndAddsItAsALine() {
+        click(form->BitBtn3); // with an empty word
+        QCOMPARE(form->Label1->caption(), QString());
+        QCOMPARE(form->Memo1->lines(), (QStringList{"", ""}));
+        for (int n : {2, 1, 12})
+            still(n);
+        click(form->BitBtn3);
+        click(form->BitBtn3);
+        QCOMPARE(form->Label1->caption(), QString("ЛАЦ"));
+        still(14);
+        click(form->BitBtn3);
+        QCOMPARE(form->Label1->caption(), QString("ЛАЦЯ"));
+        QCOMPARE(form->Memo1->lines(), (QStringList{"", "", "ЛАЦ", "ЛАЦ", "ЛАЦЯ"}));
+        QCOMPARE(form->currentWord(), QString("ЛАЦЯ"));
+    }
+
+    void aLongWordRunsBeneathTheButtonAndTheList() {
+        for (int i = 0; i < 40; ++i)
+            still(1 + i % tileCount);
+        click(form->BitBtn3);
+        QCOMPARE(form->Label1->caption().size(), 40);
+        QVERIFY(form->Label1->geometry().right() > 914); // past the word list's right edge
+        QCOMPARE(under({460, 400}), form->BitBtn2);
+        QCOMPARE(under({700, 400}), form->Memo1->viewport());
+        QCOMPARE(form->Memo1->line(1).size(), 40); // wrapped in the list, one line all the same
+
+        // Over the label the drag is refused: the tile waits at its last place.
+        support::Pointer pointer(form.get());
+        pointer.press(centreOf(tile(7)));
+        pointer.moveThrough({{300, 350}, {300, 405}});
+        QCOMPARE(under({300, 405}), form->Label1);
+        QCOMPARE(tile(7)->pos(), QPoint(250, 300));
+        pointer.release({300, 405});
+    }
+
+    void novoeSlovoStartsAgainAndKeepsTheList() {
+        drag(4, {{300, 250}});
+        drag(11, {{10, 10}});
+        click(form->BitBtn3);
+        click(form->BitBtn2);
+        QCOMPARE(form->Label1->caption(), QString());
+        QCOMPARE(form->currentWord(), QString());
+        for (int n = 1; n <= tileCount; ++n)
+            QCOMPARE(tile(n)->pos(), home(n));
+        QCOMPARE(form->Memo1->lines(), (QStringList{"", "ОА"}));
+        QCOMPARE(form->draggedTile(), 11);
+        QCOMPARE(form->draggedLetter(), QString("А"));
+        still(7);
+        click(form->BitBtn3);
+        QCOMPARE(form->Memo1->lines(), (QStringList{"", "ОА", "Т"}));
+    }
+
+    void withNoDraggedTileTheGroundMovesNothing() {
+        QVERIFY(form->FormDragOver(form->client(), {300, 250}, ui::DragState::Enter));
+        for (int n = 1; n <= tileCount; ++n)
+            QCOMPARE(tile(n)->pos(), home(n));
+    }
+
+    void aTileNeverClicksThroughToTheWindow() {
+        int clicks = 0;
+        tile(3)->onClick = [&clicks] { ++clicks; };
+        still(3);
+        QCOMPARE(clicks, 0);
+        QCOMPARE(form->currentWord(), QString("Г"));
+    }
+
+    void aFingerDragsATile() {
+        support::Finger finger(form.get());
+        finger.press(centreOf(tile(8)));
+        finger.moveTo({400, 240});
+        finger.moveTo({420, 250});
+        QCOMPARE(tile(8)->pos(), QPoint(370, 200));
+        finger.release({420, 250});
+        QCOMPARE(form->currentWord(), QString("М"));
+        QCOMPARE(tile(8)->pos(), QPoint(370, 200));
+    }
+
+    void theChildCanTypeIntoTheListAndTabWalksTheButtons() {
+        form->activateWindow();
+        form->BitBtn1->setFocus();
+        for (QWidget *next : std::initializer_list<QWidget *>{form->BitBtn2, form->BitBtn3, form->Memo1}) {
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        for (QString letter : {"к", "о", "т"})
+            QTest::sendKeyEvent(QTest::Click, form->Memo1, Qt::Key_unknown, letter, {});
+        QCOMPARE(form->Memo1->lines(), QStringList{"кот"});
+    }
+
+    void vykhodEndsTheProgram() {
+        const int before = session->quits;
+        click(form->BitBtn1);
+        QCOMPARE(session->quits, before + 1);
+        QVERIFY(!form->isVisible());
+    }
+};
+
+QTEST_MAIN(WordmakerTest)
+#include "tst_wordmaker.moc"

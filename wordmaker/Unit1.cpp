@@ -1,0 +1,106 @@
+#include "wordmaker/Unit1.h"
+
+#include "ui/TabOrder.h"
+
+namespace wordmaker {
+
+using namespace ui;
+
+// clang-format off
+const std::array<Tile, tileCount> tileTable = {{
+    {"A1",  "А", clGradientActiveCaption, "a_RewinderMedium",  clBlue},
+    {"L1",  "Л", clGreen,                 "@Arial Unicode MS", clLime},
+    {"G1",  "Г", clMaroon,                "@Arial Unicode MS", clRed},
+    {"O1",  "О", clPurple,                "@Arial Unicode MS", clFuchsia},
+    {"R1",  "Р", clAqua,                  "a_RewinderMedium",  clBlue},
+    {"I1",  "И", clFuchsia,               "@Arial Unicode MS", clPurple},
+    {"T1",  "Т", clYellow,                "@Arial Unicode MS", clGray},
+    {"M1",  "М", clLime,                  "@Arial Unicode MS", clTeal},
+    {"I2",  "И", clFuchsia,               "@Arial Unicode MS", clPurple},
+    {"Z1",  "З", clMenuBar,               "@Arial Unicode MS", clWhite},
+    {"A2",  "А", clGradientActiveCaption, "a_RewinderMedium",  clBlue},
+    {"S1",  "Ц", clRed,                   "@Arial Unicode MS", clMaroon},
+    {"I3",  "И", clFuchsia,               "@Arial Unicode MS", clPurple},
+    {"YA1", "Я", clBlue,                  "@Arial Unicode MS", clYellow},
+}};
+// clang-format on
+
+Rect tileHome(int n) {
+    return {72 + 64 * (n - 1), 136, 49, 49};
+}
+
+TForm1::TForm1() : Form(QStringLiteral("Form1")) {
+    setWindowTitle(QStringLiteral("ПИШИ-ЧИТАЙ"));
+    setColor(clGradientActiveCaption);
+    setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
+    setPlacement(Placement::Maximized);
+    setDesignedGeometry(211, 189, 696, 477);
+    QWidget *c = client();
+
+    Label1 = new Label(c, QStringLiteral("Label1"), {257, 392, 8, 29},
+                       bold(QStringLiteral("a_Campus"), 24, clBlue));
+
+    for (int n = 1; n <= tileCount; ++n) {
+        const Tile &t = tileTable[n - 1];
+        auto *tile = new Panel(c, QString::fromLatin1(t.name), tileHome(n), t.color);
+        tile->setUiFont({QString::fromLatin1(t.face), 29, t.letterColor, true, true});
+        tile->setCaption(QString::fromUtf8(t.letter));
+        auto *drag = new AutoDrag(tile);
+        drag->onStartDrag = [this, n] { TileStartDrag(n); };
+        drag->onEndDrag = [this](QWidget *) { TileEndDrag(); };
+        tiles[n - 1] = tile;
+    }
+
+    BitBtn1 = new BitBtn(c, QStringLiteral("BitBtn1"), {800, 592, 89, 41},
+                         bold(QStringLiteral("Tahoma"), 11, clBlue), QStringLiteral("ВЫХОД"));
+    BitBtn2 = new BitBtn(c, QStringLiteral("BitBtn2"), {449, 376, 137, 41},
+                         bold(QStringLiteral("a_MonumentoTitul"), 16, clBlue), QStringLiteral("НОВОЕ СЛОВО"));
+    BitBtn3 =
+        new BitBtn(c, QStringLiteral("BitBtn3"), {121, 384, 81, 41},
+                   {QStringLiteral("a_FuturaRoundDemi"), 16, clBlue, true, true}, QStringLiteral("СЛОВО"));
+    Panel1 = new Panel(c, QStringLiteral("Panel1"), {105, 296, 793, 9}, clSkyBlue);
+    Memo1 = new Memo(c, QStringLiteral("Memo1"), {624, 371, 290, 182},
+                     bold(QStringLiteral("@Arial Unicode MS"), 13, clBlue));
+    ui::setTabOrder({BitBtn1, BitBtn2, BitBtn3, Memo1});
+
+    BitBtn1->onClick = [this] { BitBtn1Click(); };
+    BitBtn2->onClick = [this] { BitBtn2Click(); };
+    BitBtn3->onClick = [this] { BitBtn3Click(); };
+    setDragOver(
+        c, [this](QWidget *source, QPoint at, DragState state) { return FormDragOver(source, at, state); });
+}
+
+void TForm1::TileStartDrag(int n) {
+    draggedTile_ = n;
+    draggedLetter_ = QString::fromUtf8(tileTable[n - 1].letter);
+}
+
+void TForm1::TileEndDrag() {
+    currentWord_ += draggedLetter_;
+}
+
+bool TForm1::FormDragOver(QWidget *, QPoint at, DragState) {
+    // The tile's top-left corner goes 50 pixels left of and above the pointer, so the pointer never
+    // lies over the tile it drags.
+    if (draggedTile_ >= 1 && draggedTile_ <= tileCount)
+        tiles[draggedTile_ - 1]->move(at.x() - 50, at.y() - 50);
+    return true;
+}
+
+void TForm1::BitBtn1Click() {
+    closeForm();
+}
+
+void TForm1::BitBtn2Click() {
+    Label1->setCaption(QString());
+    currentWord_.clear();
+    for (int n = 1; n <= tileCount; ++n)
+        tiles[n - 1]->move(tileHome(n).left, tileHome(n).top);
+}
+
+void TForm1::BitBtn3Click() {
+    Label1->setCaption(currentWord_);
+    Memo1->addLine(currentWord_);
+}
+
+} // namespace wordmaker

@@ -1,0 +1,57 @@
+#pragma once
+// The word game's one window: fourteen letter tiles spelling АЛГОРИТМИЗАЦИЯ, dragged one after
+// another; every finished drag appends the tile's letter to the current word. "СЛОВО" shows the word
+// and adds it to the word list, "НОВОЕ СЛОВО" starts a new word with the tiles back in their row.
+#include "ui/AutoDrag.h"
+#include "ui/BitBtn.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/Memo.h"
+#include "ui/Panel.h"
+
+#include <array>
+
+namespace wordmaker {
+
+// One letter tile of the row: tile n stands at left 72 + 64 (n - 1), top 136.
+struct Tile {
+    const char *name;
+    const char *letter; // its caption, and the letter its drag records
+    QColor color;
+    const char *face;
+    QColor letterColor;
+};
+
+inline constexpr int tileCount = 14;
+extern const std::array<Tile, tileCount> tileTable;
+ui::Rect tileHome(int n); // where tile n (1 to 14) stands in the row
+
+class TForm1 : public ui::Form {
+    Q_OBJECT
+public:
+    TForm1();
+
+    void TileStartDrag(int n); // A1StartDrag ... YA1StartDrag
+    void TileEndDrag();        // A1EndDrag ... YA1EndDrag, all alike
+    bool FormDragOver(QWidget *source, QPoint at, ui::DragState state);
+    void BitBtn1Click(); // ВЫХОД
+    void BitBtn2Click(); // НОВОЕ СЛОВО
+    void BitBtn3Click(); // СЛОВО
+
+    int draggedTile() const { return draggedTile_; }
+    QString draggedLetter() const { return draggedLetter_; }
+    QString currentWord() const { return currentWord_; }
+
+    ui::Label *Label1;
+    std::array<ui::Panel *, tileCount> tiles; // A1 ... YA1
+    ui::BitBtn *BitBtn1, *BitBtn2, *BitBtn3;
+    ui::Panel *Panel1;
+    ui::Memo *Memo1;
+
+private:
+    int draggedTile_ = 0;
+    QString draggedLetter_;
+    QString currentWord_;
+};
+
+} // namespace wordmaker
