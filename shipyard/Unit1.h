@@ -1,0 +1,44 @@
+#pragma once
+// The ship game's one window: nine ship parts scattered on a sky-blue ground, each dragged about by
+// the child. The program only moves parts; it never tests where they lie.
+#include "ui/AutoDrag.h"
+#include "ui/BitBtn.h"
+#include "ui/Form.h"
+
+#include <array>
+
+namespace shipyard {
+
+// One ship part as the layout gives it, in stacking order: later rows lie above earlier ones.
+struct Part {
+    const char *name;
+    ui::Rect rect;
+    int number;          // what its start-drag handler records (1 to 9)
+    const char *picture; // a picture stretched to the box, or none for a shape
+    bool circle;         // the shape's kind: circle, or rectangle
+    QColor fill;         // the shape's fill
+};
+
+inline constexpr int partCount = 9;
+extern const std::array<Part, partCount> partTable;
+
+class TForm1 : public ui::Form {
+    Q_OBJECT
+public:
+    TForm1();
+
+    void PartStartDrag(int number); // kormaStartDrag, flagStartDrag, ... yakorStartDrag
+    bool FormDragOver(QWidget *source, QPoint at, ui::DragState state);
+    void BitBtn1Click(); // выход
+
+    int draggedPart() const { return draggedPart_; }
+    QWidget *part(int number) const { return byNumber_[number - 1]; }
+
+    ui::BitBtn *BitBtn1;
+
+private:
+    std::array<QWidget *, partCount> byNumber_{};
+    int draggedPart_ = 0;
+};
+
+} // namespace shipyard

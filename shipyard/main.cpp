@@ -1,0 +1,8 @@
+#include "shipyard/Unit1.h"
+#include "ui/Application.h"
+
+int main(int argc, char **argv) {
+    ui::Application app(argc, argv);
+    shipyard::TForm1 Form1;
+    return app.run();
+}

@@ -1,0 +1,260 @@
+// The ship game: parts dragged with real mouse events, in jumps or smoothly as their size makes them
+// go, never changing their stacking; the pictures; "выход".
+#include "Drag.h"
+#include "Support.h"
+#include "shipyard/Unit1.h"
+#include "ui/Image.h"
+#include "ui/Shape.h"
+
+#include <QApplication>
+
+using namespace shipyard;
+using support::centreOf;
+using support::click;
+using support::find;
+
+namespace {
+
+const QPoint ground{600, 300}; // clear of every part's start place and of the button
+
+enum class Ending { Release, Escape, ReleaseOverAnotherPart };
+
+bool isGround(QColor c) {
+    return c == QColor(164, 201, 238);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ending)
+
+class ShipyardTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<TForm1> form;
+
+    QWidget *part(const char *name) { return find(form.get(), QString::fromLatin1(name)); }
+    QWidget *under(QPoint at) {
+        QWidget *w = form->client()->childAt(at);
+        return w ? w : form->client();
+    }
+    void drag(const char *name, std::initializer_list<QPoint> path) {
+        support::Pointer(form.get()).drag(centreOf(part(name)), path);
+    }
+    QColor shown(QPoint at) {
+        return form->client()->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
+    }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->showForm();
+        QApplication::processEvents(); // the platform's answer to the window's showing: maximized
+    }
+    void cleanup() { form.reset(); }
+
+    void opensMaximizedWithEveryPartAtItsStartPlace() {
+        QCOMPARE(form->windowTitle(), QString("кораблик"));
+        QVERIFY(form->windowState() & Qt::WindowMaximized);
+        QCOMPARE(form->normalGeometry(), QRect(231, 149, 688, 453));
+        QCOMPARE(form->color(), ui::clSkyBlue);
+        for (const Part &p : partTable) {
+            QCOMPARE(part(p.name)->geometry(), p.rect.toQRect());
+            QCOMPARE(form->part(p.number), part(p.name));
+        }
+        QCOMPARE(form->draggedPart(), 0);
+        QCOMPARE(form->BitBtn1->geometry(), QRect(912, 652, 105, 45));
+        QCOMPARE(form->BitBtn1->caption(), QString("выход"));
+        QVERIFY(!form->BitBtn1->icon().isNull());
+    }
+
+    void picturesAndShapesReadAsShipParts() {
+        auto colourAt = [this](const char *name, qreal x, qreal y) {
+            const QRect r = part(name)->geometry();
+            return shown(r.topLeft() + QPoint(int(r.width() * x), int(r.height() * y)));
+        };
+        QVERIFY(isGround(colourAt("korma", 0.01, 0.02))); // the bitmaps' light-blue ground
+        QVERIFY(isGround(colourAt("parus", 0.98, 0.02)));
+        QVERIFY(isGround(colourAt("flag", 0.98, 0.5))); // in the swallow-tail's notch
+        const QColor hull = colourAt("korma", 0.5, 0.45), flag = colourAt("flag", 0.3, 0.5);
+        QVERIFY2(hull.red() > 90 && hull.green() < 40 && hull.blue() < 40, qPrintable(hull.name()));
+        QVERIFY2(flag.red() > 200 && flag.green() < 40, qPrintable(flag.name()));
+        QVERIFY(colourAt("parus", 0.45, 0.5).lightness() > 220); // white sail cloth
+        QCOMPARE(colourAt("simvol", 0.01, 0.01),
+                 ui::clSkyBlue); // vector drawings: the window shows around them
+        QCOMPARE(colourAt("yakor", 0.02, 0.98), ui::clSkyBlue);
+        QCOMPARE(colourAt("yakor", 0.5, 0.5), ui::clBlack); // the shank
+        QCOMPARE(shown({392, 72}), ui::clBlack);            // the mast's outline and fill
+        QCOMPARE(shown({396, 200}), ui::clMaroon);
+        QCOMPARE(shown({248 + 28, 112 + 28}), ui::clBlue); // a circle, with the ground in its corner
+        QCOMPARE(shown({249, 113}), ui::clSkyBlue);
+        QCOMPARE(find<ui::Shape>(form.get(), "o2")->kind(), ui::Shape::Kind::Circle);
+    }
+
+    // How far the pointer travels from the place of the last jump before the part jumps again.
+    void largePartsFollowInJumps_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("down");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("up");
+        QTest::newRow("korma 369 x 145") << "korma" << 319 << 95 << 51 << 51;
+        QTest::newRow("parus 193 x 241") << "parus" << 143 << 191 << 51 << 51;
+        QTest::newRow("simvol 97 x 129") << "simvol" << 47 << 79 << 51 << 51;
+        QTest::newRow("o1 57 x 57") << "o1" << 7 << 7 << 51 << 51;
+        QTest::newRow("o2 57 x 57") << "o2" << 7 << 7 << 51 << 51;
+        QTest::newRow("o3 57 x 57") << "o3" << 7 << 7 << 51 << 51;
+    }
+    void largePartsFollowInJumps() {
+        QFETCH(QString, name);
+        QFETCH(int, right);
+        QFETCH(int, down);
+        QFETCH(int, left);
+        QFETCH(int, up);
+        QWidget *p = find(form.get(), name);
+        const QPoint start = p->pos();
+        support::Pointer pointer(form.get());
+        pointer.press(centreOf(p));
+        QCOMPARE(p->pos(), start); // until the pointer first reaches uncovered ground
+        pointer.moveTo(ground);
+        QCOMPARE(p->pos(), ground - QPoint(50, 50));
+
+        QPoint at = ground;
+        for (auto [step, expected] : {std::pair{QPoint(1, 0), right},
+                                      {QPoint(0, 1), down},
+                                      {QPoint(-1, 0), left},
+                                      {QPoint(0, -1), up}}) {
+            const QPoint jumpedFrom = p->pos();
+            int travelled = 0;
+            while (p->pos() == jumpedFrom && travelled < 400) {
+                at += step;
+                ++travelled;
+                pointer.moveTo(at);
+            }
+            QCOMPARE(travelled, expected);
+            QCOMPARE(p->pos(), at - QPoint(50, 50));
+        }
+        pointer.release(at);
+        QCOMPARE(p->pos(), at - QPoint(50, 50));
+    }
+
+    void theMastTheAnchorAndTheFlagFollowEveryMove_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("machta") << "machta";
+        QTest::newRow("yakor") << "yakor";
+        QTest::newRow("flag") << "flag";
+    }
+    void theMastTheAnchorAndTheFlagFollowEveryMove() {
+        QFETCH(QString, name);
+        QWidget *p = find(form.get(), name);
+        support::Pointer pointer(form.get());
+        pointer.press(centreOf(p));
+        for (QPoint at : {ground, ground + QPoint(1, 0), ground + QPoint(1, 1), QPoint(700, 500),
+                          QPoint(695, 505), QPoint(698, 497)}) {
+            pointer.moveTo(at);
+            QCOMPARE(p->pos(), at - QPoint(50, 50));
+            QCOMPARE(under(at), form->client());
+        }
+        pointer.release({698, 497});
+        QCOMPARE(p->pos(), QPoint(648, 447));
+    }
+
+    void aStillPressMovesNothing() {
+        for (const Part &p : partTable) {
+            drag(p.name, {});
+            QCOMPARE(part(p.name)->geometry(), p.rect.toQRect());
+            QCOMPARE(form->draggedPart(), p.number);
+        }
+    }
+
+    void thePartStaysAtTheLastAcceptedPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Ending>("ending");
+        QTest::newRow("mast, released") << "machta" << Ending::Release;
+        QTest::newRow("mast, Esc") << "machta" << Ending::Escape;
+        QTest::newRow("mast, released over the sail") << "machta" << Ending::ReleaseOverAnotherPart;
+        QTest::newRow("circle, Esc") << "o3" << Ending::Escape;
+        QTest::newRow("circle, released over the hull") << "o3" << Ending::ReleaseOverAnotherPart;
+    }
+    void thePartStaysAtTheLastAcceptedPlace() {
+        QFETCH(QString, name);
+        QFETCH(Ending, ending);
+        QWidget *p = find(form.get(), name);
+        support::Pointer pointer(form.get());
+        pointer.press(centreOf(p));
+        pointer.moveTo(ground);
+        switch (ending) {
+        case Ending::Release:
+            pointer.release(ground);
+            break;
+        case Ending::Escape:
+            pointer.escape();
+            pointer.moveTo({700, 500}); // the button is still held, the drag is not
+            pointer.release({700, 500});
+            break;
+        case Ending::ReleaseOverAnotherPart: {
+            const QPoint over = centreOf(part(name == "o3" ? "korma" : "parus"));
+            pointer.moveTo(over);
+            pointer.release(over);
+            break;
+        }
+        }
+        QCOMPARE(p->pos(), ground - QPoint(50, 50));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void acrossOtherPartsAndTheButtonThePartWaits() {
+        support::Pointer pointer(form.get());
+        pointer.press(centreOf(part("yakor")));
+        pointer.moveTo({500, 180});
+        QCOMPARE(part("yakor")->pos(), QPoint(450, 130));
+        for (QPoint at :
+             {centreOf(part("machta")), centreOf(part("o2")), QPoint(300, 500), centreOf(form->BitBtn1)}) {
+            pointer.moveTo(at); // the mast, a circle, the hull, the button
+            QCOMPARE(part("yakor")->pos(), QPoint(450, 130));
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+        }
+        pointer.release(centreOf(form->BitBtn1));
+        QCOMPARE(session->quits, 0); // a drag released over the button is no click
+    }
+
+    void positionsGoNegativeUnclamped() {
+        drag("yakor", {{9, 100}});
+        QCOMPARE(part("yakor")->pos(), QPoint(-41, 50)); // wholly outside: out of reach
+        QVERIFY(under({0, 80}) != part("yakor"));
+        drag("machta", {{41, 160}});
+        QCOMPARE(part("machta")->geometry().right(), -1);
+        drag("flag", {{700, 9}});
+        QCOMPARE(part("flag")->pos(), QPoint(650, -41));
+        drag("o1", {{30, 20}});
+        QCOMPARE(part("o1")->pos(), QPoint(-20, -30));
+    }
+
+    void theStackingNeverChanges() {
+        drag("korma", {ground});      // the hull at 550,250: 550..918 x 250..394
+        drag("yakor", {{700, 420}});  // 650..690 x 370..442, over the hull
+        drag("machta", {{705, 430}}); // 655..663 x 380..668, over the hull, under the anchor
+        drag("o1", {{800, 420}});     // 750..806 x 370..426, over the hull
+        QCOMPARE(under({660, 390}), part("yakor"));
+        QCOMPARE(under({658, 500}), part("machta"));
+        QCOMPARE(under({760, 380}), part("o1"));
+        QCOMPARE(under({600, 300}), part("korma"));
+        drag("korma", {{500, 500}}); // dragged again, the hull still lies beneath everything
+        QCOMPARE(part("korma")->pos(), QPoint(450, 450));
+        QCOMPARE(under({660, 460}), part("machta"));
+        QCOMPARE(under({500, 470}), part("korma"));
+        drag("flag", {{900, 700}}); // a part put over the button's corner lies beneath it
+        QCOMPARE(part("flag")->pos(), QPoint(850, 650));
+        QCOMPARE(under({930, 670}), form->BitBtn1);
+    }
+
+    void vykhodEndsTheProgram() {
+        click(form->BitBtn1);
+        QCOMPARE(session->quits, 1);
+        QVERIFY(!form->isVisible());
+    }
+};
+
+QTEST_MAIN(ShipyardTest)
+#include "tst_shipyard.moc"
