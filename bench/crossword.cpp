@@ -1,0 +1,125 @@
+// crossword's actions: the check of crossword 2, all 23 cells, with five wrong cells turning purple
+// (against 23 bare line edits checked against their accepted forms the same way): "check" clicks its
+// button, "check-handler" calls the handler alone. With --size N one cell holds a text of N
+// characters, a long paste, instead of its letter.
+#include "Harness.h"
+#include "crossword/Unit1.h"
+#include "ui/Colors.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Crossword 2's letters, Edit1 ... Edit23.
+const char *const letters[23] = {"Ш", "А", "О", "Б", "А", "Н", "Н", "Р", "О", "Д", "Г", "М",
+                                 "Л", "Т", "Е", "О", "Т", "М", "О", "Р", "Т", "И", "М"};
+constexpr int longCell = 5; // Edit5, the cell that holds the long paste
+
+// The texts in the cells before a check: every fifth cell wrong, and the long one when asked for.
+std::vector<QString> texts(int size) {
+    std::vector<QString> t;
+    for (int i = 0; i < 23; ++i)
+        t.push_back(i % 5 == 4 ? QStringLiteral("Х") : QString::fromUtf8(letters[i]));
+    if (size > 0)
+        t[longCell - 1] = QString(size, QChar(0x042F)); // Я ...
+    return t;
+}
+
+// The same crossword on bare Qt widgets: a coloured panel of line edits and a Check button.
+struct BareCrossword {
+    QWidget window;
+    QWidget *panel;
+    std::vector<QLineEdit *> cells;
+    std::vector<QStringList> accepted;
+    QPushButton *button;
+
+    explicit BareCrossword(const std::vector<QString> &t) {
+        window.setFixedSize(688, 448);
+        panel = new QWidget(&window);
+        panel->setGeometry(56, 8, 552, 400);
+        panel->setAutoFillBackground(true);
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, ui::clMaroon);
+        panel->setPalette(p);
+        for (int i = 0; i < 23; ++i) {
+            auto *cell = new QLineEdit(panel);
+            cell->setGeometry(24 + 34 * (i % 12), 40 + 64 * (i / 12), 33, 32);
+            cell->setFont(bench::font(19, true));
+            cell->setMaxLength(std::numeric_limits<int>::max());
+            cell->setText(t[i]);
+            const QString letter = QString::fromUtf8(letters[i]);
+            cells.push_back(cell);
+            accepted.push_back({letter, letter.toLower()});
+        }
+        button = new QPushButton(QStringLiteral("Проверка"), panel);
+        button->setGeometry(408, 296, 121, 41);
+        QObject::connect(button, &QPushButton::clicked, [this] { check(); });
+        bench::showAndExpose(&window);
+    }
+    void setColor(QLineEdit *cell, QColor c) {
+        QPalette p = cell->palette();
+        p.setColor(QPalette::Base, c);
+        cell->setPalette(p);
+    }
+    void check() {
+        for (int i = 0; i < 23; ++i)
+            if (!accepted[i].contains(cells[i]->text()))
+                setColor(cells[i], ui::clPurple);
+    }
+    void uncolour() {
+        for (QLineEdit *cell : cells)
+            setColor(cell, ui::clWindow);
+    }
+};
+
+// The check as the child starts it, by a click on its button, with the repaint of the cells it
+// coloured; or (handlerOnly) its handler alone, called directly.
+void check(const bench::Options &o, bool handlerOnly) {
+    const std::vector<QString> t = texts(o.size);
+    if (o.bare) {
+        BareCrossword bare(t);
+        bench::perEvent(
+            o,
+            [&](int) {
+                if (handlerOnly)
+                    bare.check();
+                else
+                    bench::click(bare.button);
+            },
+            [&](int) {
+                bare.uncolour();
+                bench::settle();
+            });
+        return;
+    }
+    crossword::TForm1 form;
+    bench::showAndExpose(&form);
+    form.N21Click(); // "Кроссворд №2"
+    for (int i = 0; i < 23; ++i)
+        form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
+    bench::settle();
+    bench::perEvent(
+        o,
+        [&](int) {
+            if (handlerOnly)
+                form.Button1Click();
+            else
+                bench::click(form.Two.checkButton());
+        },
+        [&](int) {
+            form.Two.uncolour();
+            bench::settle();
+        });
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return bench::main(argc, argv,
+                       {{"check", [](const bench::Options &o) { check(o, false); }},
+                        {"check-handler", [](const bench::Options &o) { check(o, true); }}});
+}

@@ -1,0 +1,75 @@
+// workbook's actions: a tile click of screen 1 filling an answer cell (against a bare Qt window of
+// nine framed labels and four line edits doing the same), and many clicks on one figure slot of
+// screen 4.
+#include "workbook/Workbook.h"
+#include "Harness.h"
+
+#include <QLineEdit>
+
+#include <array>
+
+namespace {
+
+// Screen 1's grid and answer cells on bare Qt widgets, at the layout's places and font sizes.
+struct BareCipher {
+    QWidget window;
+    std::array<bench::ClickableLabel *, 9> tiles{};
+    std::array<QLineEdit *, 4> cells{};
+    int cursor = 0;
+
+    BareCipher() {
+        window.setFixedSize(385, 289);
+        const char *captions[9] = {"У", "О", "Т", "В", "С", "К", "Л", "Б", "И"};
+        for (int i = 0; i < 9; ++i) {
+            auto *tile = new bench::ClickableLabel(QString::fromUtf8(captions[i]), &window);
+            tile->setGeometry(24 + 40 * (i % 3), 88 + 40 * (i / 3), 41, 41);
+            tile->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            tile->setAlignment(Qt::AlignCenter);
+            tile->setFont(bench::font(24, true));
+            tile->onClick = [this, tile] {
+                cells[cursor]->setText(tile->text());
+                cursor = (cursor + 1) % 4;
+            };
+            tiles[i] = tile;
+        }
+        const int left[4] = {173, 228, 283, 339};
+        for (int i = 0; i < 4; ++i) {
+            auto *cell = new QLineEdit(&window);
+            cell->setGeometry(left[i], 132, 25, 38);
+            cell->setFont(bench::font(21, true));
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setEnabled(false);
+            cells[i] = cell;
+        }
+        bench::showAndExpose(&window);
+    }
+};
+
+void tileClick(const bench::Options &o) {
+    if (o.bare) {
+        BareCipher bare;
+        bench::perEvent(o, [&](int i) { bench::click(bare.tiles[i % 9]); });
+        return;
+    }
+    workbook::Workbook book;
+    bench::showAndExpose(book.Form1.get());
+    std::array<QWidget *, 9> tiles{};
+    for (int k = 1; k <= 9; ++k)
+        tiles[k - 1] = book.Form1->findChild<QWidget *>(QStringLiteral("Panel%1").arg(k));
+    bench::perEvent(o, [&](int i) { bench::click(tiles[i % 9]); });
+}
+
+// One figure slot of screen 4 clicked over and over: circle, triangle, square, circle ...
+void slotGrowth(const bench::Options &o) {
+    workbook::Workbook book;
+    workbook::ExerciseScreen &screen = book.screen(4);
+    bench::showAndExpose(&screen);
+    auto *slot = screen.findChild<QWidget *>(QStringLiteral("Panel1"));
+    bench::growth(o, [&](int) { bench::click(slot, {44, 44}); });
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return bench::main(argc, argv, {{"click", tileClick}, {"slot-growth", slotGrowth}});
+}
