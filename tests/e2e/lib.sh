@@ -108,8 +108,12 @@ use_window() {
 
 # Clicks at a point of the current window's client area.
 click_at() {
-  xdotool mousemove --sync $((OX + $1)) $((OY + $2))
-  sleep 0.05
+  local x=$((OX + $1)) y=$((OY + $2))
+  # --sync waits for the pointer to move, so it stalls when the pointer is there already
+  if [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" != "X=$x Y=$y " ]; then
+    xdotool mousemove --sync "$x" "$y"
+    sleep 0.05
+  fi
   xdotool click 1
   sleep 0.25
 }
