@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# shipyard on a real X server: the window opens maximized on its sky-blue ground, the mast follows a
+# held pointer smoothly and a circle in jumps, all nine parts are dragged together into a ship (its
+# screenshot is kept as shipyard-assembled.png), and "выход" ends the program.
+source "$(dirname "$0")/lib.sh"
+start_desktop
+start_app "$1"
+use_window "$(visible_window)"
+[ "$W" -ge 1020 ] && [ "$H" -ge 700 ] || fail "the window is not maximized: client area ${W}x${H}"
+note "maximized: client area ${W}x${H}"
+
+sky="166,202,240"
+maroon="128,0,0"
+blue="0,0,255"
+
+# Presses at a point of the client area, moves in steps of about ten pixels through the points that
+# follow, and lets go at the last one.
+drag() {
+  local x=$1 y=$2 tx ty i steps
+  shift 2
+  xdotool mousemove --sync $((OX + x)) $((OY + y))
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.1
+  while [ $# -ge 2 ]; do
+    tx=$1 ty=$2
+    shift 2
+    steps=$(((tx - x) * (tx - x) > (ty - y) * (ty - y) ? tx - x : ty - y))
+    steps=$(((${steps#-} + 9) / 10))
+    [ "$steps" -ge 1 ] || steps=1
+    for i in $(seq 1 "$steps"); do
+      xdotool mousemove --sync $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
+      sleep 0.02
+    done
+    x=$tx y=$ty
+  done
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.3
+}
+# A drag with one move: a large part jumps straight to where the pointer puts it.
+jump() {
+  xdotool mousemove --sync $((OX + $1)) $((OY + $2))
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mousemove --sync $((OX + $3)) $((OY + $4))
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+shot "$E2E_TMP/start.png"
+[ "$(pixel "$E2E_TMP/start.png" 700 400)" = "$sky" ] || fail "the ground is not sky blue"
+[ "$(count_colour "$E2E_TMP/start.png" "$maroon" 393 80 7 270)" -gt 1500 ] || fail "no mast at its start place"
+
+# The mast (392,72, 9 x 289) follows every step of the pointer to 1000,300: its corner at 950,250.
+drag 396 216 700 200 1000 300
+# A circle (o1 at 248,112): onto the ground at 1050,150 it jumps to 1000,100; stepping right, it stays
+# while the pointer is inside it and jumps again once the pointer leaves it, 7 pixels on.
+drag 276 140 1050 150 1056 150
+shot "$E2E_TMP/moved.png"
+[ "$(count_colour "$E2E_TMP/moved.png" "$maroon" 951 258 7 270)" -gt 1500 ] || fail "the mast is not at 950,250"
+[ "$(count_colour "$E2E_TMP/moved.png" "$maroon" 393 80 7 270)" = 0 ] || fail "the mast is still at its start place"
+[ "$(count_colour "$E2E_TMP/moved.png" "$blue" 1000 100 57 57)" -gt 1500 ] || fail "the circle is not at 1000,100"
+drag 1028 128 1050 150 1057 150
+shot "$E2E_TMP/jumped.png"
+[ "$(count_colour "$E2E_TMP/jumped.png" "$blue" 1007 100 57 57)" -gt 1500 ] || fail "the circle did not jump to 1007,100"
+note "the mast followed smoothly, the circle in jumps"
+
+# The ship: every part's corner 50 pixels up and left of where the pointer lets it go; the order
+# keeps each drop point on the ground when it is made.
+jump 1035 128 640 595                                # o1: a porthole at 590,545
+jump 300 212 706 595                                 # o2 at 656,545
+jump 316 308 772 595                                 # o3 at 722,545
+drag 180 76 850 570                                  # yakor, the anchor at the bow: 800,520
+jump 208 520 550 550                                 # korma, the hull: 500,500
+drag 954 394 670 322                                 # machta, the mast: 620,272
+drag 296 52 679 322                                  # flag, at the mast's top: 629,272
+jump 88 88 684 406                                   # simvol, the sun emblem: 634,356
+jump 136 304 662 350                                 # parus, the sail behind mast and emblem: 612,300
+shot "$E2E_TMP/ship.png"
+import -window "$WIN" "$E2E_SHOTS/shipyard-assembled.png"
+for check in "hull $maroon 500 500 369 145 1500" "mast $maroon 621 280 7 240 1500" "flag 255,0,0 629 272 113 41 1000" \
+  "sail 255,255,255 612 300 193 241 5000" "emblem 0,0,0 634 356 97 129 300" "anchor 0,0,0 800 520 41 73 300" \
+  "o1 $blue 590 545 57 57 1500" "o2 $blue 656 545 57 57 1500" "o3 $blue 722 545 57 57 1500"; do
+  read -r part colour left top width height least <<<"$check"
+  n=$(count_colour "$E2E_TMP/ship.png" "$colour" "$left" "$top" "$width" "$height")
+  [ "$n" -ge "$least" ] || fail "the $part is not in its place in the ship ($n pixels of $colour)"
+done
+note "the nine parts make a ship"
+
+click_rect 912 652 105 45 # выход
+wait_exit
+[ "$APP_STATUS" = 0 ] || fail "выход ended the program with status $APP_STATUS"
+note "выход: status 0"
+echo "shipyard e2e: passed"

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# wordmaker on a real X server: the window opens maximized, tiles dragged with the button held land
+# with their top-left corner 50 pixels up and left of the pointer, Esc ends a drag where it is,
+# "СЛОВО" shows the word and lists it, "НОВОЕ СЛОВО" puts the tiles back, "ВЫХОД" ends the program.
+source "$(dirname "$0")/lib.sh"
+start_desktop
+start_app "$1"
+use_window "$(visible_window)"
+[ "$W" -ge 1000 ] && [ "$H" -ge 700 ] || fail "the window is not maximized: client area ${W}x${H}"
+note "maximized: client area ${W}x${H}"
+
+# Presses at a point of the client area, moves through the points that follow in steps of about
+# ten pixels, and stays pressed: release with `xdotool mouseup 1`.
+press_and_move() {
+  local x=$1 y=$2 tx ty i steps
+  shift 2
+  xdotool mousemove --sync $((OX + x)) $((OY + y))
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.1
+  while [ $# -ge 2 ]; do
+    tx=$1 ty=$2
+    shift 2
+    steps=$(((tx - x) * (tx - x) > (ty - y) * (ty - y) ? tx - x : ty - y))
+    steps=$(((${steps#-} + 9) / 10))
+    [ "$steps" -ge 1 ] || steps=1
+    for i in $(seq 1 "$steps"); do
+      xdotool mousemove --sync $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
+      sleep 0.02
+    done
+    x=$tx y=$ty
+  done
+  sleep 0.1
+}
+release() {
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+ground="185,209,234" # clGradientActiveCaption
+green="0,128,0"      # the tile Л
+blue="0,0,255"       # the tile Я, and the letters of the label and the list
+
+# Л (136,136) to the pointer at 300,260: its corner at 250,210
+press_and_move 160 160 300 260
+release
+# Я (904,136) along the ground to 600,260: at 550,210
+press_and_move 928 160 700 240 600 260
+release
+# О (264,136) to 420,260, then Esc: moving on leaves it at 370,210
+press_and_move 288 160 420 260
+xdotool key Escape
+sleep 0.2
+xdotool mousemove --sync $((OX + 480)) $((OY + 270)) # the button is still held, the drag is over
+sleep 0.1
+release
+
+shot "$E2E_TMP/dragged.png"
+[ "$(count_colour "$E2E_TMP/dragged.png" "$green" 250 210 49 49)" -gt 1500 ] || fail "Л is not at 250,210"
+[ "$(count_colour "$E2E_TMP/dragged.png" "$ground" 137 137 47 47)" -gt 1500 ] || fail "Л's place in the row is not empty"
+[ "$(count_colour "$E2E_TMP/dragged.png" "$blue" 550 210 49 49)" -gt 1000 ] || fail "Я is not at 550,210"
+[ "$(count_colour "$E2E_TMP/dragged.png" "128,0,128" 370 210 49 49)" -gt 1500 ] || fail "О is not at 370,210 after Esc"
+note "tiles dragged to their places; Esc left О where it was"
+
+click_rect 121 384 81 41 # СЛОВО
+shot "$E2E_TMP/word.png"
+label=$(count_colour "$E2E_TMP/word.png" "$blue" 257 392 120 40)
+[ "$label" -gt 30 ] || fail "the word label shows nothing ($label blue pixels)"
+line1=$(count_colour "$E2E_TMP/word.png" "$blue" 628 374 250 14)
+line2=$(count_colour "$E2E_TMP/word.png" "$blue" 628 390 250 16)
+[ "$line1" = 0 ] && [ "$line2" -gt 20 ] || fail "the word is not on the list's second line ($line1, $line2 blue pixels)"
+note "СЛОВО: the label shows the word ($label blue pixels), the list has it on line 2"
+import -window "$WIN" "$E2E_SHOTS/wordmaker-word.png"
+
+click_rect 449 376 137 41 # НОВОЕ СЛОВО
+shot "$E2E_TMP/new.png"
+[ "$(count_colour "$E2E_TMP/new.png" "$green" 136 136 49 49)" -gt 1500 ] || fail "Л is not back in the row"
+[ "$(count_colour "$E2E_TMP/new.png" "$blue" 904 136 49 49)" -gt 1000 ] || fail "Я is not back in the row"
+[ "$(count_colour "$E2E_TMP/new.png" "$blue" 257 392 120 40)" = 0 ] || fail "the word label is not empty"
+[ "$(count_colour "$E2E_TMP/new.png" "$blue" 628 390 250 16)" -gt 20 ] || fail "the list lost its word"
+note "НОВОЕ СЛОВО: tiles back, label empty, list kept"
+
+click_rect 800 592 89 41 # ВЫХОД
+wait_exit
+[ "$APP_STATUS" = 0 ] || fail "ВЫХОД ended the program with status $APP_STATUS"
+note "ВЫХОД: status 0"
+echo "wordmaker e2e: passed"
