@@ -11,6 +11,7 @@
 // repaint included. Growth: each step is timed on its own clock and the driver prints the cost of the
 // first and of the last thousand steps.
 #include "ui/Application.h"
+#include "ui/Form.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -85,14 +86,22 @@ inline void settle() {
     QCoreApplication::processEvents();
 }
 
-// A window shown and exposed, as a child would see it.
-inline void showAndExpose(QWidget *window) {
-    window->show();
+// A window shown and exposed, as a child would see it: a bare widget by show(), a program's window
+// as the program shows it.
+inline void expose(QWidget *window) {
     if (!QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "the window was not exposed\n");
         std::exit(1);
     }
     settle();
+}
+inline void showAndExpose(QWidget *window) {
+    window->show();
+    expose(window);
+}
+inline void showAndExpose(ui::Form *form) {
+    form->showForm();
+    expose(form);
 }
 
 // Real mouse events on a window, through the platform's path: the window finds the control under the
@@ -187,14 +196,24 @@ inline void perEvent(const Options &o, const Step &act, const Step &prepare = {}
 
 // Growth: o.warmup uncounted steps of a growing state, then o.count steps, each act timed on its own;
 // prints the wall time of the first and of the last block of counted steps (a thousand, or a tenth of
-// them when there are fewer), their ratio, the same ratio of the blocks' median steps (which a busy
-// machine disturbs less), and the median act of the last block.
+// them when there are fewer), their ratio, the same ratio of the blocks' median steps, and the median
+// act of the last block. Under callgrind the acts of the first and of the last block are counted, each
+// block dumped on its own ("first block", "last block"); the steps between run uninstrumented.
 inline void growth(const Options &o, const Step &act, const Step &prepare = {}) {
     Steps warm, counted;
     warm.run(0, o.warmup, act, prepare, false);
-    const int steps = std::max(1, o.count);
+    const int steps = std::max(2, o.count);
     const int block = std::max(1, std::min(1000, steps / 10));
-    counted.run(o.warmup, steps, act, prepare, false);
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    counted.run(o.warmup, block, act, prepare, true);
+    CALLGRIND_DUMP_STATS_AT("first block");
+    CALLGRIND_STOP_INSTRUMENTATION;
+    counted.run(o.warmup + block, steps - 2 * block, act, prepare, false);
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    counted.run(o.warmup + steps - block, block, act, prepare, true);
+    CALLGRIND_DUMP_STATS_AT("last block");
     const qint64 first = counted.sum(0, block), last = counted.sum(steps - block, block);
     print("steps", steps);
     print("block", block);
