@@ -3,8 +3,7 @@
 namespace workbook {
 
 namespace {
-const QString question = QStringLiteral("?");
-const QString signs[3] = {QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("=")}; // cursor 1, 2, 3
+const ChoiceButton::Choices signs = {">", "<", "="}; // cursor 1, 2, 3
 const ui::Font signFont = ui::bold(QStringLiteral("Century Gothic"), 24, ui::clBlack);
 } // namespace
 
@@ -15,22 +14,22 @@ SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, Screens 
         new ui::Image(panel, QStringLiteral("Image1"), {0, 0, table.image.width(), table.image.height()});
     image->setPicture(QString::fromLatin1(table.picture), ui::Image::Fit::Clip, table.pictureSize);
     image->setAccessibleName(QString::fromUtf8(table.describe));
-    sign_ = new ui::BitBtn(panel, QStringLiteral("BitBtn5"), table.button, signFont, question);
-    sign_->onClick = [this] { BitBtn5Click(); };
+    auto *button =
+        new ui::BitBtn(panel, QStringLiteral("BitBtn5"), table.button, signFont, QStringLiteral("?"));
+    button->onClick = [this] { BitBtn5Click(); };
+    sign_ = ChoiceButton(button, &signs);
 }
 
 void SignScreen::BitBtn5Click() {
-    sign_->setCaption(signs[cursor_.value() - 1]);
-    cursor_.advance();
+    sign_.step();
 }
 
 bool SignScreen::answerIsRight() const {
-    return sign_->caption() == QString::fromLatin1(table_.right);
+    return sign_.shows(table_.right);
 }
 
 void SignScreen::clearAnswer() {
-    sign_->setCaption(question);
-    cursor_.reset();
+    sign_.reset();
 }
 
 } // namespace workbook

@@ -5,7 +5,7 @@
 #include "ui/BitBtn.h"
 #include "ui/Image.h"
 #include "ui/Panel.h"
-#include "workbook/Counter.h"
+#include "workbook/ChoiceButton.h"
 #include "workbook/ExerciseScreen.h"
 
 namespace workbook {
@@ -26,7 +26,7 @@ public:
     SignScreen(const FrameTable &frame, const SignTable &table, Screens &screens);
 
     void BitBtn5Click(); // one sign step
-    int choiceCursor() const { return cursor_.value(); }
+    int choiceCursor() const { return sign_.cursor(); }
 
 protected:
     bool answerIsRight() const override;
@@ -34,8 +34,7 @@ protected:
 
 private:
     const SignTable &table_;
-    ui::BitBtn *sign_;
-    Counter cursor_{3};
+    ChoiceButton sign_;
 };
 
 } // namespace workbook

@@ -8,10 +8,9 @@ namespace workbook {
 namespace {
 
 // The categories in the order the buttons step through them; the footwear caption is "Обовь".
-const char *const categories[3] = {"Одежда", "Обовь", "Головной убор"};
+const ChoiceButton::Choices categories = {"Одежда", "Обовь", "Головной убор"};
 enum Category { Clothes, Footwear, Headwear };
 
-const QString unanswered = QStringLiteral("?");
 const ui::Font categoryFont = ui::bold(QStringLiteral("Comic Sans MS"), 15, ui::clBlack);
 
 struct Card {
@@ -63,31 +62,27 @@ TForm10::TForm10(Screens &screens) : ExerciseScreen(frameOf(10), screens) {
         image->setPicture(QStringLiteral(":/workbook/") + QString::fromLatin1(card.file),
                           ui::Image::Fit::Clip, card.picture);
         image->setAccessibleName(QString::fromUtf8(card.shows));
-        auto *button =
-            new ui::BitBtn(panel, QString::fromLatin1(card.button), card.buttonAt, categoryFont, unanswered);
+        auto *button = new ui::BitBtn(panel, QString::fromLatin1(card.button), card.buttonAt, categoryFont,
+                                      QStringLiteral("?"));
         button->onClick = [this, i] { CategoryClick(i); };
-        choices_[i].button = button;
+        choices_[i] = ChoiceButton(button, &categories);
     }
 }
 
 void TForm10::CategoryClick(int card) {
-    Choice &choice = choices_[card];
-    choice.button->setCaption(QString::fromUtf8(categories[choice.cursor.value() - 1]));
-    choice.cursor.advance();
+    choices_[card].step();
 }
 
 bool TForm10::answerIsRight() const {
     for (int i = 0; i < 10; ++i)
-        if (choices_[i].button->caption() != QString::fromUtf8(categories[cards[i].right]))
+        if (!choices_[i].shows(categories[cards[i].right]))
             return false;
     return true;
 }
 
 void TForm10::clearAnswer() {
-    for (Choice &choice : choices_) {
-        choice.button->setCaption(unanswered);
-        choice.cursor.reset();
-    }
+    for (ChoiceButton &choice : choices_)
+        choice.reset();
 }
 
 } // namespace workbook

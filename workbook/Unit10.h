@@ -2,7 +2,7 @@
 // Screen 10: sort ten clothing pictures into clothes, footwear and headwear. Each card's category
 // button steps its caption through the three categories; Done wants all ten right.
 #include "ui/BitBtn.h"
-#include "workbook/Counter.h"
+#include "workbook/ChoiceButton.h"
 #include "workbook/ExerciseScreen.h"
 
 #include <array>
@@ -23,11 +23,7 @@ protected:
     void clearAnswer() override;
 
 private:
-    struct Choice {
-        ui::BitBtn *button = nullptr;
-        Counter cursor{3};
-    };
-    std::array<Choice, 10> choices_;
+    std::array<ChoiceButton, 10> choices_;
 };
 
 } // namespace workbook

@@ -1,0 +1,37 @@
+#pragma once
+// A button whose caption is the child's answer: "?" at first, then each click shows the next of its
+// three choices, round and round (never "?" again); a reset shows "?" and starts over. Its counter
+// always agrees with the caption: "?" or the third choice means 1.
+#include "ui/BitBtn.h"
+#include "workbook/Counter.h"
+
+#include <array>
+
+namespace workbook {
+
+class ChoiceButton {
+public:
+    using Choices = std::array<const char *, 3>; // UTF-8
+
+    ChoiceButton() = default;
+    ChoiceButton(ui::BitBtn *button, const Choices *choices) : button_(button), choices_(choices) {}
+
+    void step() {
+        button_->setCaption(QString::fromUtf8((*choices_)[cursor_.value() - 1]));
+        cursor_.advance();
+    }
+    void reset() {
+        button_->setCaption(QStringLiteral("?"));
+        cursor_.reset();
+    }
+    bool shows(const char *choice) const { return button_->caption() == QString::fromUtf8(choice); }
+    int cursor() const { return cursor_.value(); }
+    ui::BitBtn *button() const { return button_; }
+
+private:
+    ui::BitBtn *button_ = nullptr;
+    const Choices *choices_ = nullptr;
+    Counter cursor_{3};
+};
+
+} // namespace workbook
