@@ -24,11 +24,7 @@ void BitBtn::setCaption(const QString &caption) {
 }
 
 void BitBtn::setUiFont(const Font &font) {
-    setFont(toQFont(font));
-    QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::ButtonText, font.color);
-    setPalette(p);
+    setTextFont(this, font, QPalette::ButtonText);
 }
 
 void BitBtn::setGlyph(const QString &path, QSize glyphSize) {

@@ -6,6 +6,18 @@ namespace {
 const char *const windowedProperty = "uiWindowed";
 }
 
+void setColorRole(QWidget *control, QPalette::ColorRole role, QColor color) {
+    QPalette p = control->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, role, color);
+    control->setPalette(p);
+}
+
+void setTextFont(QWidget *control, const Font &font, QPalette::ColorRole letters) {
+    control->setFont(toQFont(font));
+    setColorRole(control, letters, font.color);
+}
+
 bool isWindowed(const QWidget *control) {
     return control->property(windowedProperty).toBool();
 }

@@ -8,7 +8,10 @@
 //
 // Clicks go to the topmost visible control under the pointer. A hidden control gets none, and a
 // control without a click handler swallows its click: nothing is passed on to its container.
+#include "ui/Fonts.h"
+
 #include <QMouseEvent>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -26,6 +29,13 @@ enum class Layer { Graphic, Windowed };
 
 // Names the control, puts it at its rectangle and into its place in the container's stacking order.
 void place(QWidget *control, const QString &name, const Rect &rect, Layer layer);
+
+// Sets a colour of the control in every state (active, inactive, disabled): a disabled answer cell
+// keeps its letter colour.
+void setColorRole(QWidget *control, QPalette::ColorRole role, QColor color);
+
+// The control's font, with its letter colour in the given role, in every state.
+void setTextFont(QWidget *control, const Font &font, QPalette::ColorRole letters);
 
 // Whether the control lies in the windowed group of its container.
 bool isWindowed(const QWidget *control);

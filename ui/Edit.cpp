@@ -10,18 +10,11 @@ Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font
 }
 
 void Edit::setUiFont(const Font &font) {
-    setFont(toQFont(font));
-    QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Text, font.color);
-    setPalette(p);
+    setTextFont(this, font, QPalette::Text);
 }
 
 void Edit::setColor(QColor background) {
-    QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, background);
-    setPalette(p);
+    setColorRole(this, QPalette::Base, background);
 }
 
 } // namespace ui

@@ -16,11 +16,7 @@ Memo::Memo(QWidget *container, const QString &name, const Rect &rect, const Font
 }
 
 void Memo::setUiFont(const Font &font) {
-    setFont(toQFont(font));
-    QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Text, font.color);
-    setPalette(p);
+    setTextFont(this, font, QPalette::Text);
 }
 
 void Memo::addLine(const QString &line) {
