@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -35,6 +36,52 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *w, QEvent::Type t, int k, Qt::Keybo
 QT_END_NAMESPACE
 
 namespace soak {
+
+namespace {
+bool leftPressPending = false; // a left press is being delivered, and no widget has taken it yet
+int delivering = 0;            // how deep the delivery of input events is nested
+int nestedLoops = 0;           // how often a delivery ran an event loop of its own
+Input *rescuer = nullptr;
+
+// A delivery that does not return runs an event loop of its own: a context menu opened with exec()
+// (the scroll bar's), or a drag and drop. A child answers it: picks an item of the menu, or presses
+// Esc, or lets go of the mouse. This runs from a zero timer, which only that loop can fire.
+void armRescue();
+void rescue() {
+    if (delivering == 0 || !rescuer)
+        return;
+    ++nestedLoops;
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        QList<QAction *> items;
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                items << a;
+        if (!items.isEmpty() && nestedLoops % 3) {
+            const QPoint at =
+                menu->mapToGlobal(menu->actionGeometry(items[nestedLoops % items.size()]).center());
+            rescuer->separate();
+            rescuer->press(at);
+            rescuer->release(at);
+        } else {
+            rescuer->key(Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+        }
+    } else {
+        rescuer->key(Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+    }
+    armRescue(); // should the loop still run
+}
+void armRescue() {
+    QTimer::singleShot(0, qApp, rescue);
+}
+
+struct Delivering {
+    Delivering() {
+        if (delivering++ == 0)
+            armRescue();
+    }
+    ~Delivering() { --delivering; }
+};
+} // namespace
 
 Program::~Program() = default;
 
@@ -359,10 +406,18 @@ void Input::mouse(QPoint at, Qt::MouseButton button, int type) {
     if (!buttons_ && type == QEvent::MouseButtonRelease)
         grab_ = nullptr;
     time_ += 1;
+    if (trail)
+        trail->push_back(at);
     if (!w)
         return; // on the desktop, outside every window of the program
-    qt_handleMouseEvent(w, w->mapFromGlobal(QPointF(at)), QPointF(at), buttons_, button, QEvent::Type(type),
-                        QGuiApplication::keyboardModifiers(), int(time_));
+    leftPressPending = type == QEvent::MouseButtonPress && button == Qt::LeftButton;
+    rescuer = this;
+    {
+        const Delivering delivery;
+        qt_handleMouseEvent(w, w->mapFromGlobal(QPointF(at)), QPointF(at), buttons_, button,
+                            QEvent::Type(type), QGuiApplication::keyboardModifiers(), int(time_));
+    }
+    leftPressPending = false;
     settle();
 }
 
@@ -387,10 +442,16 @@ void Input::key(int key, Qt::KeyboardModifiers modifiers, const QString &text) {
     if (!w || !w->isVisible() || !QApplication::activeWindow())
         return; // no window of the program has the keyboard
     QPointer<QWindow> alive(w);
-    qt_handleKeyEvent(w, QEvent::KeyPress, key, modifiers, text, false, 1);
+    rescuer = this;
+    {
+        const Delivering delivery;
+        qt_handleKeyEvent(w, QEvent::KeyPress, key, modifiers, text, false, 1);
+    }
     settle();
-    if (alive)
+    if (alive) {
+        const Delivering delivery;
         qt_handleKeyEvent(w, QEvent::KeyRelease, key, modifiers, text, false, 1);
+    }
     settle();
 }
 
@@ -400,7 +461,7 @@ void Input::click(QWidget *control, QPoint at) {
     if (at.isNull())
         at = control->rect().center();
     const QPoint p = control->mapToGlobal(at);
-    time_ += 600; // no double click with whatever came before
+    separate();
     press(p);
     release(p);
 }
@@ -460,11 +521,19 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
 // Records every object a mouse press goes to during an event.
 class PressRecorder : public QObject {
 public:
-    std::vector<QPointer<QObject>> *into = nullptr;
+    Step *into = nullptr;
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (into && watched->isWidgetType() &&
-            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
-            into->push_back(watched);
+        if (!into || !watched->isWidgetType())
+            return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            into->pressed.push_back(watched);
+        // A press goes on to the container when the control leaves it: the first taker is the one.
+        // The second press of a double click comes as a double-click event instead.
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && leftPressPending) {
+            leftPressPending = false;
+            into->leftPresses.push_back(watched);
+        }
         return false;
     }
 };
@@ -495,18 +564,18 @@ public:
             Step step;
             step.index = index;
             step.event = &e;
-            bool traced = false;
+            if (spec.trace) {
+                std::printf("  #%d %s\n", index, qPrintable(describe(e)));
+                std::fflush(stdout);
+            }
             try {
                 deliver(e, step);
-                if (spec.trace)
-                    std::printf("  #%d %s -> %s\n", index, qPrintable(describe(e)),
-                                qPrintable(landing(step)));
-                traced = true;
+                if (spec.trace) {
+                    std::printf("      -> %s\n", qPrintable(landing(step)));
+                    std::fflush(stdout);
+                }
                 checkAfter(step);
             } catch (const Failure &f) {
-                if (spec.trace && !traced)
-                    std::printf("  #%d %s -> %s\n", index, qPrintable(describe(e)),
-                                qPrintable(landing(step)));
                 if (spec.trace)
                     std::printf("  failed: %s\n", qPrintable(f.what));
                 std::fflush(stdout);
@@ -524,9 +593,10 @@ public:
         program_.reset();
         Input::settle();
         if (shared->status == 0) {
-            setMessage(QStringLiteral("%1 events, %2 ends by Exit%3")
+            setMessage(QStringLiteral("%1 events, %2 ends by Exit, %3 modal menus answered%4")
                            .arg(order.size())
                            .arg(quits_)
+                           .arg(nestedLoops)
                            .arg(summary.isEmpty() ? QString() : QStringLiteral("; ") + summary));
             shared->status = 1;
         }
@@ -592,7 +662,7 @@ private:
         const int quitsBefore = session_.quits;
         const std::vector<QWidget *> shown = visibleWindows();
         QWidget *popup = QApplication::activePopupWidget();
-        QWidget *window = nullptr;
+        QPointer<QWidget> window;
         if (popup && (e.window & 1))
             window = popup; // a context menu is open: half the events go to it
         else if (!shown.empty())
@@ -622,8 +692,8 @@ private:
                 step.target = popup ? nullptr : window->childAt(step.point);
             }
         }
-        step.pressed.clear();
-        recorder_.into = &step.pressed;
+        recorder_.into = &step;
+        input_.trail = &step.trail;
         program_->before(step);
         qtWarnings.clear();
 
@@ -660,14 +730,14 @@ private:
                 input_.move(at);
                 if (int(i) == e.escAt)
                     input_.key(Qt::Key_Escape, {}, QStringLiteral("\x1b"));
-                if (int(i) == e.hideAt && window->isVisible()) {
+                if (int(i) == e.hideAt && window && window->isVisible()) {
                     window->hide();
                     Input::settle();
                     window->show();
                     Input::settle();
                 }
             }
-            if (e.releaseElsewhere && window->isVisible()) {
+            if (e.releaseElsewhere && window && window->isVisible()) {
                 at = window->mapToGlobal(resolve(e.release, window));
                 input_.move(at);
             }
@@ -728,6 +798,7 @@ private:
         }
         Input::settle();
         recorder_.into = nullptr;
+        input_.trail = nullptr;
 
         if (session_.quits != quitsBefore) {
             // The program asked to end: check that, then either show its main window again (it
@@ -772,7 +843,7 @@ private:
 
 int runChild(const Options &options, const RunSpec &spec) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOAK_SCREEN);
     qputenv("QT_ACCESSIBILITY", "0");
     static int argc = 1;
     static char name[64];
@@ -810,9 +881,12 @@ struct Child {
     std::chrono::steady_clock::time_point lastProgress;
 };
 
+bool shrinking = false; // replays of a failure are short: a hang shows sooner
+
+// How long a child may go without finishing an event before it counts as hung.
 int hangSeconds() {
     const int s = qEnvironmentVariableIntValue("SOAK_HANG_SECONDS");
-    return s > 0 ? s : 120;
+    return s > 0 ? s : shrinking ? 15 : 30;
 }
 
 Shared *newPage() {
@@ -926,6 +1000,7 @@ const char *outcomeName(Outcome o) {
 
 // Shrinks a failing run of one seed and prints what it found.
 void shrink(const Options &options, quint64 seed, int events, const Result &failure, const char *self) {
+    shrinking = true;
     std::printf("soak %s: FAILED, seed %llu: %s at event %d: %s\n", options.name, (unsigned long long)seed,
                 outcomeName(failure.outcome), failure.failedAt, qPrintable(failure.message));
     if (failure.failedAt < 0) {
@@ -1063,6 +1138,7 @@ int main(int argc, char **argv, const Options &options) {
             ++next;
         }
         for (size_t i = 0; i < running.size();) {
+            std::fflush(stdout);
             Result r;
             if (!poll(running[i], r)) {
                 ++i;

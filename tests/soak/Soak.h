@@ -104,10 +104,13 @@ public:
     // A left click at a point of a control (its centre by default), long enough after any other
     // click that it makes no double click.
     void click(QWidget *control, QPoint at = {});
+    // Lets long enough pass on the event clock that the next press makes no double click.
+    void separate() { time_ += 600; }
 
     Qt::MouseButtons buttons() const { return buttons_; }
     static QWindow *windowAt(QPoint global);
-    static void settle(); // delivers what is pending: paints, deferred deletions
+    std::vector<QPoint> *trail = nullptr; // where the pointer events are recorded
+    static void settle();                 // delivers what is pending: paints, deferred deletions
 
 private:
     void mouse(QPoint at, Qt::MouseButton button, int type);
@@ -121,13 +124,15 @@ private:
 struct Step {
     int index = 0;
     const Event *event = nullptr;
-    QWidget *window = nullptr; // the window it went to
-    QPoint point;              // where a click or the press of a drag landed, in the window
+    QPointer<QWidget> window; // the window it went to
+    QPoint point;             // where a click or the press of a drag landed, in the window
     // For a plain left click (press and release at one point, no popup open): the widget under
     // the pointer, where the press went. Null otherwise.
     QPointer<QWidget> target;
-    bool clockRan = false;                  // the stepped clock ran during the event itself (Wait)
-    std::vector<QPointer<QObject>> pressed; // every object a mouse press went to during the event
+    bool clockRan = false;                      // the stepped clock ran during the event itself (Wait)
+    std::vector<QPointer<QObject>> pressed;     // every object a mouse press went to during the event
+    std::vector<QPointer<QObject>> leftPresses; // the objects that took a left press, in order
+    std::vector<QPoint> trail; // every place on the screen where the pointer was during the event
     bool wasPressed(const QObject *o) const;
 };
 

@@ -1,0 +1,97 @@
+// shipyard under random events. After every event: only the part that took the press moved, and only
+// to a place 50 pixels up and left of where the pointer was; a press and release in place moves
+// nothing; the parts keep their sizes and their stacking, the hull at the bottom, the anchor above the
+// other parts, and the exit button above them all.
+#include "Dragged.h"
+#include "Support.h"
+#include "shipyard/Unit1.h"
+
+using namespace shipyard;
+
+namespace {
+
+class ShipyardSoak : public soak::Program {
+public:
+    void start() override {
+        form_ = std::make_unique<TForm1>();
+        form_->showForm();
+        stack_ = soak::stacking(form_->client());
+        for (int n = 1; n <= partCount; ++n)
+            sizes_[size_t(n - 1)] = form_->part(n)->size();
+    }
+    void stop() override { form_.reset(); }
+    std::vector<QWidget *> windows() const override { return {form_.get()}; }
+
+    void before(const soak::Step &) override {
+        for (int n = 1; n <= partCount; ++n)
+            places_[size_t(n - 1)] = form_->part(n)->pos();
+    }
+
+    void check(const soak::Step &step) override {
+        const std::vector<const QWidget *> stack = soak::stacking(form_->client());
+        SOAK_ASSERT(stack == stack_, QStringLiteral("the parts changed their stacking"));
+        auto level = [&](const QWidget *w) {
+            return std::find(stack.begin(), stack.end(), w) - stack.begin();
+        };
+        const auto hull = level(form_->findChild<QWidget *>(QStringLiteral("korma")));
+        const auto anchor = level(form_->findChild<QWidget *>(QStringLiteral("yakor")));
+        const auto exit = level(form_->BitBtn1);
+        for (int n = 1; n <= partCount; ++n) {
+            const QWidget *part = form_->part(n);
+            const auto at = level(part);
+            SOAK_ASSERT(at >= hull && at <= anchor && at < exit,
+                        part->objectName() + QStringLiteral(" is stacked out of its place"));
+            SOAK_ASSERT(part->size() == sizes_[size_t(n - 1)],
+                        part->objectName() + QStringLiteral(" changed its size"));
+            if (!step.event)
+                continue;
+            const QPoint was = places_[size_t(n - 1)];
+            const bool pressed =
+                std::find(step.leftPresses.begin(), step.leftPresses.end(), part) != step.leftPresses.end();
+            if (!pressed) {
+                SOAK_ASSERT(part->pos() == was,
+                            part->objectName() + QStringLiteral(" moved without being dragged"));
+                continue;
+            }
+            ++drags_;
+            SOAK_ASSERT(
+                soak::placedByDrag(part, was, step),
+                part->objectName() +
+                    QStringLiteral(" went to %1,%2, where no pointer put it").arg(part->x()).arg(part->y()));
+            if (step.event->kind == soak::Kind::Click)
+                SOAK_ASSERT(part->pos() == was,
+                            part->objectName() + QStringLiteral(" moved on a press and release in place"));
+        }
+    }
+
+    void checkEnded() override {
+        SOAK_ASSERT(!form_->isVisible(), QStringLiteral("the window is still shown after выход"));
+    }
+
+    // A child drags a part towards another place, in small steps.
+    void hint(soak::Input &input, quint32 amount) override {
+        QWidget *part = form_->part(int(amount % partCount) + 1);
+        if (part->isVisible())
+            soak::dragTo(input, part, QPoint(int(amount / 16 % 900), int(amount / 16 / 900 % 650)));
+    }
+
+    QString summary() const override { return QStringLiteral("%1 dragged parts checked").arg(drags_); }
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::vector<const QWidget *> stack_;
+    std::array<QSize, partCount> sizes_;
+    std::array<QPoint, partCount> places_;
+    int drags_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    soak::Options options;
+    options.name = "shipyard";
+    options.profile.drags = true;
+    options.profile.hints = true;
+    options.make = [] { return std::make_unique<ShipyardSoak>(); };
+    return soak::main(argc, argv, options);
+}

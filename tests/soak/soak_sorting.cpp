@@ -1,0 +1,109 @@
+// devices or journey under random events (built once for each). After every event: the fitting
+// pictures are all there; an odd picture, once gone, stays gone, and goes only when it is pressed;
+// a plain click on an odd picture removes it at once, and a plain click anywhere else removes
+// nothing; no picture moves and no text changes.
+#include "Soak.h"
+#include "Support.h"
+
+#include <QSet>
+
+#if defined(SOAK_DEVICES)
+#include "sorting/devices/Unit1.h"
+using Window = devices::TForm1;
+const char *const program = "devices";
+const QStringList odd = {"Image4", "Image5", "Image6"};
+#elif defined(SOAK_JOURNEY)
+#include "sorting/journey/Unit1.h"
+using Window = journey::TForm1;
+const char *const program = "journey";
+const QStringList odd = {"Image1", "Image3", "Image7", "Image8"};
+#endif
+
+namespace {
+
+class SortingSoak : public soak::Program {
+public:
+    void start() override {
+        form_ = std::make_unique<Window>();
+        form_->showForm();
+        for (ui::Image *image : form_->images)
+            places_.push_back(image->geometry());
+        texts_ = {form_->Label1->text(), form_->Label2->text(), form_->BitBtn1->text()};
+        gone_.clear();
+    }
+    void stop() override {
+        form_.reset();
+        places_.clear();
+    }
+    std::vector<QWidget *> windows() const override { return {form_.get()}; }
+
+    void before(const soak::Step &) override {
+        hiddenBefore_.clear();
+        for (ui::Image *image : form_->images)
+            hiddenBefore_ << image->isHidden();
+    }
+
+    void check(const soak::Step &step) override {
+        for (size_t i = 0; i < form_->images.size(); ++i) {
+            ui::Image *image = form_->images[i];
+            const QString name = image->objectName();
+            SOAK_ASSERT(image->geometry() == places_[i], name + QStringLiteral(" moved"));
+            if (!odd.contains(name)) {
+                SOAK_ASSERT(!image->isHidden(), name + QStringLiteral(", a fitting picture, went"));
+                continue;
+            }
+            if (gone_.contains(name))
+                SOAK_ASSERT(image->isHidden(), name + QStringLiteral(" came back"));
+            if (image->isHidden() && step.event && !hiddenBefore_[qsizetype(i)]) {
+                SOAK_ASSERT(step.wasPressed(image), name + QStringLiteral(" went without a press on it"));
+                gone_ << name;
+            }
+            if (step.event && step.target == image)
+                SOAK_ASSERT(image->isHidden(), name + QStringLiteral(" stayed after a click on it"));
+        }
+        if (step.event && step.target && !odd.contains(step.target->objectName()))
+            for (size_t i = 0; i < form_->images.size(); ++i)
+                SOAK_ASSERT(form_->images[i]->isHidden() == hiddenBefore_[qsizetype(i)],
+                            QStringLiteral("a click on %1 removed %2")
+                                .arg(step.target->objectName(), form_->images[i]->objectName()));
+        const QStringList texts = {form_->Label1->text(), form_->Label2->text(), form_->BitBtn1->text()};
+        SOAK_ASSERT(texts == texts_, QStringLiteral("a text changed: ") + texts.join(u'|'));
+    }
+
+    void checkEnded() override {
+        SOAK_ASSERT(!form_->isVisible(), QStringLiteral("the window is still shown after Выход"));
+    }
+
+    // A child who knows which pictures do not belong clicks one of those still there.
+    void hint(soak::Input &input, quint32 amount) override {
+        std::vector<ui::Image *> left;
+        for (ui::Image *image : form_->images)
+            if (odd.contains(image->objectName()) && !image->isHidden())
+                left.push_back(image);
+        if (!left.empty())
+            input.click(left[amount % left.size()]);
+    }
+
+    QString summary() const override {
+        return QStringLiteral("odd pictures still there at the end: %1 of %2")
+            .arg(odd.size() - gone_.size())
+            .arg(odd.size());
+    }
+
+private:
+    std::unique_ptr<Window> form_;
+    std::vector<QRect> places_;
+    QStringList texts_;
+    QList<bool> hiddenBefore_;
+    QSet<QString> gone_;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    soak::Options options;
+    options.name = program;
+    options.profile.hints = true;
+    options.make = [] { return std::make_unique<SortingSoak>(); };
+    return soak::main(argc, argv, options);
+}
