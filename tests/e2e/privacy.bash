@@ -1,0 +1,98 @@
+# What a program does to the machine while a child uses it, shared by the <program>_privacy.sh tests
+# (sourced after lib.sh). The program runs its scenario under `strace -f`; then the trace must show no
+# AF_INET or AF_INET6 socket, no file opened for writing or created, no file or folder made, renamed
+# or removed, and no program started but the program itself. A write by fontconfig into its own cache
+# is the platform's: it is reported apart and does not fail the test. So are the services the
+# desktop's session bus starts on its own.
+
+TRACE_CALLS=socket,connect,bind,open,openat,openat2,creat,execve,execveat,mkdir,mkdirat,rename,renameat
+TRACE_CALLS+=,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate
+
+# Starts the program under strace. TRACE_PID is strace's pid; APP_PID the program's, whose windows
+# carry it.
+start_traced() {
+  mkdir -p "$E2E_TMP/trace"
+  _bus_children_before=$(_bus_children)
+  strace -f -ff -qq -s 1024 -e trace="$TRACE_CALLS" -o "$E2E_TMP/trace/t" "$@" \
+    </dev/null >"$E2E_TMP/app.log" 2>&1 &
+  TRACE_PID=$!
+  _pids+=("$TRACE_PID")
+  local i
+  APP_PID=
+  for i in $(seq 200); do
+    APP_PID=$(pgrep -P "$TRACE_PID" | head -n 1 || true)
+    [ -n "$APP_PID" ] && break
+    sleep 0.05
+  done
+  [ -n "$APP_PID" ] || fail "the program did not start under strace"
+}
+
+# Waits for the traced program to end (up to 20 s); its exit status in APP_STATUS.
+wait_traced() {
+  local i
+  for i in $(seq 400); do
+    if ! kill -0 "$TRACE_PID" 2>/dev/null; then
+      wait "$TRACE_PID" && APP_STATUS=0 || APP_STATUS=$?
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the program did not end"
+}
+
+# The processes the session bus has started (services it activates), one pid a line.
+_bus_children() {
+  local bus
+  bus=$(head -n 1 "$E2E_TMP/bus.pid" 2>/dev/null || true)
+  [ -n "$bus" ] && pgrep -P "$bus" || true
+}
+
+# Reads the trace, prints what the program did, and fails on anything it must not do.
+check_privacy() {
+  local program=$1 report
+  report=$(cat "$E2E_TMP"/trace/t.* | awk -v cache="${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" '
+    function path(line) { if (match(line, /"[^"]*"/)) return substr(line, RSTART + 1, RLENGTH - 2); return "?" }
+    function ok(line) { return line ~ /\) = [0-9]+( |$)/ }
+    function fontcache(p) { return index(p, cache) == 1 || p ~ /^\/var\/cache\/fontconfig\// }
+    /^(socket)\(/ {
+      fam = $0; sub(/^socket\(/, "", fam); sub(/,.*/, "", fam); families[fam]++
+      if (fam == "AF_INET" || fam == "AF_INET6") bad["network socket " fam ": " $0]++
+    }
+    /^connect\(/ && $0 ~ /sa_family=AF_INET/ { bad["network connection: " $0]++ }
+    /^bind\(/ && $0 ~ /sa_family=AF_INET/ { bad["network bind: " $0]++ }
+    /^(open|openat|openat2|creat)\(/ {
+      p = path($0); reads++
+      if ($0 ~ /^creat\(/ || $0 ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/) {
+        reads--
+        what = (ok($0) ? "opened for writing: " : "tried to open for writing: ") p
+        if (fontcache(p)) fc[what]++; else if (ok($0)) bad[what]++; else tried[what]++
+      }
+    }
+    /^(mkdir|mkdirat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|truncate)\(/ {
+      call = $0; sub(/\(.*/, "", call); p = path($0)
+      what = call " " p (ok($0) ? "" : " (failed)")
+      if (fontcache(p)) fc[what]++; else if (ok($0)) bad[what]++; else tried[what]++
+    }
+    /^(execve|execveat)\(/ {
+      execs++
+      if (execs > 1) bad["started a program: " path($0)]++
+    }
+    END {
+      printf "opened %d files for reading; sockets:", reads
+      n = 0; for (f in families) { printf " %s x%d", f, families[f]; n++ } if (!n) printf " none"
+      printf "\n"
+      for (w in fc) print "fontconfig cache (the platform'"'"'s): " w
+      for (w in tried) print "attempt, refused by the system: " w
+      for (w in bad) print "FINDING: " w
+    }')
+  echo "$report" | sed "s/^/-- $program privacy: /"
+  local started="" p
+  for p in $(_bus_children); do
+    echo "$_bus_children_before" | grep -qx "$p" || started+=" $(ps -o comm= -p "$p" 2>/dev/null || echo "$p")"
+  done
+  [ -z "$started" ] || note "$program privacy: the session bus started on its own (the desktop's, not the program's):$started"
+  if echo "$report" | grep -q '^FINDING'; then
+    fail "$program: $(echo "$report" | grep -c '^FINDING') privacy findings (see above)"
+  fi
+  note "$program privacy: no network, nothing written, nothing started"
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# shipyard under strace while a child drags the mast and a circle about and leaves: no network,
+# nothing written, nothing started.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/privacy.bash"
+start_desktop
+start_traced "$1"
+use_window "$(visible_window)"
+drag() { # from to, in the client area
+  xdotool mousemove --sync $((OX + $1)) $((OY + $2)) && sleep 0.05 && xdotool mousedown 1 && sleep 0.1
+  local i
+  for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --sync $((OX + $1 + ($3 - $1) * i / 8)) $((OY + $2 + ($4 - $2) * i / 8))
+    sleep 0.02
+  done
+  xdotool mouseup 1 && sleep 0.2
+}
+drag 396 200 600 300 # the mast
+drag 276 140 700 500 # a circle
+click_rect 912 652 105 45 # выход
+wait_traced
+[ "$APP_STATUS" = 0 ] || fail "выход ended the program with status $APP_STATUS"
+check_privacy shipyard
