@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "ui/Accessible.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
@@ -29,6 +30,7 @@ public:
 
 void initialise() {
     installSubstitutions();
+    installAccessibility();
     QApplication::setStyle(new LayoutStyle);
     QPalette p = QApplication::style()->standardPalette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
