@@ -49,6 +49,7 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
                      const std::vector<ExtraForm> &extras)
     : panel_(new ui::Panel(container, QString::fromLatin1(table.panel), table.rect, table.color)) {
     panel_->hide();
+    panel_->setAccessibleName(QString::fromUtf8(table.title));
     if (table.showHints)
         ui::setShowHint(panel_, true);
 

@@ -31,7 +31,7 @@ struct Question {
 };
 
 struct CrosswordTable {
-    const char *title; // as the menu names it, also in the cells' accessible names
+    const char *title; // as the menu names it, also the accessible name of the panel and in its cells'
     const char *panel;
     ui::Rect rect;
     QColor color;

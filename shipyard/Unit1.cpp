@@ -9,15 +9,15 @@ using namespace ui;
 
 // clang-format off
 const std::array<Part, partCount> partTable = {{
-    {"korma",  {24, 448, 369, 145}, 1, ":/shipyard/hull.svg",   false, {}},
-    {"parus",  {40, 184, 193, 241}, 3, ":/shipyard/sail.svg",   false, {}},
-    {"machta", {392, 72, 9, 289},   5, nullptr,                 false, clMaroon},
-    {"simvol", {40, 24, 97, 129},   4, ":/shipyard/emblem.svg", false, {}},
-    {"flag",   {240, 32, 113, 41},  2, ":/shipyard/flag.svg",   false, {}},
-    {"o1",     {248, 112, 57, 57},  6, nullptr,                 true,  clBlue},
-    {"o3",     {288, 280, 57, 57},  8, nullptr,                 true,  clBlue},
-    {"o2",     {272, 184, 57, 57},  7, nullptr,                 true,  clBlue},
-    {"yakor",  {160, 40, 41, 73},   9, ":/shipyard/anchor.svg", false, {}},
+    {"korma",  {24, 448, 369, 145}, 1, ":/shipyard/hull.svg",   false, {}, "корпус"},
+    {"parus",  {40, 184, 193, 241}, 3, ":/shipyard/sail.svg",   false, {}, "парус"},
+    {"machta", {392, 72, 9, 289},   5, nullptr,                 false, clMaroon, "мачта"},
+    {"simvol", {40, 24, 97, 129},   4, ":/shipyard/emblem.svg", false, {}, "солнце"},
+    {"flag",   {240, 32, 113, 41},  2, ":/shipyard/flag.svg",   false, {}, "флаг"},
+    {"o1",     {248, 112, 57, 57},  6, nullptr,                 true,  clBlue, "синий круг"},
+    {"o3",     {288, 280, 57, 57},  8, nullptr,                 true,  clBlue, "синий круг"},
+    {"o2",     {272, 184, 57, 57},  7, nullptr,                 true,  clBlue, "синий круг"},
+    {"yakor",  {160, 40, 41, 73},   9, ":/shipyard/anchor.svg", false, {}, "якорь"},
 }};
 // clang-format on
 
@@ -40,6 +40,7 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
             control =
                 new Shape(c, name, p.rect, p.circle ? Shape::Kind::Circle : Shape::Kind::Rectangle, p.fill);
         }
+        control->setAccessibleName(QString::fromUtf8(p.shows));
         auto *drag = new AutoDrag(control);
         drag->onStartDrag = [this, number = p.number] { PartStartDrag(number); };
         byNumber_[p.number - 1] = control;

@@ -17,6 +17,7 @@ struct Part {
     const char *picture; // a picture stretched to the box, or none for a shape
     bool circle;         // the shape's kind: circle, or rectangle
     QColor fill;         // the shape's fill
+    const char *shows;   // what a screen reader says of it
 };
 
 inline constexpr int partCount = 9;

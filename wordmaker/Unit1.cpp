@@ -61,6 +61,8 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
     Panel1 = new Panel(c, QStringLiteral("Panel1"), {105, 296, 793, 9}, clSkyBlue);
     Memo1 = new Memo(c, QStringLiteral("Memo1"), {624, 371, 290, 182},
                      bold(QStringLiteral("@Arial Unicode MS"), 13, clBlue));
+    Label1->setAccessibleDescription(QStringLiteral("Слово"));
+    Memo1->setAccessibleName(QStringLiteral("Список слов"));
     ui::setTabOrder({BitBtn1, BitBtn2, BitBtn3, Memo1});
 
     BitBtn1->onClick = [this] { BitBtn1Click(); };

@@ -1,11 +1,13 @@
 #pragma once
 // A button whose caption is the child's answer: "?" at first, then each click shows the next of its
 // three choices, round and round (never "?" again); a reset shows "?" and starts over. Its counter
-// always agrees with the caption: "?" or the third choice means 1.
+// always agrees with the caption: "?" or the third choice means 1. A screen reader says a sign by its
+// name ("знак больше"), any other caption as it stands.
 #include "ui/BitBtn.h"
 #include "workbook/Counter.h"
 
 #include <array>
+#include <utility>
 
 namespace workbook {
 
@@ -14,14 +16,16 @@ public:
     using Choices = std::array<const char *, 3>; // UTF-8
 
     ChoiceButton() = default;
-    ChoiceButton(ui::BitBtn *button, const Choices *choices) : button_(button), choices_(choices) {}
+    ChoiceButton(ui::BitBtn *button, const Choices *choices) : button_(button), choices_(choices) {
+        show(QStringLiteral("?"));
+    }
 
     void step() {
-        button_->setCaption(QString::fromUtf8((*choices_)[cursor_.value() - 1]));
+        show(QString::fromUtf8((*choices_)[cursor_.value() - 1]));
         cursor_.advance();
     }
     void reset() {
-        button_->setCaption(QStringLiteral("?"));
+        show(QStringLiteral("?"));
         cursor_.reset();
     }
     bool shows(const char *choice) const { return button_->caption() == QString::fromUtf8(choice); }
@@ -29,6 +33,19 @@ public:
     ui::BitBtn *button() const { return button_; }
 
 private:
+    void show(const QString &caption) {
+        button_->setCaption(caption);
+        button_->setAccessibleName(spokenName(caption));
+    }
+    static QString spokenName(const QString &caption) {
+        static const std::array<std::pair<const char *, const char *>, 4> signs = {
+            {{"?", "знак вопроса"}, {">", "знак больше"}, {"<", "знак меньше"}, {"=", "знак равно"}}};
+        for (const auto &[sign, name] : signs)
+            if (caption == QLatin1String(sign))
+                return QString::fromUtf8(name);
+        return caption;
+    }
+
     ui::BitBtn *button_ = nullptr;
     const Choices *choices_ = nullptr;
     Counter cursor_{3};

@@ -9,6 +9,7 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     screens_[frame.number - 1] = this;
     setNoTitleButtons();
     setWindowTitle(QString());
+    setAccessibleName(QStringLiteral("Задание %1").arg(frame.number)); // the title bar shows no text
     setFixedClientSize(frame.clientWidth, frame.clientHeight);
     QWidget *c = client();
 

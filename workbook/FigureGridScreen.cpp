@@ -27,6 +27,7 @@ const FigureLook &lookOf(Figure f) {
 }
 
 const QSize figureSize{65, 65};
+const char *const questionName = "знак вопроса";
 
 // Drawn unscaled from the control's top-left corner and clipped to it.
 ui::Image *picture(QWidget *slot, int number, const ui::Rect &at, const char *path, QSize size,
@@ -55,15 +56,18 @@ FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTabl
         }
         const int k = int(slots_.size()) + 1;
         auto *panel = new ui::Panel(c, QString::fromLatin1(cell.name), at);
-        Slot slot{panel,
-                  picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, "?"),
-                  {},
-                  cell.figure};
+        Slot slot{
+            panel,
+            picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName),
+            {},
+            cell.figure};
         for (int f = 0; f < 3; ++f) {
             slot.figures[f] =
                 picture(panel, 4 * k - 2 + f, looks[f].inSlot, looks[f].picture, figureSize, looks[f].name);
             slot.figures[f]->hide();
         }
+        // Named by what it shows, so that a screen reader says it as the child sees it.
+        panel->setAccessibleName(QString::fromUtf8(questionName));
         // A click anywhere on the slot counts once: on the bevel it reaches the panel, on the
         // visible picture the picture; hidden pictures get none.
         panel->onClick = [this, k] { SlotClick(k); };
@@ -91,6 +95,7 @@ void FigureGridScreen::SlotClick(int k) {
         s.figure(Figure::Square)->show();
         break;
     }
+    s.panel->setAccessibleName(QString::fromUtf8(lookOf(Figure(s.cursor.value())).name));
     s.cursor.advance();
 }
 
@@ -104,6 +109,7 @@ bool FigureGridScreen::answerIsRight() const {
 void FigureGridScreen::clearAnswer() {
     for (Slot &s : slots_) {
         s.question->show();
+        s.panel->setAccessibleName(QString::fromUtf8(questionName));
         for (ui::Image *figure : s.figures)
             figure->hide();
         s.cursor.reset();

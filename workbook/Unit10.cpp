@@ -64,6 +64,7 @@ TForm10::TForm10(Screens &screens) : ExerciseScreen(frameOf(10), screens) {
         image->setAccessibleName(QString::fromUtf8(card.shows));
         auto *button = new ui::BitBtn(panel, QString::fromLatin1(card.button), card.buttonAt, categoryFont,
                                       QStringLiteral("?"));
+        button->setAccessibleDescription(QString::fromUtf8(card.shows)); // which card it answers for
         button->onClick = [this, i] { CategoryClick(i); };
         choices_[i] = ChoiceButton(button, &categories);
     }
