@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# workbook through a screen reader's interface (AT-SPI) on a real X server: played through the
+# accessibility interface alone: screen 1 to Молодец! by pressing В, О, Л, К and Готово, every screen's
+# tiles, cells, slots, signs and buttons found by role and name, and Выход.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/atspi.bash"
+start_desktop
+start_accessibility_bus
+start_app "$1"
+use_window "$(visible_window)"
+check_with_screen_reader workbook
+echo "workbook atspi e2e: passed"
