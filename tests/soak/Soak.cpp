@@ -1,14 +1,17 @@
 #include "Soak.h"
 
 #include "Support.h"
+#include "ui/Panel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -841,6 +844,59 @@ private:
     int quits_ = 0;
 };
 
+// Every character of every text the program shows, in the font that draws it: true when the font (or
+// the platform's fallback for it) has them all. Prints what it finds.
+int checkFonts(const Options &options) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOAK_SCREEN);
+    static int argc = 1;
+    static char name[] = "soak_fonts";
+    static char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    support::Session session;
+    std::unique_ptr<Program> program = options.make();
+    program->start();
+    int texts = 0, missing = 0;
+    QSet<QString> families;
+    auto check = [&](const QWidget *w, const QString &text, const QFont &font) {
+        if (text.trimmed().isEmpty())
+            return;
+        ++texts;
+        families << QFontInfo(font).family();
+        const QFontMetrics metrics(font);
+        for (QChar ch : text) {
+            if (ch.isSpace() || metrics.inFont(ch))
+                continue;
+            ++missing;
+            std::printf("soak %s fonts: %s/%s \"%s\": \"%s\" (drawn in %s) has no '%s'\n", options.name,
+                        qPrintable(w->window()->objectName()), qPrintable(w->objectName()), qPrintable(text),
+                        qPrintable(font.family()), qPrintable(QFontInfo(font).family()),
+                        qPrintable(QString(ch)));
+            break;
+        }
+    };
+    for (QWidget *window : program->windows())
+        for (const QWidget *w : window->findChildren<QWidget *>()) {
+            if (auto *label = qobject_cast<const QLabel *>(w))
+                check(w, label->text(), w->font());
+            else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+                check(w, button->text(), w->font());
+            else if (auto *edit = qobject_cast<const QLineEdit *>(w))
+                check(w, edit->text(), w->font());
+            else if (auto *bar = qobject_cast<const QMenuBar *>(w))
+                for (const QAction *a : bar->actions())
+                    check(w, a->text(), bar->font());
+            else if (auto *panel = qobject_cast<const ui::Panel *>(w))
+                check(w, panel->caption(), w->font());
+        }
+    program->stop();
+    QStringList faces(families.begin(), families.end());
+    faces.sort();
+    std::printf("soak %s fonts: %d texts in %s; %d without all their characters\n", options.name, texts,
+                qPrintable(faces.join(QStringLiteral(", "))), missing);
+    return missing ? 1 : 0;
+}
+
 int runChild(const Options &options, const RunSpec &spec) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOAK_SCREEN);
@@ -1110,6 +1166,8 @@ int main(int argc, char **argv, const Options &options) {
             trace = true;
         else if (a == "--no-shrink")
             shrinkFailures = false;
+        else if (a == "--fonts")
+            return checkFonts(options);
         else if (a == "--soak") {
             // The long soak: 200 000 events, ten runs of 20 000 from ten seeds.
             runs = 10;
@@ -1117,7 +1175,7 @@ int main(int argc, char **argv, const Options &options) {
         } else {
             std::fprintf(stderr,
                          "usage: %s [--seed N] [--runs R] [--events E] [--jobs J] [--soak] [--trace] "
-                         "[--only i,j,...] [--no-shrink]\n",
+                         "[--only i,j,...] [--no-shrink] [--fonts]\n",
                          argv[0]);
             return 2;
         }

@@ -1,0 +1,75 @@
+# How a program meets faults of its platform, shared by the <program>_faults.sh tests (sourced after
+# lib.sh): no fonts at all, none of the fonts it asks for, SIGTERM, and the X server going away.
+#
+# With no font at all (fontconfig pointed at an empty directory) no text can be drawn: the program
+# must still start, draw its window and end when asked. With only a font of the desktop's own and
+# none of the faces it asks for, its texts must be drawn in that font; the program tests check that
+# every character of every text is in the font that draws it (the soak's --fonts).
+
+# Writes a fontconfig configuration whose only font directory is the one given; prints its path.
+font_config() { # name directory
+  local conf="$E2E_TMP/fonts-$1.conf"
+  mkdir -p "$E2E_TMP/fontcache-$1"
+  cat >"$conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>$2</dir><cachedir>$E2E_TMP/fontcache-$1</cachedir></fontconfig>
+CONF
+  echo "$conf"
+}
+
+# How many pixels of the current window differ from the colour at its bottom-left corner.
+drawn() {
+  local file=$E2E_TMP/window.png ground
+  import -window "$WIN" "$file"
+  ground=$(convert "$file" -crop "1x1+2+$((H - 3))" -depth 8 -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:)
+  convert "$file" +repage -alpha off -fill black +opaque "rgb($ground)" -fill white -opaque "rgb($ground)" \
+    -colorspace gray -format '%[fx:int((1-mean)*w*h+0.5)]' info:
+}
+
+# Ends the program with SIGTERM and checks that it goes at once (within a second), by that signal.
+term_ends_it() { # program
+  local i
+  kill -TERM "$APP_PID"
+  for i in $(seq 20); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$APP_PID" 2>/dev/null && fail "$1 still runs a second after SIGTERM"
+  wait "$APP_PID" && APP_STATUS=0 || APP_STATUS=$?
+  [ "$APP_STATUS" = 143 ] || fail "$1 ended with status $APP_STATUS after SIGTERM, not by the signal (143)"
+  note "$1: SIGTERM ends it at once (status 143)"
+}
+
+# Runs every fault in turn. Arguments: program binary
+check_faults() {
+  local program=$1 binary=$2 pixels dejavu
+  start_desktop
+
+  # No font at all: it starts and draws its window; its texts can only come out as empty boxes.
+  FONTCONFIG_FILE=$(font_config none "$E2E_TMP/no-fonts") start_app "$binary"
+  mkdir -p "$E2E_TMP/no-fonts"
+  use_window "$(visible_window)"
+  pixels=$(drawn)
+  [ "$pixels" -gt 500 ] || fail "$program draws nothing with no fonts ($pixels pixels)"
+  import -window "$WIN" "$E2E_SHOTS/$program-no-fonts.png"
+  note "$program: with no font at all it starts and draws its window ($pixels pixels off its ground; texts as empty boxes, see $E2E_SHOTS/$program-no-fonts.png)"
+  term_ends_it "$program"
+
+  # None of the faces it asks for, only the desktop's DejaVu: it starts, draws, and its texts come out.
+  dejavu=$(dirname "$(fc-match -f '%{file}' 'DejaVu Sans')")
+  FONTCONFIG_FILE=$(font_config dejavu "$dejavu") start_app "$binary"
+  use_window "$(visible_window)"
+  pixels=$(drawn)
+  [ "$pixels" -gt 500 ] || fail "$program draws nothing with DejaVu alone ($pixels pixels)"
+  import -window "$WIN" "$E2E_SHOTS/$program-dejavu-only.png"
+  note "$program: with none of its faces, only $dejavu, it draws its window ($pixels pixels off its ground)"
+  xdotool key alt+F4 # the window's close command
+  wait_exit
+  [ "$APP_STATUS" = 0 ] || fail "$program: closing its window ended it with status $APP_STATUS"
+
+  # The X server goes away: the program ends by itself, with an error status, and does not hang.
+  start_app "$binary"
+  use_window "$(visible_window)"
+  kill -KILL "${_pids[0]}" # Xvfb, the first process start_desktop started
+  wait_exit
+  [ "$APP_STATUS" != 0 ] || fail "$program ended with status 0 when the X server went away"
+  note "$program: the X server gone, it ends with status $APP_STATUS"
+}
