@@ -57,6 +57,16 @@ public:
     void press(QPoint at) { QTest::touchEvent(form_, screen_).press(0, inForm(at), form_); }
     void moveTo(QPoint at) { QTest::touchEvent(form_, screen_).move(0, inForm(at), form_); }
     void release(QPoint at) { QTest::touchEvent(form_, screen_).release(0, inForm(at), form_); }
+    void tap(QPoint at) {
+        press(at);
+        release(at);
+    }
+    // A tap on a control, at its centre unless told where (in the control's own coordinates).
+    void tap(const QWidget *control, QPoint at = {}) {
+        if (at.isNull())
+            at = control->rect().center();
+        tap(form_->client()->mapFromGlobal(control->mapToGlobal(at)));
+    }
 
 private:
     QPoint inForm(QPoint clientPoint) const { return form_->client()->mapTo(form_, clientPoint); }

@@ -1,0 +1,211 @@
+// Every program by touch, as on a classroom's whiteboard: a tap of a finger is a click on every kind
+// of control that takes clicks (tiles, slots and their pictures, buttons, pictures, menu items, edit
+// boxes), and a finger's drag is the automatic drag of letter tiles and ship parts.
+#include "Drag.h"
+#include "Support.h"
+#include "crossword/Unit1.h"
+#include "shipyard/Unit1.h"
+#include "sorting/devices/Unit1.h"
+#include "sorting/journey/Unit1.h"
+#include "wordmaker/Unit1.h"
+#include "workbook/Workbook.h"
+
+#include <QAction>
+#include <QApplication>
+
+using support::centreOf;
+using support::find;
+using support::Finger;
+
+class TouchTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+
+    template <class Form> std::unique_ptr<Form> open() {
+        auto form = std::make_unique<Form>();
+        form->showForm();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the window does not show");
+        QApplication::processEvents(); // the platform's answer to the showing: maximized, where asked
+        return form;
+    }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+
+    // Screen 1 solved by taps on the letter tiles and on Готово, then Дальше>> and a jump button.
+    void workbookTilesAndFrameButtonsByTaps() {
+        workbook::Workbook book;
+        ui::Form *one = &book.screen(1);
+        one->showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(one));
+        Finger finger(one);
+        for (const char *tile : {"Panel4", "Panel2", "Panel7", "Panel6"})
+            finger.tap(find(one, tile));
+        QCOMPARE(find<QLineEdit>(one, "Edit4")->text(), QString("К"));
+        finger.tap(find(one, "BitBtn2")); // Готово
+        QCOMPARE(book.screen(1).verdict()->caption(), QString("Молодец!"));
+        finger.tap(find(one, "BitBtn3")); // Дальше>>
+        QVERIFY(!one->isVisible());
+        ui::Form *two = &book.screen(2);
+        QVERIFY(two->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(two));
+        Finger(two).tap(find(two, "BitBtn14")); // the jump bar's "10"
+        QVERIFY(book.screen(10).isVisible());
+        QVERIFY(!two->isVisible());
+    }
+
+    // A figure slot by a tap on its picture and on its bevel, the sign button and a category button
+    // by taps, and Выход.
+    void workbookSlotsSignsAndCategoriesByTaps() {
+        workbook::Workbook book;
+        auto showScreen = [&](int n) -> ui::Form * {
+            for (int k = 1; k <= 10; ++k)
+                book.screen(k).hideForm();
+            book.screen(n).showForm();
+            if (!QTest::qWaitForWindowExposed(&book.screen(n)))
+                qFatal("screen %d does not show", n);
+            return &book.screen(n);
+        };
+
+        ui::Form *five = showScreen(5);
+        Finger onFive(five);
+        auto *slot = find<ui::Panel>(five, "Panel1");
+        onFive.tap(find(five, "Image1"));           // the "?" picture
+        QVERIFY(find(five, "Image2")->isVisible()); // the circle
+        onFive.tap(slot, {2, 2});                   // the bevel, outside every picture
+        QVERIFY(find(five, "Image3")->isVisible()); // the triangle
+        QCOMPARE(slot->accessibleName(), QString("треугольник"));
+
+        ui::Form *seven = showScreen(7);
+        auto *sign = find<ui::BitBtn>(seven, "BitBtn5");
+        Finger onSeven(seven);
+        onSeven.tap(sign);
+        onSeven.tap(sign);
+        QCOMPARE(sign->caption(), QString("<"));
+        onSeven.tap(find(seven, "BitBtn2")); // Готово
+        QCOMPARE(book.screen(7).verdict()->caption(), QString("Молодец!"));
+
+        ui::Form *ten = showScreen(10);
+        auto *category = find<ui::BitBtn>(ten, "BitBtn5");
+        Finger onTen(ten);
+        onTen.tap(category);
+        QCOMPARE(category->caption(), QString("Одежда"));
+        onTen.tap(find(ten, "BitBtn4")); // <<Сначала
+        QCOMPARE(category->caption(), QString("?"));
+        const int quits = session->quits;
+        onTen.tap(find(ten, "BitBtn1")); // Выход
+        QCOMPARE(session->quits, quits + 1);
+    }
+
+    // The menu bar's items, an answer cell and Проверка by taps.
+    void crosswordMenuCellsAndCheckByTaps() {
+        auto form = open<crossword::TForm1>();
+        Finger finger(form.get());
+        ui::MainMenu *bar = form->MainMenu1;
+        auto tapItem = [&](const char *name) {
+            finger.tap(bar, bar->actionGeometry(bar->item(QString::fromLatin1(name))).center());
+        };
+        tapItem("N21");
+        auto *two = find<ui::Panel>(form.get(), "Panel2");
+        QVERIFY(two->isVisible());
+        auto *cell = find<ui::Edit>(form.get(), "Edit1");
+        form->activateWindow();
+        finger.tap(cell);
+        QCOMPARE(QApplication::focusWidget(), cell);
+        finger.tap(find(form.get(), "Button1")); // Проверка
+        QCOMPARE(cell->color(), ui::clPurple);
+        tapItem("N2"); // Очистка
+        QCOMPARE(cell->color(), ui::clWindow);
+        tapItem("r11");
+        QVERIFY(find(form.get(), "Panel1")->isVisible());
+        QVERIFY(!two->isVisible());
+        const int quits = session->quits;
+        tapItem("N1"); // Выход
+        QCOMPARE(session->quits, quits + 1);
+    }
+
+    // A tap on a tile is a whole drag that leaves it in place; a finger's drag moves it; the three
+    // buttons by taps.
+    void wordmakerTilesAndButtonsByTouch() {
+        auto form = open<wordmaker::TForm1>();
+        Finger finger(form.get());
+        ui::Panel *o = form->tiles[3], *t = form->tiles[6];
+        const QPoint home = o->pos();
+        finger.tap(o);
+        QCOMPARE(o->pos(), home);
+        finger.press(centreOf(t));
+        finger.moveTo({500, 250});
+        finger.release({500, 250});
+        QCOMPARE(t->pos(), QPoint(450, 200));
+        QCOMPARE(form->currentWord(), QString("ОТ"));
+        finger.tap(form->BitBtn3); // СЛОВО
+        QCOMPARE(form->Memo1->lines(), (QStringList{"", "ОТ"}));
+        finger.tap(form->BitBtn2); // НОВОЕ СЛОВО
+        QCOMPARE(form->currentWord(), QString());
+        QCOMPARE(t->pos(), QPoint(wordmaker::tileHome(7).left, wordmaker::tileHome(7).top));
+        const int quits = session->quits;
+        finger.tap(form->BitBtn1); // ВЫХОД
+        QCOMPARE(session->quits, quits + 1);
+    }
+
+    // A picture and a shape dragged by a finger, each as far as the pointer's offset puts it; выход
+    // by a tap.
+    void shipyardPartsByAFingersDrag_data() {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("the flag, a picture") << "flag";
+        QTest::newRow("the mast, a shape") << "machta";
+        QTest::newRow("the anchor, a picture") << "yakor";
+    }
+    void shipyardPartsByAFingersDrag() {
+        QFETCH(QString, part);
+        auto form = open<shipyard::TForm1>();
+        Finger finger(form.get());
+        QWidget *p = find(form.get(), part);
+        finger.press(centreOf(p));
+        finger.moveTo({600, 300});
+        QCOMPARE(p->pos(), QPoint(550, 250));
+        finger.moveTo({700, 350}); // these parts follow the finger smoothly
+        QCOMPARE(p->pos(), QPoint(650, 300));
+        finger.release({700, 350});
+        QCOMPARE(p->pos(), QPoint(650, 300));
+        const int quits = session->quits;
+        finger.tap(form->BitBtn1);
+        QCOMPARE(session->quits, quits + 1);
+    }
+
+    // An odd picture goes at a tap, a fitting one stays; Выход by a tap.
+    void sortingPicturesByTaps_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("odd");
+        QTest::addColumn<QString>("fitting");
+        QTest::newRow("devices") << "devices"
+                                 << "Image5"
+                                 << "Image3";
+        QTest::newRow("journey") << "journey"
+                                 << "Image7"
+                                 << "Image2";
+    }
+    void sortingPicturesByTaps() {
+        QFETCH(QString, program);
+        QFETCH(QString, odd);
+        QFETCH(QString, fitting);
+        std::unique_ptr<sorting::ClickToRemove> form;
+        if (program == "devices")
+            form = open<devices::TForm1>();
+        else
+            form = open<journey::TForm1>();
+        Finger finger(form.get());
+        finger.tap(find(form.get(), fitting));
+        finger.tap(find(form.get(), odd));
+        QVERIFY(find(form.get(), fitting)->isVisible());
+        QVERIFY(!find(form.get(), odd)->isVisible());
+        const int quits = session->quits;
+        finger.tap(form->BitBtn1);
+        QCOMPARE(session->quits, quits + 1);
+    }
+};
+
+QTEST_MAIN(TouchTest)
+#include "tst_touch.moc"

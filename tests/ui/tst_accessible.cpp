@@ -1,0 +1,144 @@
+// What assistive technology is told of the layer's own controls: a panel, picture or shape with a
+// click handler is a button whose press action runs the handler, never while it is hidden or
+// disabled; one without is a panel or a picture; names, hints and windows.
+#include "Support.h"
+#include "ui/Form.h"
+#include "ui/Hint.h"
+#include "ui/Image.h"
+#include "ui/Panel.h"
+#include "ui/Shape.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+namespace {
+
+QAccessibleInterface *accessibleOf(QWidget *w) {
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    if (!a)
+        qFatal("no accessible interface for %s", qPrintable(w->objectName()));
+    return a;
+}
+
+QStringList actionsOf(QWidget *w) {
+    QAccessibleActionInterface *actions = accessibleOf(w)->actionInterface();
+    return actions ? actions->actionNames() : QStringList{};
+}
+
+void press(QWidget *w) {
+    accessibleOf(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+} // namespace
+
+class AccessibleTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<ui::Form> form;
+
+    // A control of the kind named, shown in the form's client area.
+    QWidget *control(const QString &kind) {
+        QWidget *c = form->client();
+        const ui::Rect r{10, 10, 40, 40};
+        QWidget *w;
+        if (kind == "panel")
+            w = new ui::Panel(c, "Panel1", r);
+        else if (kind == "picture")
+            w = new ui::Image(c, "Image1", r);
+        else
+            w = new ui::Shape(c, "Shape1", r, ui::Shape::Kind::Circle, ui::clBlue);
+        w->show();
+        return w;
+    }
+    void setClick(QWidget *w, std::function<void()> handler) {
+        dynamic_cast<ui::Clickable<QWidget> *>(w)->onClick = std::move(handler);
+    }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+    void init() {
+        form = std::make_unique<ui::Form>("Form1");
+        form->setFixedClientSize(200, 100);
+        form->showForm();
+    }
+    void cleanup() { form.reset(); }
+
+    void kinds_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("plainRole");
+        QTest::newRow("panel") << "panel" << int(QAccessible::Pane);
+        QTest::newRow("picture") << "picture" << int(QAccessible::Graphic);
+        QTest::newRow("shape") << "shape" << int(QAccessible::Graphic);
+    }
+
+    // With a click handler the control is a button, pressed as a click presses it; a hidden or
+    // disabled one ignores the press, as it ignores a click.
+    void aClickableControlIsAButtonThatPresses_data() { kinds_data(); }
+    void aClickableControlIsAButtonThatPresses() {
+        QFETCH(QString, kind);
+        QWidget *w = control(kind);
+        int clicks = 0;
+        setClick(w, [&] { ++clicks; });
+        QCOMPARE(accessibleOf(w)->role(), QAccessible::Button);
+        QVERIFY(actionsOf(w).contains(QAccessibleActionInterface::pressAction()));
+        press(w);
+        QCOMPARE(clicks, 1);
+        w->setEnabled(false);
+        press(w);
+        w->setEnabled(true);
+        w->hide();
+        press(w);
+        QCOMPARE(clicks, 1);
+        w->show();
+        press(w);
+        QCOMPARE(clicks, 2);
+    }
+
+    // Without one it is a panel or a picture, with nothing to press; it becomes a button once it
+    // has a handler, whenever assistive technology first asked about it.
+    void aControlWithoutClickHandlerHasNothingToPress_data() { kinds_data(); }
+    void aControlWithoutClickHandlerHasNothingToPress() {
+        QFETCH(QString, kind);
+        QFETCH(int, plainRole);
+        QWidget *w = control(kind);
+        QCOMPARE(int(accessibleOf(w)->role()), plainRole);
+        QVERIFY(!actionsOf(w).contains(QAccessibleActionInterface::pressAction()));
+        int clicks = 0;
+        setClick(w, [&] { ++clicks; });
+        QCOMPARE(accessibleOf(w)->role(), QAccessible::Button);
+        press(w);
+        QCOMPARE(clicks, 1);
+    }
+
+    // A panel is named by its caption, a picture by the name it is given; a control whose hint
+    // shows is described by it, and no other.
+    void namesAndHints() {
+        auto *tile = new ui::Panel(form->client(), "Panel1", {0, 0, 33, 33});
+        tile->setCaption("2");
+        QCOMPARE(accessibleOf(tile)->text(QAccessible::Name), QString("2"));
+        tile->setCaption("Я");
+        QCOMPARE(accessibleOf(tile)->text(QAccessible::Name), QString("Я"));
+        ui::setHint(tile, "2. Стандартный алгоритм");
+        QCOMPARE(accessibleOf(tile)->text(QAccessible::Description), QString());
+        ui::setShowHint(form->client(), true);
+        QCOMPARE(accessibleOf(tile)->text(QAccessible::Description), QString("2. Стандартный алгоритм"));
+
+        auto *picture = new ui::Image(form->client(), "Image1", {40, 0, 20, 20});
+        picture->setAccessibleName("глобус");
+        QCOMPARE(accessibleOf(picture)->text(QAccessible::Name), QString("глобус"));
+    }
+
+    // A window is a window, named by its accessible name or else by its title.
+    void aFormIsAWindow() {
+        QAccessibleInterface *w = accessibleOf(form.get());
+        QCOMPARE(w->role(), QAccessible::Window);
+        form->setWindowTitle("кораблик");
+        QCOMPARE(w->text(QAccessible::Name), QString("кораблик"));
+        form->setAccessibleName("Задание 4");
+        QCOMPARE(w->text(QAccessible::Name), QString("Задание 4"));
+    }
+};
+
+QTEST_MAIN(AccessibleTest)
+#include "tst_accessible.moc"
