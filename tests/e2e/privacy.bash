@@ -13,7 +13,9 @@ TRACE_CALLS+=,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate
 start_traced() {
   mkdir -p "$E2E_TMP/trace"
   _bus_children_before=$(_bus_children)
-  strace -f -ff -qq -s 1024 -e trace="$TRACE_CALLS" -o "$E2E_TMP/trace/t" "$@" \
+  # LeakSanitizer cannot run under a tracer: in a sanitizer build the other tests look for leaks.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -ff -qq -s 1024 -e trace="$TRACE_CALLS" -o "$E2E_TMP/trace/t" "$@" \
     </dev/null >"$E2E_TMP/app.log" 2>&1 &
   TRACE_PID=$!
   _pids+=("$TRACE_PID")
