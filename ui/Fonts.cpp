@@ -1,6 +1,6 @@
 #include "ui/Fonts.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QHash>
 
 namespace ui {
@@ -31,12 +31,23 @@ QString plainFace(const QString &face) {
     return face.startsWith(u'@') ? face.mid(1) : face;
 }
 
-// What the font database made of a face, asked once per face.
+// The installed family that will draw a face: the face itself, or its first installed substitute.
+// Asked of the font database's list of families, once per face, without loading any font.
 QString resolvedFamily(const QString &face) {
     static QHash<QString, QString> cache;
     auto it = cache.find(face);
-    if (it == cache.end())
-        it = cache.insert(face, QFontInfo(QFont(face)).family());
+    if (it == cache.end()) {
+        QString family = face;
+        if (!QFontDatabase::hasFamily(face)) {
+            for (const QString &substitute : QFont::substitutes(face)) {
+                if (QFontDatabase::hasFamily(substitute)) {
+                    family = substitute;
+                    break;
+                }
+            }
+        }
+        it = cache.insert(face, family);
+    }
     return *it;
 }
 
