@@ -6,12 +6,12 @@
 namespace ui {
 
 void drawRaisedBevel(QPainter &p, const QRect &r) {
-    p.setPen(clBtnHighlight);
-    p.drawLine(r.left(), r.top(), r.right(), r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    p.setPen(clBtnShadow);
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    // Filled one pixel wide rather than stroked, so that on a high-density screen the bevel is as
+    // many device pixels wide as the panel is scaled.
+    p.fillRect(r.left(), r.top(), r.width(), 1, clBtnHighlight);
+    p.fillRect(r.left(), r.top(), 1, r.height(), clBtnHighlight);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, clBtnShadow);
+    p.fillRect(r.right(), r.top(), 1, r.height(), clBtnShadow);
 }
 
 Panel::Panel(QWidget *container, const QString &name, const Rect &rect, QColor color)

@@ -19,13 +19,16 @@ void Shape::setFillColor(QColor fill) {
 }
 
 void Shape::paintEvent(QPaintEvent *) {
+    // The outline is one pixel of the layout wide: on a high-density screen as many device pixels as
+    // the window is scaled, and the rectangle covers every device pixel of its box.
     QPainter p(this);
-    p.setPen(QPen(clBlack, 0));
-    p.setBrush(fill_);
     if (kind_ == Kind::Rectangle) {
-        p.drawRect(0, 0, width() - 1, height() - 1);
+        p.fillRect(rect(), clBlack);
+        p.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
         return;
     }
+    p.setPen(QPen(clBlack, 1));
+    p.setBrush(fill_);
     const int side = qMin(width(), height());
     p.setRenderHint(QPainter::Antialiasing);
     p.drawEllipse(QRectF((width() - side) / 2 + 0.5, (height() - side) / 2 + 0.5, side - 1, side - 1));
