@@ -5,6 +5,8 @@ namespace ui {
 Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font &font)
     : QLineEdit(container) {
     place(this, name, rect, Layer::Windowed);
+    // The platform's own edit menu speaks English: every text a child sees is Russian.
+    setContextMenuPolicy(Qt::NoContextMenu);
     setUiFont(font);
     setColor(clWindow);
 }

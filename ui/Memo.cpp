@@ -1,5 +1,6 @@
 #include "ui/Memo.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace ui {
@@ -12,6 +13,9 @@ Memo::Memo(QWidget *container, const QString &name, const Rect &rect, const Font
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
+    // The platform's own edit and scroll menus speak English: every text a child sees is Russian.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     setUiFont(font);
 }
 
