@@ -52,7 +52,7 @@ inline QPoint centreOf(const QWidget *control) {
 // A finger on a touch screen (a whiteboard): Qt turns touches that no widget takes into mouse events.
 class Finger {
 public:
-    explicit Finger(ui::Form *form) : form_(form), screen_(QTest::createTouchDevice()) {}
+    explicit Finger(ui::Form *form) : form_(form), screen_(device()) {}
 
     void press(QPoint at) { QTest::touchEvent(form_, screen_).press(0, inForm(at), form_); }
     void moveTo(QPoint at) { QTest::touchEvent(form_, screen_).move(0, inForm(at), form_); }
@@ -69,6 +69,12 @@ public:
     }
 
 private:
+    // One touch screen for the whole test run: Qt keeps every device it is told of.
+    static QPointingDevice *device() {
+        static QPointingDevice *const screen = QTest::createTouchDevice();
+        return screen;
+    }
+
     QPoint inForm(QPoint clientPoint) const { return form_->client()->mapTo(form_, clientPoint); }
     ui::Form *form_;
     QPointingDevice *screen_;
