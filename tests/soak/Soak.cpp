@@ -496,7 +496,7 @@ void setMessage(const QString &text) {
     shared->message[n] = 0;
 }
 
-struct RunSpec {
+struct RunPlan {
     quint64 seed = 1;
     int events = 2000;
     std::vector<int> only; // empty: every event in order
@@ -550,11 +550,11 @@ public:
     Runner(const Options &options, support::Session &session)
         : options_(options), session_(session), input_(session.clock) {}
 
-    void run(const RunSpec &spec) {
-        const std::vector<Event> events = generate(spec.seed, spec.events, options_.profile);
-        std::vector<int> order = spec.only;
+    void run(const RunPlan &plan) {
+        const std::vector<Event> events = generate(plan.seed, plan.events, options_.profile);
+        std::vector<int> order = plan.only;
         if (order.empty())
-            for (int i = 0; i < spec.events; ++i)
+            for (int i = 0; i < plan.events; ++i)
                 order.push_back(i);
 
         program_ = options_.make();
@@ -567,19 +567,19 @@ public:
             Step step;
             step.index = index;
             step.event = &e;
-            if (spec.trace) {
+            if (plan.trace) {
                 std::printf("  #%d %s\n", index, qPrintable(describe(e)));
                 std::fflush(stdout);
             }
             try {
                 deliver(e, step);
-                if (spec.trace) {
+                if (plan.trace) {
                     std::printf("      -> %s\n", qPrintable(landing(step)));
                     std::fflush(stdout);
                 }
                 checkAfter(step);
             } catch (const Failure &f) {
-                if (spec.trace)
+                if (plan.trace)
                     std::printf("  failed: %s\n", qPrintable(f.what));
                 std::fflush(stdout);
                 shared->failedAt = index;
@@ -897,7 +897,7 @@ int checkFonts(const Options &options) {
     return missing ? 1 : 0;
 }
 
-int runChild(const Options &options, const RunSpec &spec) {
+int runChild(const Options &options, const RunPlan &plan) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOAK_SCREEN);
     qputenv("QT_ACCESSIBILITY", "0");
@@ -911,7 +911,7 @@ int runChild(const Options &options, const RunSpec &spec) {
     {
         support::Session session;
         Runner runner(options, session);
-        runner.run(spec);
+        runner.run(plan);
     }
     qInstallMessageHandler(nullptr);
     return shared->status == 1 ? 0 : 3;
@@ -954,10 +954,10 @@ Shared *newPage() {
     return new (p) Shared{};
 }
 
-Child spawn(const Options &options, const RunSpec &spec, bool quiet) {
+Child spawn(const Options &options, const RunPlan &plan, bool quiet) {
     Child c;
     c.page = newPage();
-    c.seed = spec.seed;
+    c.seed = plan.seed;
     std::fflush(stdout);
     std::fflush(stderr);
     c.pid = fork();
@@ -972,7 +972,7 @@ Child spawn(const Options &options, const RunSpec &spec, bool quiet) {
             dup2(null, 2);
         }
         shared = c.page;
-        const int status = runChild(options, spec);
+        const int status = runChild(options, plan);
         std::fflush(stdout);
         std::exit(status);
     }
@@ -1023,8 +1023,8 @@ bool poll(Child &c, Result &result) {
     return true;
 }
 
-Result runOnce(const Options &options, const RunSpec &spec, bool quiet) {
-    Child c = spawn(options, spec, quiet);
+Result runOnce(const Options &options, const RunPlan &plan, bool quiet) {
+    Child c = spawn(options, plan, quiet);
     Result r;
     while (!poll(c, r))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -1065,24 +1065,24 @@ void shrink(const Options &options, quint64 seed, int events, const Result &fail
     }
     // The shortest failing prefix. The run is deterministic, so the prefix up to the failing event
     // fails and every shorter one passes; the replay confirms it in a fresh process.
-    RunSpec spec{seed, events, {}, false};
+    RunPlan plan{seed, events, {}, false};
     int prefix = failure.failedAt + 1;
-    spec.events = prefix;
-    Result replay = runOnce(options, spec, true);
+    plan.events = prefix;
+    Result replay = runOnce(options, plan, true);
     if (!sameFailure(replay, failure)) {
         // Not reproduced by the prefix alone: look for the shortest prefix that fails at all.
         int lo = prefix, hi = events;
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
-            spec.events = mid;
-            if (runOnce(options, spec, true).outcome != Outcome::Passed)
+            plan.events = mid;
+            if (runOnce(options, plan, true).outcome != Outcome::Passed)
                 hi = mid;
             else
                 lo = mid + 1;
         }
         prefix = lo;
-        spec.events = prefix;
-        replay = runOnce(options, spec, true);
+        plan.events = prefix;
+        replay = runOnce(options, plan, true);
     }
     std::printf("  shortest failing prefix: %d events (%s); rerun: %s --seed %llu --events %d --trace\n",
                 prefix, outcomeName(replay.outcome), self, (unsigned long long)seed, prefix);
@@ -1107,7 +1107,7 @@ void shrink(const Options &options, quint64 seed, int events, const Result &fail
                         keep.end());
             if (rest.empty() || rest.back() != keep.back())
                 continue; // keep the failing event itself
-            RunSpec attempt{seed, prefix, rest, false};
+            RunPlan attempt{seed, prefix, rest, false};
             --budget;
             if (sameFailure(runOnce(options, attempt, true), replay)) {
                 keep = rest;
@@ -1128,7 +1128,7 @@ void shrink(const Options &options, quint64 seed, int events, const Result &fail
     std::printf("  still fails with these %zu of them: --seed %llu --only %s --trace\n", keep.size(),
                 (unsigned long long)seed, qPrintable(picked.join(u',')));
     std::fflush(stdout);
-    RunSpec show{seed, prefix, keep, true};
+    RunPlan show{seed, prefix, keep, true};
     runOnce(options, show, false);
 }
 
@@ -1191,8 +1191,8 @@ int main(int argc, char **argv, const Options &options) {
     int next = 0, passed = 0;
     while (next < runs || !running.empty()) {
         while (next < runs && int(running.size()) < jobs) {
-            RunSpec spec{seed + quint64(next), events, only, trace};
-            running.push_back(spawn(options, spec, false));
+            RunPlan plan{seed + quint64(next), events, only, trace};
+            running.push_back(spawn(options, plan, false));
             ++next;
         }
         for (size_t i = 0; i < running.size();) {
