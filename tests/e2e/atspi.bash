@@ -21,6 +21,16 @@ start_accessibility_bus() {
   unset QT_ACCESSIBILITY
 }
 
+# The whole test of a program: a desktop with its accessibility bus, the program on it, and the client.
+screen_reader_test() { # binary program
+  start_desktop
+  start_accessibility_bus
+  start_app "$1"
+  use_window "$(visible_window)"
+  check_with_screen_reader "$2"
+  echo "$2 atspi e2e: passed"
+}
+
 # Runs the client for the program started last: it finds the controls, presses them and reads them.
 check_with_screen_reader() { # program
   # Debian's python3, whatever other python may come first on PATH: it has python3-gi.

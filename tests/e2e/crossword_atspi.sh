@@ -4,9 +4,4 @@
 # pressed from the menu.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.bash"
-start_desktop
-start_accessibility_bus
-start_app "$1"
-use_window "$(visible_window)"
-check_with_screen_reader crossword
-echo "crossword atspi e2e: passed"
+screen_reader_test "$1" crossword

@@ -3,9 +3,4 @@
 # the four things to leave at home as buttons that go when pressed, and Выход.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.bash"
-start_desktop
-start_accessibility_bus
-start_app "$1"
-use_window "$(visible_window)"
-check_with_screen_reader journey
-echo "journey atspi e2e: passed"
+screen_reader_test "$1" journey

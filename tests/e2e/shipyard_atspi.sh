@@ -3,9 +3,4 @@
 # they show and the exit button found by role and name; выход pressed.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.bash"
-start_desktop
-start_accessibility_bus
-start_app "$1"
-use_window "$(visible_window)"
-check_with_screen_reader shipyard
-echo "shipyard atspi e2e: passed"
+screen_reader_test "$1" shipyard

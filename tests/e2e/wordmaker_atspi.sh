@@ -3,9 +3,4 @@
 # the three buttons, the word label and the word list found by role and name; ВЫХОД pressed.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi.bash"
-start_desktop
-start_accessibility_bus
-start_app "$1"
-use_window "$(visible_window)"
-check_with_screen_reader wordmaker
-echo "wordmaker atspi e2e: passed"
+screen_reader_test "$1" wordmaker
