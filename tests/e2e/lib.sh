@@ -121,6 +121,40 @@ click_at() {
 # Clicks the centre of a control given by its layout rectangle: left top width height.
 click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
+# Presses at a point of the client area, moves through the points that follow in steps of about
+# ten pixels, and stays pressed: release with `xdotool mouseup 1`.
+press_and_move() {
+  local x=$1 y=$2 tx ty i steps
+  shift 2
+  xdotool mousemove --sync $((OX + x)) $((OY + y))
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.1
+  while [ $# -ge 2 ]; do
+    tx=$1 ty=$2
+    shift 2
+    steps=$(((tx - x) * (tx - x) > (ty - y) * (ty - y) ? tx - x : ty - y))
+    steps=$(((${steps#-} + 9) / 10))
+    [ "$steps" -ge 1 ] || steps=1
+    for i in $(seq 1 "$steps"); do
+      xdotool mousemove --sync $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
+      sleep 0.02
+    done
+    x=$tx y=$ty
+  done
+  sleep 0.1
+}
+release() {
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+# Presses at a point of the client area, moves through the points that follow, and lets go at the last.
+drag() {
+  press_and_move "$@"
+  release
+}
+
 # A screenshot of the whole screen, to the file given.
 shot() { import -window root "$1"; }
 

@@ -13,31 +13,6 @@ sky="166,202,240"
 maroon="128,0,0"
 blue="0,0,255"
 
-# Presses at a point of the client area, moves in steps of about ten pixels through the points that
-# follow, and lets go at the last one.
-drag() {
-  local x=$1 y=$2 tx ty i steps
-  shift 2
-  xdotool mousemove --sync $((OX + x)) $((OY + y))
-  sleep 0.05
-  xdotool mousedown 1
-  sleep 0.1
-  while [ $# -ge 2 ]; do
-    tx=$1 ty=$2
-    shift 2
-    steps=$(((tx - x) * (tx - x) > (ty - y) * (ty - y) ? tx - x : ty - y))
-    steps=$(((${steps#-} + 9) / 10))
-    [ "$steps" -ge 1 ] || steps=1
-    for i in $(seq 1 "$steps"); do
-      xdotool mousemove --sync $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
-      sleep 0.02
-    done
-    x=$tx y=$ty
-  done
-  sleep 0.1
-  xdotool mouseup 1
-  sleep 0.3
-}
 # A drag with one move: a large part jumps straight to where the pointer puts it.
 jump() {
   xdotool mousemove --sync $((OX + $1)) $((OY + $2))

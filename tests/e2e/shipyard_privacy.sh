@@ -6,15 +6,6 @@ source "$(dirname "$0")/privacy.bash"
 start_desktop
 start_traced "$1"
 use_window "$(visible_window)"
-drag() { # from to, in the client area
-  xdotool mousemove --sync $((OX + $1)) $((OY + $2)) && sleep 0.05 && xdotool mousedown 1 && sleep 0.1
-  local i
-  for i in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --sync $((OX + $1 + ($3 - $1) * i / 8)) $((OY + $2 + ($4 - $2) * i / 8))
-    sleep 0.02
-  done
-  xdotool mouseup 1 && sleep 0.2
-}
 drag 396 200 600 300 # the mast
 drag 276 140 700 500 # a circle
 click_rect 912 652 105 45 # выход

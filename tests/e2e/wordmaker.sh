@@ -9,34 +9,6 @@ use_window "$(visible_window)"
 [ "$W" -ge 1000 ] && [ "$H" -ge 700 ] || fail "the window is not maximized: client area ${W}x${H}"
 note "maximized: client area ${W}x${H}"
 
-# Presses at a point of the client area, moves through the points that follow in steps of about
-# ten pixels, and stays pressed: release with `xdotool mouseup 1`.
-press_and_move() {
-  local x=$1 y=$2 tx ty i steps
-  shift 2
-  xdotool mousemove --sync $((OX + x)) $((OY + y))
-  sleep 0.05
-  xdotool mousedown 1
-  sleep 0.1
-  while [ $# -ge 2 ]; do
-    tx=$1 ty=$2
-    shift 2
-    steps=$(((tx - x) * (tx - x) > (ty - y) * (ty - y) ? tx - x : ty - y))
-    steps=$(((${steps#-} + 9) / 10))
-    [ "$steps" -ge 1 ] || steps=1
-    for i in $(seq 1 "$steps"); do
-      xdotool mousemove --sync $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
-      sleep 0.02
-    done
-    x=$tx y=$ty
-  done
-  sleep 0.1
-}
-release() {
-  xdotool mouseup 1
-  sleep 0.3
-}
-
 ground="185,209,234" # clGradientActiveCaption
 green="0,128,0"      # the tile Л
 blue="0,0,255"       # the tile Я, and the letters of the label and the list
