@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -56,6 +58,20 @@ QString resolvedFamily(const QString &face) {
 void installSubstitutions() {
     for (const Substitution &s : table)
         QFont::insertSubstitutions(QString::fromLatin1(s.face), s.substitutes);
+
+    // A desktop with none of the substitutes (not even DejaVu) would draw every letter as an empty
+    // box: then the compiled-in DejaVu Sans stands in for every face.
+    for (const char *installed : {"DejaVu Sans", "Liberation Sans"})
+        if (QFontDatabase::hasFamily(QString::fromLatin1(installed)))
+            return;
+    int loaded = -1;
+    for (const char *file : {":/ui/fonts/DejaVuSans.ttf", ":/ui/fonts/DejaVuSans-Bold.ttf"})
+        loaded = std::max(loaded, QFontDatabase::addApplicationFont(QString::fromLatin1(file)));
+    if (loaded < 0)
+        return;
+    const QString fallback = QFontDatabase::applicationFontFamilies(loaded).value(0);
+    for (const Substitution &s : table)
+        QFont::insertSubstitution(QString::fromLatin1(s.face), fallback);
 }
 
 QFont toQFont(const Font &font) {

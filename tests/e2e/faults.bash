@@ -1,8 +1,8 @@
 # How a program meets faults of its platform, shared by the <program>_faults.sh tests (sourced after
 # lib.sh): no fonts at all, none of the fonts it asks for, SIGTERM, and the X server going away.
 #
-# With no font at all (fontconfig pointed at an empty directory) no text can be drawn: the program
-# must still start, draw its window and end when asked. With only a font of the desktop's own and
+# With no font at all (fontconfig pointed at an empty directory) the program must still start, draw
+# its window, its texts in the DejaVu Sans compiled into it, and end when asked. With only a font of the desktop's own and
 # none of the faces it asks for, its texts must be drawn in that font; the program tests check that
 # every character of every text is in the font that draws it (the soak's --fonts).
 
@@ -43,14 +43,14 @@ check_faults() {
   local program=$1 binary=$2 pixels dejavu
   start_desktop
 
-  # No font at all: it starts and draws its window; its texts can only come out as empty boxes.
+  # No font at all: it starts and draws its window, its texts in the DejaVu Sans compiled into it.
   FONTCONFIG_FILE=$(font_config none "$E2E_TMP/no-fonts") start_app "$binary"
   mkdir -p "$E2E_TMP/no-fonts"
   use_window "$(visible_window)"
   pixels=$(drawn)
   [ "$pixels" -gt 500 ] || fail "$program draws nothing with no fonts ($pixels pixels)"
   import -window "$WIN" "$E2E_SHOTS/$program-no-fonts.png"
-  note "$program: with no font at all it starts and draws its window ($pixels pixels off its ground; texts as empty boxes, see $E2E_SHOTS/$program-no-fonts.png)"
+  note "$program: with no font at all it starts and draws its window ($pixels pixels off its ground; texts in the compiled-in DejaVu Sans, see $E2E_SHOTS/$program-no-fonts.png)"
   term_ends_it "$program"
 
   # None of the faces it asks for, only the desktop's DejaVu: it starts, draws, and its texts come out.
