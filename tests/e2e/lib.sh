@@ -171,12 +171,13 @@ count_colour() {
     -fx "abs(r*255-$r)<0.5 && abs(g*255-$g)<0.5 && abs(b*255-$b)<0.5" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Waits for the program to end (up to 10 s); its exit status in APP_STATUS.
+# Waits for the program (or the process given) to end, up to 10 s (or the seconds given); its exit
+# status in APP_STATUS.
 wait_exit() {
-  local i
-  for i in $(seq 200); do
-    if ! kill -0 "$APP_PID" 2>/dev/null; then
-      wait "$APP_PID" && APP_STATUS=0 || APP_STATUS=$?
+  local pid=${1:-$APP_PID} i
+  for i in $(seq $((${2:-10} * 20))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" && APP_STATUS=0 || APP_STATUS=$?
       return 0
     fi
     sleep 0.05

@@ -30,17 +30,7 @@ start_traced() {
 }
 
 # Waits for the traced program to end (up to 20 s); its exit status in APP_STATUS.
-wait_traced() {
-  local i
-  for i in $(seq 400); do
-    if ! kill -0 "$TRACE_PID" 2>/dev/null; then
-      wait "$TRACE_PID" && APP_STATUS=0 || APP_STATUS=$?
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "the program did not end"
-}
+wait_traced() { wait_exit "$TRACE_PID" 20; }
 
 # The processes the session bus has started (services it activates), one pid a line.
 _bus_children() {
