@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -33,16 +34,40 @@ QString plainFace(const QString &face) {
     return face.startsWith(u'@') ? face.mid(1) : face;
 }
 
-// The installed family that will draw a face: the face itself, or its first installed substitute.
-// Asked of the font database's list of families, once per face, without loading any font.
+// Whether a family is installed, from the font database's list of families read once. Asking the
+// database family by family (QFontDatabase::hasFamily) would run fontconfig's whole substitution
+// for every name: a large part of a program's start-up.
+QSet<QString> &installedFamilies() {
+    static QSet<QString> families = [] {
+        QSet<QString> names;
+        // A family that several foundries make is listed once for each, as "URW Gothic [urw]".
+        for (const QString &name : QFontDatabase::families())
+            names.insert(name.section(QLatin1String(" ["), 0, 0).toCaseFolded());
+        return names;
+    }();
+    return families;
+}
+
+bool installed(const QString &family) {
+    return installedFamilies().contains(family.toCaseFolded());
+}
+
+// The family that draws a face none of whose substitutes is installed: one that has Cyrillic.
+QString &lastResort() {
+    static QString family;
+    return family;
+}
+
+// The installed family that will draw a face: the face itself, its first installed substitute, or
+// the last resort. Asked once per face, without loading any font.
 QString resolvedFamily(const QString &face) {
     static QHash<QString, QString> cache;
     auto it = cache.find(face);
     if (it == cache.end()) {
-        QString family = face;
-        if (!QFontDatabase::hasFamily(face)) {
+        QString family = installed(face) || lastResort().isEmpty() ? face : lastResort();
+        if (!installed(face)) {
             for (const QString &substitute : QFont::substitutes(face)) {
-                if (QFontDatabase::hasFamily(substitute)) {
+                if (installed(substitute)) {
                     family = substitute;
                     break;
                 }
@@ -61,23 +86,30 @@ void installSubstitutions() {
 
     // A desktop with none of the substitutes (not even DejaVu) would draw every letter as an empty
     // box: then the compiled-in DejaVu Sans stands in for every face.
-    for (const char *installed : {"DejaVu Sans", "Liberation Sans"})
-        if (QFontDatabase::hasFamily(QString::fromLatin1(installed)))
+    for (const char *family : {"DejaVu Sans", "Liberation Sans"}) {
+        if (installed(QString::fromLatin1(family))) {
+            lastResort() = QString::fromLatin1(family);
             return;
+        }
+    }
     int loaded = -1;
     for (const char *file : {":/ui/fonts/DejaVuSans.ttf", ":/ui/fonts/DejaVuSans-Bold.ttf"})
         loaded = std::max(loaded, QFontDatabase::addApplicationFont(QString::fromLatin1(file)));
     if (loaded < 0)
         return;
     const QString fallback = QFontDatabase::applicationFontFamilies(loaded).value(0);
+    installedFamilies().insert(fallback.toCaseFolded());
+    lastResort() = fallback;
     for (const Substitution &s : table)
         QFont::insertSubstitution(QString::fromLatin1(s.face), fallback);
 }
 
 QFont toQFont(const Font &font) {
     const QString face = plainFace(font.face);
-    QFont f(face);
+    // Asked for by the installed family itself: a face that is not installed would first be looked
+    // for among fontconfig's fall-backs of its name, at some millions of instructions a face.
     const QString family = resolvedFamily(face);
+    QFont f(family);
     int height = font.height;
     // eurofurence draws small on its body; a pixel more looks like the face it stands for.
     if (family.compare(QLatin1String("eurofurence"), Qt::CaseInsensitive) == 0)
@@ -89,7 +121,9 @@ QFont toQFont(const Font &font) {
         f.setWeight(demiOnly ? QFont::DemiBold : QFont::Bold);
     }
     f.setItalic(font.italic);
-    f.setStyleStrategy(QFont::PreferAntialias);
+    // Every text of the layouts is Russian, which every substitute face draws whole: no fall-back
+    // faces are looked for (fontconfig sorts all installed fonts for each family that may need them).
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     return f;
 }
 
