@@ -1,45 +1,64 @@
 #include "ui/Picture.h"
 
+#include "ui/Svg.h"
+
 #include <QImageReader>
-#include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include <cmath>
 
 namespace ui {
 
 namespace {
+
 bool isSvg(const QString &path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
+
+// A drawing shown at its own size at a device pixel ratio of 1 or 2 was rendered at build time:
+// unpacking it costs a small part of drawing the SVG.
+QImage prerendered(const QString &path, QSize device, qreal dpr) {
+    const double scale = std::round(dpr);
+    if (scale < 1 || scale > 2 || scale != dpr)
+        return {};
+    const QResource resource(prerenderedName(path, int(scale)));
+    if (!resource.isValid())
+        return {};
+    QImage image = unpackImage(resource.uncompressedData());
+    return image.size() == device ? image : QImage();
+}
+
 } // namespace
 
 QPixmap renderPicture(const QString &path, QSize size, qreal dpr) {
     const QSize device = (QSizeF(size) * dpr).toSize();
     if (device.isEmpty())
         return {};
-    QPixmap pixmap;
+    QImage image;
     if (isSvg(path)) {
-        QImage image(device, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QSvgRenderer svg(path);
-        QPainter p(&image);
-        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
-        p.end();
-        pixmap = QPixmap::fromImage(std::move(image));
-    } else {
-        QImage image(path);
+        image = prerendered(path, device, dpr);
         if (image.isNull())
-            return {};
-        pixmap = QPixmap::fromImage(
-            image.size() == device ? image
-                                   : image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            image = renderSvg(path, device);
+    } else {
+        image = QImage(path);
+        if (!image.isNull() && image.size() != device)
+            image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    if (image.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
 
 QSize pictureSize(const QString &path) {
-    if (isSvg(path))
-        return QSvgRenderer(path).defaultSize();
+    if (isSvg(path)) {
+        const QResource resource(prerenderedName(path, 1));
+        const QSize prerenderedSize =
+            resource.isValid() ? unpackImage(resource.uncompressedData()).size() : QSize();
+        return prerenderedSize.isValid() ? prerenderedSize : QSvgRenderer(path).defaultSize();
+    }
     return QImageReader(path).size();
 }
 
