@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 namespace ui {
 
@@ -57,9 +58,37 @@ Application::Application(int &argc, char **argv) : app_(std::make_unique<QApplic
 
 Application::~Application() = default;
 
-int Application::run() {
-    if (mainWindow)
+namespace {
+// Runs a task once, in the event loop's next turn after the watched window's first paint.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> task) : QObject(window), task_(std::move(task)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                task_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> task_;
+};
+} // namespace
+
+int Application::run(std::function<void()> afterFirstPaint) {
+    if (mainWindow) {
+        if (afterFirstPaint)
+            new AfterFirstPaint(mainWindow, std::move(afterFirstPaint));
         mainWindow->showForm();
+    } else if (afterFirstPaint) {
+        afterFirstPaint();
+    }
     return QApplication::exec();
 }
 

@@ -84,13 +84,21 @@ void ExerciseScreen::JumpClick(int screen) {
 }
 
 void ExerciseScreen::moveTo(int screen) {
+    ExerciseScreen &next = screens_.screen(screen);
     hideForm();
-    screens_[screen - 1]->showForm();
+    next.showForm();
 }
 
 void ExerciseScreen::ExitClick() {
     for (ExerciseScreen *s : screens_)
-        s->closeForm();
+        if (s)
+            s->closeForm();
+}
+
+ExerciseScreen &Screens::screen(int n) const {
+    if (!at(n - 1) && createMissing)
+        createMissing();
+    return *at(n - 1);
 }
 
 void ExerciseScreen::Timer1Timer() {

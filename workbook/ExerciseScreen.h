@@ -8,12 +8,19 @@
 #include "ui/Timer.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace workbook {
 
 class ExerciseScreen;
-using Screens = std::array<ExerciseScreen *, 10>; // screen n at [n - 1]
+
+// The ten exercise screens, screen n at [n - 1]. The program shows screen 1 before it creates the
+// others: a screen still missing is created (with all the others) when it is first asked for.
+struct Screens : std::array<ExerciseScreen *, 10> {
+    std::function<void()> createMissing;
+    ExerciseScreen &screen(int n) const;
+};
 
 struct Placed {
     const char *name;

@@ -17,10 +17,15 @@
 namespace workbook {
 
 struct Workbook {
-    Workbook();
+    // AllAtOnce: the eleven windows one after another. FirstScreenFirst: only Form1, so that the
+    // program shows it at once; createRest() makes the others (the program calls it once Form1 is
+    // painted), and so does the first jump to a screen that is still missing.
+    enum class Creation { AllAtOnce, FirstScreenFirst };
+    explicit Workbook(Creation creation = Creation::AllAtOnce);
     ~Workbook();
 
-    ExerciseScreen &screen(int n) const { return *screens[n - 1]; }
+    void createRest();
+    ExerciseScreen &screen(int n) const { return screens.screen(n); }
 
     Screens screens{};
     std::unique_ptr<TForm1> Form1;
