@@ -16,16 +16,19 @@ bool isSvg(const QString &path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
+// The pixels the build kept of a picture (at a whole device pixel ratio), or a null image.
+QImage prerendered(const QString &path, int scale) {
+    const QResource resource(prerenderedName(path, scale));
+    return resource.isValid() ? unpackImage(resource.uncompressedData()) : QImage();
+}
+
 // A drawing shown at its own size at a device pixel ratio of 1 or 2 was rendered at build time:
 // unpacking it costs a small part of drawing the SVG.
-QImage prerendered(const QString &path, QSize device, qreal dpr) {
+QImage prerenderedDrawing(const QString &path, QSize device, qreal dpr) {
     const double scale = std::round(dpr);
     if (scale < 1 || scale > 2 || scale != dpr)
         return {};
-    const QResource resource(prerenderedName(path, int(scale)));
-    if (!resource.isValid())
-        return {};
-    QImage image = unpackImage(resource.uncompressedData());
+    QImage image = prerendered(path, int(scale));
     return image.size() == device ? image : QImage();
 }
 
@@ -37,11 +40,14 @@ QPixmap renderPicture(const QString &path, QSize size, qreal dpr) {
         return {};
     QImage image;
     if (isSvg(path)) {
-        image = prerendered(path, device, dpr);
+        image = prerenderedDrawing(path, device, dpr);
         if (image.isNull())
             image = renderSvg(path, device);
     } else {
-        image = QImage(path);
+        // A photograph was decoded at build time: no image format plugin to load.
+        image = prerendered(path, 1);
+        if (image.isNull())
+            image = QImage(path);
         if (!image.isNull() && image.size() != device)
             image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
@@ -53,13 +59,10 @@ QPixmap renderPicture(const QString &path, QSize size, qreal dpr) {
 }
 
 QSize pictureSize(const QString &path) {
-    if (isSvg(path)) {
-        const QResource resource(prerenderedName(path, 1));
-        const QSize prerenderedSize =
-            resource.isValid() ? unpackImage(resource.uncompressedData()).size() : QSize();
-        return prerenderedSize.isValid() ? prerenderedSize : QSvgRenderer(path).defaultSize();
-    }
-    return QImageReader(path).size();
+    const QSize kept = prerendered(path, 1).size();
+    if (kept.isValid())
+        return kept;
+    return isSvg(path) ? QSvgRenderer(path).defaultSize() : QImageReader(path).size();
 }
 
 } // namespace ui

@@ -43,6 +43,24 @@ private slots:
         QVERIFY(shown.toImage().convertToFormat(drawn.format()) == drawn);
     }
 
+    // A photograph is kept decoded at its own size and stretched from that as the JPEG itself was.
+    void photographsAsDecoded() {
+        int photographs = 0;
+        QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.jpg")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            ++photographs;
+            const QImage decoded = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY(ui::unpackImage(QResource(ui::prerenderedName(path, 1)).uncompressedData()) == decoded);
+            QCOMPARE(ui::pictureSize(path), decoded.size());
+            const QSize shown(209, 81);
+            QVERIFY(ui::renderPicture(path, shown, 1).toImage().convertToFormat(decoded.format()) ==
+                    decoded.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        QVERIFY(photographs >= 1); // the keyboard of devices
+    }
+
     void otherSizesAreDrawn_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qreal>("dpr");

@@ -1,6 +1,7 @@
 // prerender <in.svg> <out.argb> <scale>: draws an SVG picture at its own size times a whole scale,
 // with the same drawing code as the programs, and keeps the pixels (ui::packImage), so that the
 // programs take them at the first paint instead of drawing the SVG.
+// prerender <in.jpg> <out.argb> 1: the same for a raster picture, decoded at its own size.
 #include "ui/Svg.h"
 
 #include <QFile>
@@ -25,8 +26,13 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "prerender: bad scale %s\n", argv[3]);
         return 2;
     }
-    const QSize size = QSvgRenderer(in).defaultSize();
-    const QImage image = ui::renderSvg(in, size * scale);
+    QImage image;
+    if (in.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        image = ui::renderSvg(in, QSvgRenderer(in).defaultSize() * scale);
+    else if (scale == 1)
+        image = QImage(in); // a photograph: decoded, at its own size
+    else
+        std::fprintf(stderr, "prerender: a raster picture is kept at its own size only\n");
     if (image.isNull()) {
         std::fprintf(stderr, "prerender: cannot read %s\n", argv[1]);
         return 1;
