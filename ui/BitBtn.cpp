@@ -30,7 +30,7 @@ void BitBtn::setUiFont(const Font &font) {
 void BitBtn::setGlyph(const QString &path, QSize glyphSize) {
     // Rendered at the screen's pixel density, so that it stays sharp on high-density screens.
     setIconSize(glyphSize);
-    setIcon(QIcon(renderPicture(path, glyphSize, devicePixelRatioF())));
+    setIcon(QIcon(QPixmap::fromImage(renderPicture(path, glyphSize, devicePixelRatioF()))));
 }
 
 } // namespace ui

@@ -29,7 +29,7 @@ void Image::paintEvent(QPaintEvent *) {
         cache_.deviceIndependentSize().toSize() != shown)
         cache_ = renderPicture(path_, shown, dpr);
     QPainter p(this);
-    p.drawPixmap(0, 0, cache_);
+    p.drawImage(0, 0, cache_);
 }
 
 } // namespace ui

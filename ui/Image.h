@@ -3,7 +3,7 @@
 // keeping proportions, or drawn unscaled from the top-left corner and clipped to the control.
 #include "ui/Control.h"
 
-#include <QPixmap>
+#include <QImage>
 
 namespace ui {
 
@@ -26,7 +26,7 @@ private:
     QString path_;
     Fit fit_ = Fit::Stretch;
     QSize pictureSize_;
-    QPixmap cache_;
+    QImage cache_;
 };
 
 } // namespace ui

@@ -19,7 +19,12 @@ bool isSvg(const QString &path) {
 // The pixels the build kept of a picture (at a whole device pixel ratio), or a null image.
 QImage prerendered(const QString &path, int scale) {
     const QResource resource(prerenderedName(path, scale));
-    return resource.isValid() ? unpackImage(resource.uncompressedData()) : QImage();
+    if (!resource.isValid())
+        return {};
+    // The pictures at 1x are kept uncompressed, to be read in place; those at 2x are packed.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return unpackImage(resource.data(), resource.size());
+    return unpackImage(resource.uncompressedData());
 }
 
 // A drawing shown at its own size at a device pixel ratio of 1 or 2 was rendered at build time:
@@ -34,7 +39,7 @@ QImage prerenderedDrawing(const QString &path, QSize device, qreal dpr) {
 
 } // namespace
 
-QPixmap renderPicture(const QString &path, QSize size, qreal dpr) {
+QImage renderPicture(const QString &path, QSize size, qreal dpr) {
     const QSize device = (QSizeF(size) * dpr).toSize();
     if (device.isEmpty())
         return {};
@@ -51,11 +56,9 @@ QPixmap renderPicture(const QString &path, QSize size, qreal dpr) {
         if (!image.isNull() && image.size() != device)
             image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    if (image.isNull())
-        return {};
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    if (!image.isNull())
+        image.setDevicePixelRatio(dpr);
+    return image;
 }
 
 QSize pictureSize(const QString &path) {

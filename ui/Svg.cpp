@@ -38,20 +38,40 @@ QByteArray packImage(const QImage &image) {
     return data;
 }
 
+namespace {
+// The width and height a packed image's header gives, if its size is theirs.
+QSize packedSize(const uchar *data, qint64 size) {
+    if (size < headerSize || std::memcmp(data, magic, sizeof magic) != 0)
+        return {};
+    quint32 wh[2];
+    std::memcpy(wh, data + sizeof magic, sizeof wh);
+    if (wh[0] == 0 || wh[1] == 0 || wh[0] > 16384 || wh[1] > 16384 ||
+        size != headerSize + qint64(wh[0]) * wh[1] * 4)
+        return {};
+    return {static_cast<int>(wh[0]), static_cast<int>(wh[1])};
+}
+} // namespace
+
 QImage unpackImage(const QByteArray &data) {
-    if (data.size() < headerSize || !data.startsWith(QByteArray::fromRawData(magic, sizeof magic)))
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const QSize size = packedSize(bytes, data.size());
+    if (size.isEmpty())
         return {};
-    quint32 size[2];
-    std::memcpy(size, data.constData() + sizeof magic, sizeof size);
-    const qint64 bytes = qint64(size[0]) * size[1] * 4;
-    if (size[0] == 0 || size[1] == 0 || size[0] > 16384 || size[1] > 16384 ||
-        data.size() != headerSize + bytes)
-        return {};
-    QImage image(static_cast<int>(size[0]), static_cast<int>(size[1]), QImage::Format_ARGB32_Premultiplied);
-    const char *row = data.constData() + headerSize;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const uchar *row = bytes + headerSize;
     for (int y = 0; y < image.height(); ++y, row += image.width() * 4)
         std::memcpy(image.scanLine(y), row, size_t(image.width()) * 4);
     return image;
+}
+
+QImage unpackImage(const uchar *data, qint64 size) {
+    const QSize wh = packedSize(data, size);
+    if (wh.isEmpty())
+        return {};
+    const uchar *pixels = data + headerSize;
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
+        return unpackImage(QByteArray::fromRawData(reinterpret_cast<const char *>(data), size));
+    return QImage(pixels, wh.width(), wh.height(), wh.width() * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace ui

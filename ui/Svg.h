@@ -21,5 +21,8 @@ QString prerenderedName(const QString &svgPath, int scale);
 // packs it; unpacked, it is the image itself, with nothing to decode.
 QByteArray packImage(const QImage &image);
 QImage unpackImage(const QByteArray &data);
+// The same over packed pixels that stay where they are (a resource kept uncompressed): the image
+// reads them in place, without a copy, when their rows are aligned as QImage needs; else a copy.
+QImage unpackImage(const uchar *data, qint64 size);
 
 } // namespace ui

@@ -35,12 +35,15 @@ private slots:
         QVERIFY(prerendered.isValid());
         const QSize size = QSvgRenderer(path).defaultSize();
         QCOMPARE(ui::pictureSize(path), size);
-        const QPixmap shown = ui::renderPicture(path, size, scale);
+        const QImage shown = ui::renderPicture(path, size, scale);
         QCOMPARE(shown.deviceIndependentSize().toSize(), size);
         QCOMPARE(shown.devicePixelRatio(), qreal(scale));
         const QImage drawn = ui::renderSvg(path, size * scale);
         QVERIFY(ui::unpackImage(prerendered.uncompressedData()) == drawn);
-        QVERIFY(shown.toImage().convertToFormat(drawn.format()) == drawn);
+        if (scale == 1) // read in place from the program's own resources, not copied
+            QCOMPARE(static_cast<const void *>(shown.constBits()),
+                     static_cast<const void *>(prerendered.data() + 12));
+        QVERIFY(shown.convertToFormat(drawn.format()) == drawn);
     }
 
     // A photograph is kept decoded at its own size and stretched from that as the JPEG itself was.
@@ -55,7 +58,7 @@ private slots:
             QVERIFY(ui::unpackImage(QResource(ui::prerenderedName(path, 1)).uncompressedData()) == decoded);
             QCOMPARE(ui::pictureSize(path), decoded.size());
             const QSize shown(209, 81);
-            QVERIFY(ui::renderPicture(path, shown, 1).toImage().convertToFormat(decoded.format()) ==
+            QVERIFY(ui::renderPicture(path, shown, 1).convertToFormat(decoded.format()) ==
                     decoded.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         QVERIFY(photographs >= 1); // the keyboard of devices
@@ -72,10 +75,10 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(qreal, dpr);
         const QString path = QStringLiteral(":/workbook/circle.svg");
-        const QPixmap shown = ui::renderPicture(path, size, dpr);
+        const QImage shown = ui::renderPicture(path, size, dpr);
         const QImage drawn = ui::renderSvg(path, (QSizeF(size) * dpr).toSize());
         QVERIFY(!drawn.isNull());
-        QVERIFY(shown.toImage().convertToFormat(drawn.format()) == drawn);
+        QVERIFY(shown.convertToFormat(drawn.format()) == drawn);
     }
 
     void damagedPackIsRefused() {
