@@ -4,7 +4,6 @@
 
 #include <QImageReader>
 #include <QResource>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -65,7 +64,7 @@ QSize pictureSize(const QString &path) {
     const QSize kept = prerendered(path, 1).size();
     if (kept.isValid())
         return kept;
-    return isSvg(path) ? QSvgRenderer(path).defaultSize() : QImageReader(path).size();
+    return isSvg(path) ? svgSize(path) : QImageReader(path).size();
 }
 
 } // namespace ui

@@ -1,22 +1,27 @@
 #include "ui/Svg.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 #include <cstring>
 
 namespace ui {
 
 QImage renderSvg(const QString &path, QSize device) {
-    QSvgRenderer svg(path);
-    if (!svg.isValid() || device.isEmpty())
+    if (device.isEmpty())
         return {};
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
-    p.end();
-    return image;
+    // Through Qt's SVG image plugin, loaded only when a drawing is drawn at all: most never are,
+    // their pixels being kept beforehand.
+    QImageReader reader(path, "svg");
+    reader.setScaledSize(device);
+    reader.setBackgroundColor(Qt::transparent);
+    const QImage image = reader.read();
+    if (image.isNull() || image.size() != device)
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QSize svgSize(const QString &path) {
+    return QImageReader(path, "svg").size();
 }
 
 QString prerenderedName(const QString &svgPath, int scale) {

@@ -12,6 +12,9 @@ namespace ui {
 // keeping proportions, on a transparent ground. A null image if the drawing cannot be read.
 QImage renderSvg(const QString &path, QSize device);
 
+// The drawing's own size, its width and height.
+QSize svgSize(const QString &path);
+
 // The file name of the drawing rendered beforehand at a whole device pixel ratio:
 // ":/journey/globe.svg" at 2 is ":/journey/globe.svg@2x.argb".
 QString prerenderedName(const QString &svgPath, int scale);

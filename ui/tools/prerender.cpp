@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSvgRenderer>
 
 #include <cstdio>
 
@@ -28,7 +27,7 @@ int main(int argc, char **argv) {
     }
     QImage image;
     if (in.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        image = ui::renderSvg(in, QSvgRenderer(in).defaultSize() * scale);
+        image = ui::renderSvg(in, ui::svgSize(in) * scale);
     else if (scale == 1)
         image = QImage(in); // a photograph: decoded, at its own size
     else
