@@ -4,12 +4,19 @@
 #include "ui/Form.h"
 #include "ui/MainMenu.h"
 
+#include <optional>
+
 namespace crossword {
 
 class TForm1 : public ui::Form {
     Q_OBJECT
 public:
-    TForm1();
+    // Both crosswords start hidden: the program builds them once the window is painted
+    // (buildCrosswords), or at once when the menu asks for one first.
+    enum class Creation { AllAtOnce, CrosswordsLater };
+    explicit TForm1(Creation creation = Creation::AllAtOnce);
+
+    void buildCrosswords();
 
     void r11Click();     // "Кроссворд №1"
     void N21Click();     // "Кроссворд №2"
@@ -19,8 +26,8 @@ public:
     void Button1Click(); // Check of crossword 2
 
     ui::MainMenu *MainMenu1;
-    Crossword One; // Panel1
-    Crossword Two; // Panel2
+    std::optional<Crossword> One; // Panel1
+    std::optional<Crossword> Two; // Panel2
 };
 
 } // namespace crossword

@@ -66,7 +66,8 @@ inline std::vector<int> cellsOf(int crossword) {
 }
 
 struct Window {
-    Window() : form(std::make_unique<crossword::TForm1>()) {
+    explicit Window(crossword::TForm1::Creation creation = crossword::TForm1::Creation::AllAtOnce)
+        : form(std::make_unique<crossword::TForm1>(creation)) {
         form->showForm();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
