@@ -10,6 +10,10 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace ui {
 
 namespace {
@@ -51,7 +55,19 @@ void initialise() {
     QApplication::setFont(toQFont({}));
 }
 
-Application::Application(int &argc, char **argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+namespace {
+// Reading the machine's font configuration (its rule files and the font cache) is the longest single
+// step of a start, and needs nothing from the window system; so it runs on a thread of its own while
+// the application connects to the display. The fonts are first used after the thread has ended.
+std::unique_ptr<QApplication> connectWhileFontsLoad(int &argc, char **argv) {
+    std::thread fonts([] { FcInit(); });
+    auto app = std::make_unique<QApplication>(argc, argv);
+    fonts.join();
+    return app;
+}
+} // namespace
+
+Application::Application(int &argc, char **argv) : app_(connectWhileFontsLoad(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }

@@ -19,7 +19,8 @@ void Label::setUiFont(const Font &font) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, font.color);
     setPalette(p);
-    if (autoSize_)
+    // A label that is still empty is not measured: its font is loaded when it first shows a text.
+    if (autoSize_ && !text().isEmpty())
         adjustSize();
 }
 
@@ -28,9 +29,13 @@ void Label::setCaption(const QString &caption) {
         return;
     setText(caption);
     if (autoSize_) {
-        // Sized to its text; an empty label keeps the height of a line.
-        const QFontMetrics m(font());
-        resize(caption.isEmpty() ? 0 : m.horizontalAdvance(caption), m.height());
+        // Sized to its text; an empty label is 0 wide and keeps its height.
+        if (caption.isEmpty()) {
+            resize(0, height());
+        } else {
+            const QFontMetrics m(font());
+            resize(m.horizontalAdvance(caption), m.height());
+        }
     }
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
