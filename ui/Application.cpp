@@ -5,12 +5,14 @@
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 
+#include <QGuiApplication>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
+#include <xcb/xcb.h>
 
 #include <thread>
 
@@ -95,6 +97,20 @@ public:
 private:
     std::function<void()> task_;
 };
+
+// The window manager takes a while to place and map a new window, and only then asks for its first
+// paint. The fonts that paint draws in (each face and size is read and set up once) are loaded in
+// the meantime: the request to map the window is sent first, then every visible text is measured.
+void loadFontsWhileMapping(QWidget *window) {
+    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        xcb_flush(x11->connection());
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        const QString text = w->property("text").toString();
+        if (w->isVisible() && !text.isEmpty())
+            QFontMetrics(w->font()).horizontalAdvance(text);
+    }
+}
+
 } // namespace
 
 int Application::run(std::function<void()> afterFirstPaint) {
@@ -102,6 +118,7 @@ int Application::run(std::function<void()> afterFirstPaint) {
         if (afterFirstPaint)
             new AfterFirstPaint(mainWindow, std::move(afterFirstPaint));
         mainWindow->showForm();
+        loadFontsWhileMapping(mainWindow);
     } else if (afterFirstPaint) {
         afterFirstPaint();
     }

@@ -9,6 +9,7 @@ namespace ui {
 
 class Panel : public Clickable<QWidget> {
     Q_OBJECT
+    Q_PROPERTY(QString text READ caption) // as a label's or a button's
 public:
     enum class Bevel { Raised, None };
 
