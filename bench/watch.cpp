@@ -6,8 +6,10 @@
 //   bench_watch X,Y R,G,B [SETTLE_MS] -- PROGRAM [ARGS...]
 //
 // X,Y is a point of the window's client area whose colour after painting is R,G,B. Prints one line:
-//   mapped_ms <ms> painted_ms <ms> hwm_kib <kib>
-// with times from just before exec. Exits 1 when the window does not show within 20 s.
+//   mapped_ms <ms> painted_ms <ms> hwm_kib <kib> window_kib <kib>
+// with times from just before exec; window_kib is the part of the program's memory that holds its
+// windows' pixels shared with the X server (the backing store Qt paints into). Exits 1 when the
+// window does not show within 20 s.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -81,6 +83,27 @@ long vmHwmKib(pid_t pid) {
         if (line.rfind("VmHWM:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+// The resident memory of the program's shared pixel buffers: the X server's shared-memory segments
+// (named "memfd:xorg" when the server passes a file descriptor, "SYSV..." for System V segments).
+long windowKib(pid_t pid) {
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::string line;
+    bool pixels = false;
+    long kib = 0;
+    while (std::getline(smaps, line)) {
+        // A mapping's header starts with its address range ("7f12...-7f13... rw-s ..."); the
+        // lines after it are its figures ("Rss:  5028 kB").
+        const std::string first = line.substr(0, line.find(' '));
+        const bool header = first.find('-') != std::string::npos && first.find(':') == std::string::npos;
+        if (header)
+            pixels =
+                line.find("/memfd:xorg") != std::string::npos || line.find(" /SYSV") != std::string::npos;
+        else if (pixels && line.rfind("Rss:", 0) == 0)
+            kib += std::strtol(line.c_str() + 4, nullptr, 10);
+    }
+    return kib;
 }
 
 void end(pid_t pid) {
@@ -168,8 +191,9 @@ int main(int argc, char **argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const long hwm = vmHwmKib(pid);
+    const long window = windowKib(pid);
     end(pid);
     XCloseDisplay(d);
-    std::printf("mapped_ms %.1f painted_ms %.1f hwm_kib %ld\n", mapped, painted, hwm);
+    std::printf("mapped_ms %.1f painted_ms %.1f hwm_kib %ld window_kib %ld\n", mapped, painted, hwm, window);
     return 0;
 }
