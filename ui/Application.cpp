@@ -14,6 +14,7 @@
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
+#include <system_error>
 #include <thread>
 
 namespace ui {
@@ -61,10 +62,16 @@ namespace {
 // Reading the machine's font configuration (its rule files and the font cache) is the longest single
 // step of a start, and needs nothing from the window system; so it runs on a thread of its own while
 // the application connects to the display. The fonts are first used after the thread has ended.
+// Where no thread can be started, Qt reads the configuration itself when it first needs a font.
 std::unique_ptr<QApplication> connectWhileFontsLoad(int &argc, char **argv) {
-    std::thread fonts([] { FcInit(); });
+    std::jthread fonts;
+    try {
+        fonts = std::jthread([] { FcInit(); });
+    } catch (const std::system_error &) {
+    }
     auto app = std::make_unique<QApplication>(argc, argv);
-    fonts.join();
+    if (fonts.joinable())
+        fonts.join();
     return app;
 }
 } // namespace
