@@ -14,6 +14,7 @@
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
+#include <malloc.h>
 #include <system_error>
 #include <thread>
 
@@ -72,6 +73,7 @@ std::unique_ptr<QApplication> connectWhileFontsLoad(int &argc, char **argv) {
     auto app = std::make_unique<QApplication>(argc, argv);
     if (fonts.joinable())
         fonts.join();
+    malloc_trim(0); // what reading the configuration only needed for a while goes back to the system
     return app;
 }
 } // namespace
