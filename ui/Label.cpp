@@ -19,9 +19,13 @@ void Label::setUiFont(const Font &font) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, font.color);
     setPalette(p);
-    // A label that is still empty is not measured: its font is loaded when it first shows a text.
-    if (autoSize_ && !text().isEmpty())
-        adjustSize();
+    if (autoSize_) {
+        // An empty label is not measured: its font is loaded when it first shows a text.
+        if (text().isEmpty())
+            resize(0, height());
+        else
+            adjustSize();
+    }
 }
 
 void Label::setCaption(const QString &caption) {

@@ -72,6 +72,7 @@ private slots:
         QCOMPARE(form->draggedTile(), 0);
         QCOMPARE(form->currentWord(), QString());
         QCOMPARE(form->Label1->caption(), QString());
+        QCOMPARE(under({260, 400}), form->client()); // the empty word takes no room on the ground
         QCOMPARE(form->Memo1->lines(), QStringList{""});
         QVERIFY(!form->Memo1->isReadOnly());
         QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
