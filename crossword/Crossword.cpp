@@ -5,7 +5,6 @@
 #include "ui/TabOrder.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 namespace crossword {
@@ -81,7 +80,6 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
     for (const auto &[number, s] : squares) {
         auto *edit =
             new ui::Edit(panel_, QStringLiteral("Edit%1").arg(number), {s.left, s.top, 33, 32}, letterFont);
-        edit->setMaxLength(std::numeric_limits<int>::max()); // a cell takes any text, however long
         edit->setAccessibleName(QString::fromUtf8(table.title) + QStringLiteral(", ") +
                                 s.places.join(QStringLiteral(" и ")));
         cells_.push_back({edit, acceptedForms(number, s.letter, letters, extras)});
