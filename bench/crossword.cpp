@@ -108,10 +108,10 @@ void check(const bench::Options &o, bool handlerOnly) {
             if (handlerOnly)
                 form.Button1Click();
             else
-                bench::click(form.Two->checkButton());
+                bench::click(form.Two.checkButton());
         },
         [&](int) {
-            form.Two->uncolour();
+            form.Two.uncolour();
             bench::settle();
         });
 }

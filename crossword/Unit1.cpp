@@ -75,8 +75,9 @@ const std::vector<ExtraForm> extras = {{20, "r"}};
 
 } // namespace
 
-TForm1::TForm1(Creation creation)
-    : ui::Form(QStringLiteral("Form1")), MainMenu1(new ui::MainMenu(this, QStringLiteral("MainMenu1"))) {
+TForm1::TForm1()
+    : ui::Form(QStringLiteral("Form1")), MainMenu1(new ui::MainMenu(this, QStringLiteral("MainMenu1"))),
+      One(client(), crossword1, letters, extras), Two(client(), crossword2, letters, extras) {
     setWindowTitle(QStringLiteral("Разгадай кроссворд"));
     setColor(ui::clBtnFace);
     MainMenu1->addItem(QStringLiteral("r11"), QStringLiteral("Кроссворд №1"), [this] { r11Click(); });
@@ -84,36 +85,24 @@ TForm1::TForm1(Creation creation)
     MainMenu1->addItem(QStringLiteral("N2"), QStringLiteral("Очистка"), [this] { N2Click(); });
     MainMenu1->addItem(QStringLiteral("N1"), QStringLiteral("Выход"), [this] { N1Click(); });
     setDesignedGeometry(179, 168, 696, 475);
-    if (creation == Creation::AllAtOnce)
-        buildCrosswords();
-}
-
-void TForm1::buildCrosswords() {
-    if (One)
-        return;
-    One.emplace(client(), crossword1, letters, extras);
-    Two.emplace(client(), crossword2, letters, extras);
-    One->checkButton()->onClick = [this] { Button2Click(); };
-    Two->checkButton()->onClick = [this] { Button1Click(); };
+    One.checkButton()->onClick = [this] { Button2Click(); };
+    Two.checkButton()->onClick = [this] { Button1Click(); };
 }
 
 void TForm1::r11Click() {
-    buildCrosswords();
-    One->show();
-    Two->hide();
+    One.show();
+    Two.hide();
 }
 
 void TForm1::N21Click() {
-    buildCrosswords();
-    Two->show();
-    One->hide();
+    Two.show();
+    One.hide();
 }
 
 void TForm1::N2Click() {
-    buildCrosswords();
-    for (Crossword *c : {&*One, &*Two})
+    for (Crossword *c : {&One, &Two})
         c->uncolour();
-    for (Crossword *c : {&*One, &*Two})
+    for (Crossword *c : {&One, &Two})
         c->empty();
 }
 
@@ -122,11 +111,11 @@ void TForm1::N1Click() {
 }
 
 void TForm1::Button2Click() {
-    One->check();
+    One.check();
 }
 
 void TForm1::Button1Click() {
-    Two->check();
+    Two.check();
 }
 
 } // namespace crossword

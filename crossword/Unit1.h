@@ -4,19 +4,13 @@
 #include "ui/Form.h"
 #include "ui/MainMenu.h"
 
-#include <optional>
-
 namespace crossword {
 
 class TForm1 : public ui::Form {
     Q_OBJECT
 public:
-    // Both crosswords start hidden: the program builds them once the window is painted
-    // (buildCrosswords), or at once when the menu asks for one first.
-    enum class Creation { AllAtOnce, CrosswordsLater };
-    explicit TForm1(Creation creation = Creation::AllAtOnce);
-
-    void buildCrosswords();
+    // Both crosswords start hidden, until the menu shows one.
+    TForm1();
 
     void r11Click();     // "Кроссворд №1"
     void N21Click();     // "Кроссворд №2"
@@ -26,8 +20,8 @@ public:
     void Button1Click(); // Check of crossword 2
 
     ui::MainMenu *MainMenu1;
-    std::optional<Crossword> One; // Panel1
-    std::optional<Crossword> Two; // Panel2
+    Crossword One; // Panel1
+    Crossword Two; // Panel2
 };
 
 } // namespace crossword

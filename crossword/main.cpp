@@ -3,7 +3,6 @@
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv);
-    // The window shows its menu alone at first: the two crosswords are built once it is painted.
-    crossword::TForm1 Form1(crossword::TForm1::Creation::CrosswordsLater);
-    return app.run([&Form1] { Form1.buildCrosswords(); });
+    crossword::TForm1 Form1;
+    return app.run();
 }

@@ -9,14 +9,6 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QTimer>
-
-#include <fontconfig/fontconfig.h>
-#include <xcb/xcb.h>
-
-#include <malloc.h>
-#include <system_error>
-#include <thread>
 
 namespace ui {
 
@@ -59,78 +51,16 @@ void initialise() {
     QApplication::setFont(toQFont({}));
 }
 
-namespace {
-// Reading the machine's font configuration (its rule files and the font cache) is the longest single
-// step of a start, and needs nothing from the window system; so it runs on a thread of its own while
-// the application connects to the display. The fonts are first used after the thread has ended.
-// Where no thread can be started, Qt reads the configuration itself when it first needs a font.
-std::unique_ptr<QApplication> connectWhileFontsLoad(int &argc, char **argv) {
-    std::jthread fonts;
-    try {
-        fonts = std::jthread([] { FcInit(); });
-    } catch (const std::system_error &) {
-    }
-    auto app = std::make_unique<QApplication>(argc, argv);
-    if (fonts.joinable())
-        fonts.join();
-    malloc_trim(0); // what reading the configuration only needed for a while goes back to the system
-    return app;
-}
-} // namespace
-
-Application::Application(int &argc, char **argv) : app_(connectWhileFontsLoad(argc, argv)) {
+Application::Application(int &argc, char **argv) : app_(std::make_unique<QApplication>(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }
 
 Application::~Application() = default;
 
-namespace {
-// Runs a task once, in the event loop's next turn after the watched window's first paint.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget *window, std::function<void()> task) : QObject(window), task_(std::move(task)) {
-        window->installEventFilter(this);
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                task_();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> task_;
-};
-
-// The window manager takes a while to place and map a new window, and only then asks for its first
-// paint. The fonts that paint draws in (each face and size is read and set up once) are loaded in
-// the meantime: the request to map the window is sent first, then every visible text is measured.
-void loadFontsWhileMapping(QWidget *window) {
-    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-        xcb_flush(x11->connection());
-    for (const QWidget *w : window->findChildren<QWidget *>()) {
-        const QString text = w->property("text").toString();
-        if (w->isVisible() && !text.isEmpty())
-            QFontMetrics(w->font()).horizontalAdvance(text);
-    }
-}
-
-} // namespace
-
-int Application::run(std::function<void()> afterFirstPaint) {
-    if (mainWindow) {
-        if (afterFirstPaint)
-            new AfterFirstPaint(mainWindow, std::move(afterFirstPaint));
+int Application::run() {
+    if (mainWindow)
         mainWindow->showForm();
-        loadFontsWhileMapping(mainWindow);
-    } else if (afterFirstPaint) {
-        afterFirstPaint();
-    }
     return QApplication::exec();
 }
 

@@ -19,10 +19,8 @@ public:
     Application(int &argc, char **argv);
     ~Application();
 
-    // Shows the main window and runs the event loop until the main window closes. afterFirstPaint,
-    // if given, runs once the main window has been painted for the first time: the place for work
-    // that the first window does not need.
-    int run(std::function<void()> afterFirstPaint = {});
+    // Shows the main window and runs the event loop until the main window closes.
+    int run();
 
     static Form *mainForm();
     static void registerForm(Form *form);

@@ -91,14 +91,7 @@ void ExerciseScreen::moveTo(int screen) {
 
 void ExerciseScreen::ExitClick() {
     for (ExerciseScreen *s : screens_)
-        if (s)
-            s->closeForm();
-}
-
-ExerciseScreen &Screens::screen(int n) const {
-    if (!at(n - 1) && createMissing)
-        createMissing();
-    return *at(n - 1);
+        s->closeForm();
 }
 
 void ExerciseScreen::Timer1Timer() {

@@ -8,18 +8,15 @@
 #include "ui/Timer.h"
 
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace workbook {
 
 class ExerciseScreen;
 
-// The ten exercise screens, screen n at [n - 1]. The program shows screen 1 before it creates the
-// others: a screen still missing is created (with all the others) when it is first asked for.
+// The ten exercise screens, screen n at [n - 1], each entered by its own creation.
 struct Screens : std::array<ExerciseScreen *, 10> {
-    std::function<void()> createMissing;
-    ExerciseScreen &screen(int n) const;
+    ExerciseScreen &screen(int n) const { return *at(n - 1); }
 };
 
 struct Placed {

@@ -17,28 +17,23 @@
 namespace workbook {
 
 struct Workbook {
-    // AllAtOnce: the eleven windows one after another. FirstScreenFirst: only Form1, so that the
-    // program shows it at once; createRest() makes the others (the program calls it once Form1 is
-    // painted), and so does the first jump to a screen that is still missing.
-    enum class Creation { AllAtOnce, FirstScreenFirst };
-    explicit Workbook(Creation creation = Creation::AllAtOnce);
+    Workbook();
     ~Workbook();
 
-    void createRest();
     ExerciseScreen &screen(int n) const { return screens.screen(n); }
 
     Screens screens{};
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TForm2> Form2;
-    std::unique_ptr<TForm3> Form3;
-    std::unique_ptr<TForm4> Form4;
-    std::unique_ptr<TForm5> Form5;
-    std::unique_ptr<TForm6> Form6;
-    std::unique_ptr<TForm7> Form7;
-    std::unique_ptr<TForm8> Form8;
-    std::unique_ptr<TForm9> Form9;
-    std::unique_ptr<TForm10> Form10;
-    std::unique_ptr<TForm11> Form11;
+    std::unique_ptr<TForm1> Form1 = std::make_unique<TForm1>(screens);
+    std::unique_ptr<TForm2> Form2 = std::make_unique<TForm2>(screens);
+    std::unique_ptr<TForm3> Form3 = std::make_unique<TForm3>(screens);
+    std::unique_ptr<TForm4> Form4 = std::make_unique<TForm4>(screens);
+    std::unique_ptr<TForm5> Form5 = std::make_unique<TForm5>(screens);
+    std::unique_ptr<TForm6> Form6 = std::make_unique<TForm6>(screens);
+    std::unique_ptr<TForm7> Form7 = std::make_unique<TForm7>(screens);
+    std::unique_ptr<TForm8> Form8 = std::make_unique<TForm8>(screens);
+    std::unique_ptr<TForm9> Form9 = std::make_unique<TForm9>(screens);
+    std::unique_ptr<TForm10> Form10 = std::make_unique<TForm10>(screens);
+    std::unique_ptr<TForm11> Form11 = std::make_unique<TForm11>();
 };
 
 } // namespace workbook

@@ -66,8 +66,7 @@ inline std::vector<int> cellsOf(int crossword) {
 }
 
 struct Window {
-    explicit Window(crossword::TForm1::Creation creation = crossword::TForm1::Creation::AllAtOnce)
-        : form(std::make_unique<crossword::TForm1>(creation)) {
+    Window() : form(std::make_unique<crossword::TForm1>()) {
         form->showForm();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }

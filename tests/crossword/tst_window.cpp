@@ -73,36 +73,6 @@ private slots:
         QCOMPARE(w->panel(2)->geometry(), QRect(56, 8, 552, 400));
     }
 
-    // The program paints its window before it builds the crosswords; a child may be quicker.
-    void theMenuBuildsTheCrosswordsWhenTheyAreNotYetThere_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<bool>("oneShown");
-        QTest::addColumn<bool>("twoShown");
-        QTest::newRow("Кроссворд №1") << "r11" << true << false;
-        QTest::newRow("Кроссворд №2") << "N21" << false << true;
-        QTest::newRow("Очистка") << "N2" << false << false;
-    }
-    void theMenuBuildsTheCrosswordsWhenTheyAreNotYetThere() {
-        QFETCH(QString, item);
-        QFETCH(bool, oneShown);
-        QFETCH(bool, twoShown);
-        w.reset();
-        w = std::make_unique<fixture::Window>(crossword::TForm1::Creation::CrosswordsLater);
-        QVERIFY(!w->form->findChild<ui::Panel *>("Panel1") && !w->form->findChild<ui::Panel *>("Panel2"));
-        w->menu(qPrintable(item));
-        QCOMPARE(w->panel(1)->isVisible(), oneShown);
-        QCOMPARE(w->panel(2)->isVisible(), twoShown);
-        QCOMPARE(w->form->findChildren<ui::Edit *>().size(), 45);
-        ui::Panel *one = w->panel(1);
-        w->form->buildCrosswords(); // when the program gets to it, nothing is built twice
-        QCOMPARE(w->panel(1), one);
-        QCOMPARE(w->form->findChildren<ui::Edit *>().size(), 45);
-        // and the checks are bound as ever
-        w->show(2);
-        w->check(2);
-        QCOMPARE(w->purpleCells().size(), size_t(23));
-    }
-
     void exitClosesTheWindowAndEndsTheProgram() {
         const int before = session->quits;
         w->menu("N1");

@@ -176,9 +176,9 @@ public:
     QString summary() const override { return QStringLiteral("%1 checks and clears verified").arg(checks_); }
 
 private:
-    QWidget *panel(int c) const { return c == 1 ? form_->One->panel() : form_->Two->panel(); }
+    QWidget *panel(int c) const { return c == 1 ? form_->One.panel() : form_->Two.panel(); }
     QAbstractButton *checkButton(int c) const {
-        return c == 1 ? form_->One->checkButton() : form_->Two->checkButton();
+        return c == 1 ? form_->One.checkButton() : form_->Two.checkButton();
     }
 
     std::unique_ptr<crossword::TForm1> form_;

@@ -209,33 +209,6 @@ private slots:
         QVERIFY(!book->Form11->isVisible());
     }
 
-    // The program shows screen 1 before it builds the others; a child may still be quicker.
-    void aJumpBeforeTheOtherScreensExistBuildsThem() {
-        book.reset();
-        book = std::make_unique<Workbook>(Workbook::Creation::FirstScreenFirst);
-        book->Form1->showForm();
-        QVERIFY(book->Form1->isMainForm());
-        QVERIFY(!book->Form2 && !book->Form11);
-        click(book->Form1.get(), QString::fromLatin1(book->Form1->frame().jump[6]));
-        QVERIFY(book->Form7->isVisible());
-        QCOMPARE(visibleScreens(*book), 1);
-        QVERIFY(book->Form11 && !book->Form11->isVisible());
-        const TForm2 *form2 = book->Form2.get();
-        book->createRest(); // when the program gets to it, nothing is built twice
-        QCOMPARE(book->Form2.get(), form2);
-        // The screens built late start their verdict timers running, as at the start.
-        QVERIFY(book->Form2->Timer1.enabled());
-    }
-    void exitBeforeTheOtherScreensExist() {
-        book.reset();
-        book = std::make_unique<Workbook>(Workbook::Creation::FirstScreenFirst);
-        book->Form1->showForm();
-        const int before = session->quits;
-        click(book->Form1.get(), QString::fromLatin1(book->Form1->frame().exit.name));
-        QCOMPARE(session->quits, before + 1);
-        QVERIFY(!book->Form1->isVisible());
-    }
-
     void closingAnotherScreenOnlyHidesIt() {
         click(book->Form1.get(), "BitBtn8"); // to 4
         const int before = session->quits;
