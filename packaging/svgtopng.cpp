@@ -1,9 +1,10 @@
 // svgtopng <in.svg> <out.png> <size>: renders an icon drawing into a square PNG of size x size pixels
-// with a transparent background. Used at build time for the fixed-size icons of the desktop menu.
+// with a transparent background, with the programs' own drawing code. Used at build time for the
+// fixed-size icons of the desktop menu.
+#include "ui/Svg.h"
+
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cstdio>
 
@@ -22,20 +23,11 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "svgtopng: bad size %s\n", argv[3]);
         return 2;
     }
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    if (!renderer.isValid()) {
+    const QImage image = ui::renderSvg(QString::fromLocal8Bit(argv[1]), QSize(size, size));
+    if (image.isNull()) {
         std::fprintf(stderr, "svgtopng: cannot read %s\n", argv[1]);
         return 1;
     }
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(0, 0, size, size));
-    painter.end();
-
     if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "svgtopng: cannot write %s\n", argv[2]);
         return 1;

@@ -3,39 +3,13 @@
 #include "ui/Svg.h"
 
 #include <QImageReader>
-#include <QResource>
-
-#include <cmath>
 
 namespace ui {
 
 namespace {
-
 bool isSvg(const QString &path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
-
-// The pixels the build kept of a picture (at a whole device pixel ratio), or a null image.
-QImage prerendered(const QString &path, int scale) {
-    const QResource resource(prerenderedName(path, scale));
-    if (!resource.isValid())
-        return {};
-    // The pictures at 1x are kept uncompressed, to be read in place; those at 2x are packed.
-    if (resource.compressionAlgorithm() == QResource::NoCompression)
-        return unpackImage(resource.data(), resource.size());
-    return unpackImage(resource.uncompressedData());
-}
-
-// A drawing shown at its own size at a device pixel ratio of 1 or 2 was rendered at build time:
-// unpacking it costs a small part of drawing the SVG.
-QImage prerenderedDrawing(const QString &path, QSize device, qreal dpr) {
-    const double scale = std::round(dpr);
-    if (scale < 1 || scale > 2 || scale != dpr)
-        return {};
-    QImage image = prerendered(path, int(scale));
-    return image.size() == device ? image : QImage();
-}
-
 } // namespace
 
 QImage renderPicture(const QString &path, QSize size, qreal dpr) {
@@ -44,14 +18,9 @@ QImage renderPicture(const QString &path, QSize size, qreal dpr) {
         return {};
     QImage image;
     if (isSvg(path)) {
-        image = prerenderedDrawing(path, device, dpr);
-        if (image.isNull())
-            image = renderSvg(path, device);
+        image = renderSvg(path, device);
     } else {
-        // A photograph was decoded at build time: no image format plugin to load.
-        image = prerendered(path, 1);
-        if (image.isNull())
-            image = QImage(path);
+        image = QImage(path);
         if (!image.isNull() && image.size() != device)
             image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
@@ -61,9 +30,6 @@ QImage renderPicture(const QString &path, QSize size, qreal dpr) {
 }
 
 QSize pictureSize(const QString &path) {
-    const QSize kept = prerendered(path, 1).size();
-    if (kept.isValid())
-        return kept;
     return isSvg(path) ? svgSize(path) : QImageReader(path).size();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures compiled into the program: SVG drawings, or raster pictures (JPEG, PNG). Rendered once, at
-// the size and device pixel ratio they are shown at, and kept.
+// Pictures compiled into the program: SVG drawings, or raster pictures (JPEG, PNG). Rendered at the
+// size and device pixel ratio they are shown at; the control that shows one keeps the pixels.
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -8,8 +8,7 @@
 namespace ui {
 
 // The picture at resource path, drawn to fill size (without keeping proportions) at the given
-// device pixel ratio. The image's device-independent size is size. A picture kept beforehand at
-// that size may be read in place from the program's resources (the image is then read-only).
+// device pixel ratio. The image's device-independent size is size.
 QImage renderPicture(const QString &path, QSize size, qreal dpr);
 
 // The picture's own size: an SVG's width and height, a raster picture's pixels.

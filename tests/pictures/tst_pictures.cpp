@@ -1,0 +1,89 @@
+// Every picture compiled into the programs draws: each drawing at its own size and at 1, 1.5 and 2
+// device pixels a pixel, as the drawing itself gives it, and the photographs stretched to the size
+// they are shown at.
+#include "ui/Picture.h"
+
+#include <QDirIterator>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtTest>
+
+namespace {
+QStringList compiledIn(const QString &pattern) {
+    QStringList paths;
+    QDirIterator it(QStringLiteral(":/"), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.startsWith(QLatin1String(":/qt-project.org")))
+            paths << path;
+    }
+    return paths;
+}
+
+// How many pixels of an image are not fully transparent.
+int inkedPixels(const QImage &image) {
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += qAlpha(image.pixel(x, y)) > 0;
+    return inked;
+}
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyDrawingDraws_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qreal>("dpr");
+        const QStringList drawings = compiledIn(QStringLiteral("*.svg"));
+        QVERIFY(drawings.size() > 20); // the pictures of workbook, devices, journey and shipyard
+        for (const QString &path : drawings)
+            for (qreal dpr : {1.0, 1.5, 2.0})
+                QTest::addRow("%s@%gx", qPrintable(path), dpr) << path << dpr;
+    }
+    void everyDrawingDraws() {
+        QFETCH(QString, path);
+        QFETCH(qreal, dpr);
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        const QSize size = renderer.defaultSize();
+        QCOMPARE(ui::pictureSize(path), size);
+
+        const QImage shown = ui::renderPicture(path, size, dpr);
+        QCOMPARE(shown.deviceIndependentSize().toSize(), size);
+        QCOMPARE(shown.devicePixelRatio(), dpr);
+        QCOMPARE(shown.size(), (QSizeF(size) * dpr).toSize());
+
+        QImage drawn(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        QVERIFY(inkedPixels(drawn) > 0);
+        QVERIFY(shown.convertToFormat(drawn.format()) == drawn);
+    }
+
+    void aPhotographIsStretchedToItsControl() {
+        const QStringList photographs = compiledIn(QStringLiteral("*.jpg"));
+        QVERIFY(!photographs.isEmpty()); // the keyboard of devices
+        for (const QString &path : photographs) {
+            const QImage decoded(path);
+            QVERIFY(!decoded.isNull());
+            QCOMPARE(ui::pictureSize(path), decoded.size());
+            const QSize shown(209, 81);
+            QVERIFY(ui::renderPicture(path, shown, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                    decoded.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+
+    void aMissingPictureDrawsNothing() {
+        QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.svg"), {10, 10}, 1).isNull());
+        QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.jpg"), {10, 10}, 1).isNull());
+        QVERIFY(ui::renderPicture(QStringLiteral(":/workbook/circle.svg"), {0, 10}, 1).isNull());
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"
