@@ -50,8 +50,9 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
                          {QStringLiteral("A La Russ"), 15, clWindowText, true, true}, QStringLiteral("выход"),
                          BitBtn::Kind::Ignore);
     BitBtn1->onClick = [this] { BitBtn1Click(); };
-    setDragOver(
-        c, [this](QWidget *source, QPoint at, DragState state) { return FormDragOver(source, at, state); });
+    onDragOver = [this](QWidget *source, QPoint at, DragState state) {
+        return FormDragOver(source, at, state);
+    };
 }
 
 void TForm1::PartStartDrag(int number) {

@@ -3,7 +3,6 @@
 #include "ui/Control.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -13,15 +12,10 @@ namespace {
 
 AutoDrag *running = nullptr;
 
-QHash<const QWidget *, DragOverHandler> &dragOverHandlers() {
-    static QHash<const QWidget *, DragOverHandler> handlers;
-    return handlers;
-}
-
-const DragOverHandler *dragOverOf(const QWidget *w) {
-    const auto &handlers = dragOverHandlers();
-    const auto it = handlers.constFind(w);
-    return it == handlers.constEnd() ? nullptr : &*it;
+// The window whose ground (client area) w is, if that window takes drags.
+Form *groundOf(QWidget *w) {
+    auto *form = qobject_cast<Form *>(w->parentWidget());
+    return form && form->client() == w && form->onDragOver ? form : nullptr;
 }
 
 bool isMouseEvent(QEvent::Type type) {
@@ -30,13 +24,6 @@ bool isMouseEvent(QEvent::Type type) {
 }
 
 } // namespace
-
-void setDragOver(QWidget *control, DragOverHandler handler) {
-    auto &handlers = dragOverHandlers();
-    if (!handlers.contains(control))
-        QObject::connect(control, &QObject::destroyed, [control] { dragOverHandlers().remove(control); });
-    handlers.insert(control, std::move(handler));
-}
 
 AutoDrag::AutoDrag(QWidget *control) : QObject(control), control_(control) {
     control->installEventFilter(this);
@@ -126,16 +113,12 @@ void AutoDrag::dragTo(QPoint inWindow) {
     lastPointer_ = inWindow;
     QWidget *window = control_->window();
     // The topmost control under the pointer; a part of a control (a text box's viewport) counts as
-    // the control itself, and only a control with a drag-over handler is a target.
+    // the control itself, and only the ground of a window that takes drags is a target.
     QWidget *under = window->childAt(inWindow);
-    if (!under && window->rect().contains(inWindow))
-        under = window;
-    QWidget *target = nullptr;
+    Form *target = nullptr;
     for (QWidget *w = under; w; w = w->parentWidget()) {
-        if (dragOverOf(w)) {
-            target = w;
+        if ((target = groundOf(w)))
             break;
-        }
         if (w->isWindow() || isControl(w))
             break;
     }
@@ -147,17 +130,15 @@ void AutoDrag::dragTo(QPoint inWindow) {
         state = DragState::Enter;
     }
     if (target_) {
-        lastOverTarget_ = target_->mapFrom(window, inWindow);
-        accepted_ = (*dragOverOf(target_))(control_, lastOverTarget_, state);
+        lastOverTarget_ = target_->client()->mapFrom(window, inWindow);
+        accepted_ = target_->onDragOver(control_, lastOverTarget_, state);
     }
     showAccepted(target_ && accepted_);
 }
 
 void AutoDrag::leaveTarget() {
-    if (target_) {
-        if (const DragOverHandler *handler = dragOverOf(target_))
-            (*handler)(control_, lastOverTarget_, DragState::Leave);
-    }
+    if (target_ && target_->onDragOver)
+        target_->onDragOver(control_, lastOverTarget_, DragState::Leave);
     target_ = nullptr;
     accepted_ = false;
 }
@@ -170,7 +151,7 @@ void AutoDrag::showAccepted(bool accepted) {
 }
 
 void AutoDrag::finish(End how) {
-    QWidget *target = how == End::Drop && accepted_ ? target_.data() : nullptr;
+    QWidget *target = how == End::Drop && accepted_ && target_ ? target_->client() : nullptr;
     leaveTarget();
     letGo();
     if (onEndDrag)

@@ -5,13 +5,16 @@
 // threshold and the control's own click handling never sees the press. The start-drag handler runs
 // first. While the button is held the control holds the mouse (Qt's mouse grab) and every pointer
 // move finds the topmost control under the pointer in the control's window, the dragged control
-// included, each control by its whole rectangle. Only a control with a drag-over handler is told of
-// the drag: on entering, on every move over it and on leaving, with the pointer in its client
-// coordinates (a leave carries the last position that was over it); it accepts when its handler says
-// so. Anywhere else the drag is refused and the pointer shows the refusing shape.
+// included, each control by its whole rectangle. Only the window's uncovered ground, where the window
+// has a drag-over handler (Form::onDragOver), is told of the drag: on entering, on every move over it
+// and on leaving, with the pointer in its client coordinates (a leave carries the last position that
+// was over it); it accepts when its handler says so. Anywhere else the drag is refused and the
+// pointer shows the refusing shape.
 //
 // A release of a mouse button, Esc, or the loss of the mouse grab ends the drag; then the end-drag
 // handler runs, with the control that accepted the release as target, or with none.
+#include "ui/Form.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -23,15 +26,6 @@ class QMouseEvent;
 
 namespace ui {
 
-enum class DragState { Enter, Move, Leave };
-
-// Told of a drag over the control: the dragged control, the pointer in the control's client
-// coordinates, and the state. Returns whether the control accepts the drag there.
-using DragOverHandler = std::function<bool(QWidget *source, QPoint at, DragState state)>;
-
-// Makes the control (a window's client area, or any control) a possible target of drags.
-void setDragOver(QWidget *control, DragOverHandler handler);
-
 class AutoDrag : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +34,7 @@ public:
     ~AutoDrag() override;
 
     std::function<void()> onStartDrag;
-    std::function<void(QWidget *target)> onEndDrag; // target: the accepting control, or nullptr
+    std::function<void(QWidget *target)> onEndDrag; // target: the accepting ground, or nullptr
 
     QWidget *control() const { return control_; }
     bool dragging() const { return dragging_; }
@@ -67,8 +61,8 @@ private:
     bool dragging_ = false;
     bool accepted_ = false;       // by the target, at the last notification
     bool cursorAccepted_ = false; // what the pointer shows
-    QPointer<QWidget> target_;    // the control with a drag-over handler under the pointer
-    QPoint lastOverTarget_;       // in the target's client coordinates
+    QPointer<Form> target_;       // the window whose ground is under the pointer, if it takes drags
+    QPoint lastOverTarget_;       // in the target's client area
     QPoint lastPointer_;          // in the window's coordinates
 };
 

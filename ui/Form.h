@@ -7,7 +7,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
+
+enum class DragState { Enter, Move, Leave };
 
 class Form : public QWidget {
     Q_OBJECT
@@ -43,6 +47,10 @@ public:
     void closeForm() { close(); }
 
     bool isMainForm() const;
+
+    // The window's drag-over handler, if it takes drags on its ground (see AutoDrag): the dragged
+    // control, the pointer in the client area, and the state. Returns whether it accepts the drag.
+    std::function<bool(QWidget *source, QPoint at, DragState state)> onDragOver;
 
     // The frame around the client area that the designed outer sizes assume.
     static constexpr int designedBorder = 4;

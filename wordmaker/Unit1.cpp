@@ -68,8 +68,9 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn2->onClick = [this] { BitBtn2Click(); };
     BitBtn3->onClick = [this] { BitBtn3Click(); };
-    setDragOver(
-        c, [this](QWidget *source, QPoint at, DragState state) { return FormDragOver(source, at, state); });
+    onDragOver = [this](QWidget *source, QPoint at, DragState state) {
+        return FormDragOver(source, at, state);
+    };
 }
 
 void TForm1::TileStartDrag(int n) {

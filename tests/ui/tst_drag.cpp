@@ -35,13 +35,13 @@ struct Bench {
 
     Bench() {
         form.setFixedClientSize(300, 250);
-        ui::setDragOver(form.client(), [this](QWidget *dragged, QPoint at, DragState state) {
+        form.onDragOver = [this](QWidget *dragged, QPoint at, DragState state) {
             if (dragged != source)
                 qFatal("told of the wrong source");
             notices << Notice{state, at};
             log << QStringLiteral("over");
             return true;
-        });
+        };
         drag->onStartDrag = [this] { log << QStringLiteral("start"); };
         drag->onEndDrag = [this](QWidget *target) {
             endedOn = target;
