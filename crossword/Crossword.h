@@ -19,7 +19,7 @@ struct Word {
     Direction direction;
     const char *tile; // the number tile's name
     int tileLeft, tileTop;
-    const char *hint; // the tile's tooltip, or nullptr
+    const char *hint = nullptr; // the tile's tooltip, if any
     const char *answer;
     std::vector<int> cells; // Edit<n>, from the first letter to the last
 };

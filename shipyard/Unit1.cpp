@@ -6,18 +6,19 @@
 namespace shipyard {
 
 using namespace ui;
+using enum Shape::Kind;
 
 // clang-format off
 const std::array<Part, partCount> partTable = {{
-    {"korma",  {24, 448, 369, 145}, 1, ":/shipyard/hull.svg",   false, {}, "корпус"},
-    {"parus",  {40, 184, 193, 241}, 3, ":/shipyard/sail.svg",   false, {}, "парус"},
-    {"machta", {392, 72, 9, 289},   5, nullptr,                 false, clMaroon, "мачта"},
-    {"simvol", {40, 24, 97, 129},   4, ":/shipyard/emblem.svg", false, {}, "солнце"},
-    {"flag",   {240, 32, 113, 41},  2, ":/shipyard/flag.svg",   false, {}, "флаг"},
-    {"o1",     {248, 112, 57, 57},  6, nullptr,                 true,  clBlue, "синий круг"},
-    {"o3",     {288, 280, 57, 57},  8, nullptr,                 true,  clBlue, "синий круг"},
-    {"o2",     {272, 184, 57, 57},  7, nullptr,                 true,  clBlue, "синий круг"},
-    {"yakor",  {160, 40, 41, 73},   9, ":/shipyard/anchor.svg", false, {}, "якорь"},
+    {.name = "korma",  .rect = {24, 448, 369, 145}, .number = 1, .picture = ":/shipyard/hull.svg",     .shows = "корпус"},
+    {.name = "parus",  .rect = {40, 184, 193, 241}, .number = 3, .picture = ":/shipyard/sail.svg",     .shows = "парус"},
+    {.name = "machta", .rect = {392, 72, 9, 289},   .number = 5, .shape = Rectangle, .fill = clMaroon, .shows = "мачта"},
+    {.name = "simvol", .rect = {40, 24, 97, 129},   .number = 4, .picture = ":/shipyard/emblem.svg",   .shows = "солнце"},
+    {.name = "flag",   .rect = {240, 32, 113, 41},  .number = 2, .picture = ":/shipyard/flag.svg",     .shows = "флаг"},
+    {.name = "o1",     .rect = {248, 112, 57, 57},  .number = 6, .shape = Circle,    .fill = clBlue,   .shows = "синий круг"},
+    {.name = "o3",     .rect = {288, 280, 57, 57},  .number = 8, .shape = Circle,    .fill = clBlue,   .shows = "синий круг"},
+    {.name = "o2",     .rect = {272, 184, 57, 57},  .number = 7, .shape = Circle,    .fill = clBlue,   .shows = "синий круг"},
+    {.name = "yakor",  .rect = {160, 40, 41, 73},   .number = 9, .picture = ":/shipyard/anchor.svg",   .shows = "якорь"},
 }};
 // clang-format on
 
@@ -37,8 +38,7 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
             image->setPicture(QString::fromLatin1(p.picture), Image::Fit::Stretch);
             control = image;
         } else {
-            control =
-                new Shape(c, name, p.rect, p.circle ? Shape::Kind::Circle : Shape::Kind::Rectangle, p.fill);
+            control = new Shape(c, name, p.rect, p.shape, p.fill);
         }
         control->setAccessibleName(QString::fromUtf8(p.shows));
         auto *drag = new AutoDrag(control);
@@ -47,8 +47,12 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
     }
 
     BitBtn1 = new BitBtn(c, QStringLiteral("BitBtn1"), {912, 652, 105, 45},
-                         {QStringLiteral("A La Russ"), 15, clWindowText, true, true}, QStringLiteral("выход"),
-                         BitBtn::Kind::Ignore);
+                         {.face = QStringLiteral("A La Russ"),
+                          .height = 15,
+                          .color = clWindowText,
+                          .bold = true,
+                          .italic = true},
+                         QStringLiteral("выход"), BitBtn::Kind::Ignore);
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     onDragOver = [this](QWidget *source, QPoint at, DragState state) {
         return FormDragOver(source, at, state);

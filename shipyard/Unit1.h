@@ -4,6 +4,7 @@
 #include "ui/AutoDrag.h"
 #include "ui/BitBtn.h"
 #include "ui/Form.h"
+#include "ui/Shape.h"
 
 #include <array>
 
@@ -13,11 +14,11 @@ namespace shipyard {
 struct Part {
     const char *name;
     ui::Rect rect;
-    int number;          // what its start-drag handler records (1 to 9)
-    const char *picture; // a picture stretched to the box, or none for a shape
-    bool circle;         // the shape's kind: circle, or rectangle
-    QColor fill;         // the shape's fill
-    const char *shows;   // what a screen reader says of it
+    int number;                    // what its start-drag handler records (1 to 9)
+    const char *picture = nullptr; // a picture stretched to the box; a part without one is a shape
+    ui::Shape::Kind shape = ui::Shape::Kind::Rectangle; // a shape's kind
+    QColor fill = {};                                   // the shape's fill
+    const char *shows;                                  // what a screen reader says of it
 };
 
 inline constexpr int partCount = 9;

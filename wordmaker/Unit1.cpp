@@ -8,20 +8,20 @@ using namespace ui;
 
 // clang-format off
 const std::array<Tile, tileCount> tileTable = {{
-    {"A1",  "А", clGradientActiveCaption, "a_RewinderMedium",  clBlue},
-    {"L1",  "Л", clGreen,                 "@Arial Unicode MS", clLime},
-    {"G1",  "Г", clMaroon,                "@Arial Unicode MS", clRed},
-    {"O1",  "О", clPurple,                "@Arial Unicode MS", clFuchsia},
-    {"R1",  "Р", clAqua,                  "a_RewinderMedium",  clBlue},
-    {"I1",  "И", clFuchsia,               "@Arial Unicode MS", clPurple},
-    {"T1",  "Т", clYellow,                "@Arial Unicode MS", clGray},
-    {"M1",  "М", clLime,                  "@Arial Unicode MS", clTeal},
-    {"I2",  "И", clFuchsia,               "@Arial Unicode MS", clPurple},
-    {"Z1",  "З", clMenuBar,               "@Arial Unicode MS", clWhite},
-    {"A2",  "А", clGradientActiveCaption, "a_RewinderMedium",  clBlue},
-    {"S1",  "Ц", clRed,                   "@Arial Unicode MS", clMaroon},
-    {"I3",  "И", clFuchsia,               "@Arial Unicode MS", clPurple},
-    {"YA1", "Я", clBlue,                  "@Arial Unicode MS", clYellow},
+    {.name = "A1",  .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "L1",  .letter = "Л", .color = clGreen,                 .face = "@Arial Unicode MS", .letterColor = clLime},
+    {.name = "G1",  .letter = "Г", .color = clMaroon,                .face = "@Arial Unicode MS", .letterColor = clRed},
+    {.name = "O1",  .letter = "О", .color = clPurple,                .face = "@Arial Unicode MS", .letterColor = clFuchsia},
+    {.name = "R1",  .letter = "Р", .color = clAqua,                  .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "I1",  .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "T1",  .letter = "Т", .color = clYellow,                .face = "@Arial Unicode MS", .letterColor = clGray},
+    {.name = "M1",  .letter = "М", .color = clLime,                  .face = "@Arial Unicode MS", .letterColor = clTeal},
+    {.name = "I2",  .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "Z1",  .letter = "З", .color = clMenuBar,               .face = "@Arial Unicode MS", .letterColor = clWhite},
+    {.name = "A2",  .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "S1",  .letter = "Ц", .color = clRed,                   .face = "@Arial Unicode MS", .letterColor = clMaroon},
+    {.name = "I3",  .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "YA1", .letter = "Я", .color = clBlue,                  .face = "@Arial Unicode MS", .letterColor = clYellow},
 }};
 // clang-format on
 
@@ -43,7 +43,11 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
     for (int n = 1; n <= tileCount; ++n) {
         const Tile &t = tileTable[n - 1];
         auto *tile = new Panel(c, QString::fromLatin1(t.name), tileHome(n), t.color);
-        tile->setUiFont({QString::fromLatin1(t.face), 29, t.letterColor, true, true});
+        tile->setUiFont({.face = QString::fromLatin1(t.face),
+                         .height = 29,
+                         .color = t.letterColor,
+                         .bold = true,
+                         .italic = true});
         tile->setCaption(QString::fromUtf8(t.letter));
         auto *drag = new AutoDrag(tile);
         drag->onStartDrag = [this, n] { TileStartDrag(n); };
@@ -55,9 +59,13 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
                          bold(QStringLiteral("Tahoma"), 11, clBlue), QStringLiteral("ВЫХОД"));
     BitBtn2 = new BitBtn(c, QStringLiteral("BitBtn2"), {449, 376, 137, 41},
                          bold(QStringLiteral("a_MonumentoTitul"), 16, clBlue), QStringLiteral("НОВОЕ СЛОВО"));
-    BitBtn3 =
-        new BitBtn(c, QStringLiteral("BitBtn3"), {121, 384, 81, 41},
-                   {QStringLiteral("a_FuturaRoundDemi"), 16, clBlue, true, true}, QStringLiteral("СЛОВО"));
+    BitBtn3 = new BitBtn(c, QStringLiteral("BitBtn3"), {121, 384, 81, 41},
+                         {.face = QStringLiteral("a_FuturaRoundDemi"),
+                          .height = 16,
+                          .color = clBlue,
+                          .bold = true,
+                          .italic = true},
+                         QStringLiteral("СЛОВО"));
     Panel1 = new Panel(c, QStringLiteral("Panel1"), {105, 296, 793, 9}, clSkyBlue);
     Memo1 = new Memo(c, QStringLiteral("Memo1"), {624, 371, 290, 182},
                      bold(QStringLiteral("@Arial Unicode MS"), 13, clBlue));

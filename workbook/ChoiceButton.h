@@ -7,7 +7,6 @@
 #include "workbook/Counter.h"
 
 #include <array>
-#include <utility>
 
 namespace workbook {
 
@@ -38,11 +37,19 @@ private:
         button_->setAccessibleName(spokenName(caption));
     }
     static QString spokenName(const QString &caption) {
-        static const std::array<std::pair<const char *, const char *>, 4> signs = {
-            {{"?", "знак вопроса"}, {">", "знак больше"}, {"<", "знак меньше"}, {"=", "знак равно"}}};
-        for (const auto &[sign, name] : signs)
-            if (caption == QLatin1String(sign))
-                return QString::fromUtf8(name);
+        struct Spoken {
+            const char *sign;
+            const char *name; // UTF-8
+        };
+        static const Spoken signs[4] = {
+            {.sign = "?", .name = "знак вопроса"},
+            {.sign = ">", .name = "знак больше"},
+            {.sign = "<", .name = "знак меньше"},
+            {.sign = "=", .name = "знак равно"},
+        };
+        for (const Spoken &s : signs)
+            if (caption == QLatin1String(s.sign))
+                return QString::fromUtf8(s.name);
         return caption;
     }
 

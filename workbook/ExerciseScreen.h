@@ -38,12 +38,12 @@ struct FrameTable {
     Placed verdict;
     const char *verdictFace;
     Placed exit, done, restart;
-    Placed next; // name nullptr: the screen has no Next
-    int nextLeadsTo;
-    std::array<const char *, 10> jump; // the button captioned k at [k - 1]; nullptr for the own number
-    bool timerStoppedAtCreation;       // screen 1 stops its verdict timer while it is created
-    bool restartStartsTimer;           // screens 4 to 9
-    bool rightAnswerClears;            // screen 4: a right answer also starts the timer and clears
+    Placed next = {};                    // name nullptr: the screen has no Next
+    int nextLeadsTo = 0;                 // the screen that Next shows
+    std::array<const char *, 10> jump;   // the button captioned k at [k - 1]; nullptr for the own number
+    bool timerStoppedAtCreation = false; // screen 1 stops its verdict timer while it is created
+    bool restartStartsTimer = false;     // screens 4 to 9
+    bool rightAnswerClears = false;      // screen 4: a right answer also starts the timer and clears
 };
 
 const FrameTable &frameOf(int screen);

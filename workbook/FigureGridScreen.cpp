@@ -17,11 +17,13 @@ struct FigureLook {
     const char *name;
 };
 
+// clang-format off
 const FigureLook looks[3] = {
-    {":/workbook/circle_w.svg", ":/workbook/circle.svg", {12, 12, 64, 64}, "круг"},
-    {":/workbook/triangle_w.svg", ":/workbook/triangle.svg", {12, 12, 65, 65}, "треугольник"},
-    {":/workbook/square_w.svg", ":/workbook/square.svg", {12, 11, 65, 65}, "квадрат"},
+    {.glyph = ":/workbook/circle_w.svg",   .picture = ":/workbook/circle.svg",   .inSlot = {12, 12, 64, 64}, .name = "круг"},
+    {.glyph = ":/workbook/triangle_w.svg", .picture = ":/workbook/triangle.svg", .inSlot = {12, 12, 65, 65}, .name = "треугольник"},
+    {.glyph = ":/workbook/square_w.svg",   .picture = ":/workbook/square.svg",   .inSlot = {12, 11, 65, 65}, .name = "квадрат"},
 };
+// clang-format on
 const FigureLook &lookOf(Figure f) {
     return looks[int(f) - 1];
 }
@@ -57,10 +59,12 @@ FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTabl
         const int k = int(slots_.size()) + 1;
         auto *panel = new ui::Panel(c, QString::fromLatin1(cell.name), at);
         Slot slot{
-            panel,
-            picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName),
-            {},
-            cell.figure};
+            .panel = panel,
+            .question =
+                picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName),
+            .figures = {},
+            .answer = cell.figure,
+        };
         for (int f = 0; f < 3; ++f) {
             slot.figures[f] =
                 picture(panel, 4 * k - 2 + f, looks[f].inSlot, looks[f].picture, figureSize, looks[f].name);

@@ -23,10 +23,10 @@ struct GridCell {
 };
 
 constexpr GridCell given(const char *name, Figure figure) {
-    return {name, figure, false};
+    return {.name = name, .figure = figure, .slot = false};
 }
 constexpr GridCell slot(const char *name, Figure answer) {
-    return {name, answer, true};
+    return {.name = name, .figure = answer, .slot = true};
 }
 
 struct FigureGridTable {

@@ -7,36 +7,31 @@ namespace {
 using Role = sorting::Picture::Role;
 
 const sorting::ScreenTable &screenTable() {
+    // clang-format off
     static const sorting::ScreenTable table = {
-        195,
-        103,
-        831,
-        634,
-        ui::clLime,
+        .left = 195, .top = 103, .outerWidth = 831, .outerHeight = 634,
+        .color = ui::clLime,
         // Designed at 48 px. Liberation Sans, which stands in for MS Sans Serif, sets the line 866 px
         // wide at 48 px, wider than the window; 45 px (812 px) is the largest size that keeps it on one
         // line across the window.
-        {"Label1",
-         {-1, 24, 824, 58},
-         "Найдите устройства компьютера",
-         {QStringLiteral("MS Sans Serif"), 45, ui::clMaroon, true, true}},
-        true,
-        {"Label2",
-         {287, 544, 271, 24},
-         "Уберите лишние предметы",
-         ui::bold(QStringLiteral("MS Sans Serif"), 19, ui::clPurple)},
-        {727, 528, 81, 41},
-        {QStringLiteral("MS Serif"), 11, ui::clWindowText},
-        {
-            {"Image1", {255, 376, 209, 81}, ":/devices/keyboard.jpg", "клавиатура", Role::Fitting},
-            {"Image2", {471, 232, 137, 81}, ":/devices/mouse.svg", "мышь", Role::Fitting},
-            {"Image3", {263, 104, 233, 225}, ":/devices/monitor.svg", "монитор", Role::Fitting},
-            {"Image4", {495, 328, 233, 209}, ":/devices/taxi.svg", "такси", Role::Odd},
-            {"Image5", {615, 104, 161, 161}, ":/devices/plane.svg", "самолёт", Role::Odd},
-            {"Image6", {7, 392, 225, 193}, ":/devices/locomotive.svg", "паровоз", Role::Odd},
-            {"Image7", {39, 112, 193, 201}, ":/devices/systemunit.svg", "системный блок", Role::Fitting},
+        .title = {.name = "Label1", .rect = {-1, 24, 824, 58}, .text = "Найдите устройства компьютера",
+                  .font = {.face = QStringLiteral("MS Sans Serif"), .height = 45, .color = ui::clMaroon, .bold = true, .italic = true}},
+        .titleAcrossWindow = true,
+        .instruction = {.name = "Label2", .rect = {287, 544, 271, 24}, .text = "Уберите лишние предметы",
+                        .font = ui::bold(QStringLiteral("MS Sans Serif"), 19, ui::clPurple)},
+        .exit = {727, 528, 81, 41},
+        .exitFont = {.face = QStringLiteral("MS Serif"), .height = 11, .color = ui::clWindowText},
+        .pictures = {
+            {.name = "Image1", .rect = {255, 376, 209, 81},  .path = ":/devices/keyboard.jpg",   .description = "клавиатура",     .role = Role::Fitting},
+            {.name = "Image2", .rect = {471, 232, 137, 81},  .path = ":/devices/mouse.svg",      .description = "мышь",           .role = Role::Fitting},
+            {.name = "Image3", .rect = {263, 104, 233, 225}, .path = ":/devices/monitor.svg",    .description = "монитор",        .role = Role::Fitting},
+            {.name = "Image4", .rect = {495, 328, 233, 209}, .path = ":/devices/taxi.svg",       .description = "такси",          .role = Role::Odd},
+            {.name = "Image5", .rect = {615, 104, 161, 161}, .path = ":/devices/plane.svg",      .description = "самолёт",        .role = Role::Odd},
+            {.name = "Image6", .rect = {7, 392, 225, 193},   .path = ":/devices/locomotive.svg", .description = "паровоз",        .role = Role::Odd},
+            {.name = "Image7", .rect = {39, 112, 193, 201},  .path = ":/devices/systemunit.svg", .description = "системный блок", .role = Role::Fitting},
         },
     };
+    // clang-format on
     return table;
 }
 

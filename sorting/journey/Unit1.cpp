@@ -7,34 +7,29 @@ namespace {
 using Role = sorting::Picture::Role;
 
 const sorting::ScreenTable &screenTable() {
+    // clang-format off
     static const sorting::ScreenTable table = {
-        189,
-        98,
-        836,
-        630,
-        ui::clInfoBk,
-        {"Label1",
-         {184, 16, 509, 37},
-         "Что мы возьмём в путешествие?",
-         {QStringLiteral("MS Sans Serif"), 32, ui::clRed, true, true}},
-        false,
-        {"Label2",
-         {88, 72, 214, 29},
-         "Уберите лишнее",
-         ui::bold(QStringLiteral("MS Sans Serif"), 24, ui::clMaroon)},
-        {672, 544, 97, 41},
-        {}, // the window's font
-        {
-            {"Image1", {16, 128, 169, 145}, ":/journey/telephone.svg", "телефон", Role::Odd},
-            {"Image2", {416, 64, 177, 209}, ":/journey/globe.svg", "глобус", Role::Fitting},
-            {"Image3", {624, 88, 153, 97}, ":/journey/bookcompass.svg", "книга и циркуль", Role::Odd},
-            {"Image4", {240, 392, 185, 137}, ":/journey/lifering.svg", "спасательный круг", Role::Fitting},
-            {"Image5", {456, 352, 193, 201}, ":/journey/beach.svg", "вещи для пляжа", Role::Fitting},
-            {"Image6", {208, 176, 177, 177}, ":/journey/treasuremap.svg", "карта сокровищ", Role::Fitting},
-            {"Image7", {648, 240, 113, 105}, ":/journey/alarmclock.svg", "будильник", Role::Odd},
-            {"Image8", {16, 328, 185, 185}, ":/journey/books.svg", "стопка книг", Role::Odd},
+        .left = 189, .top = 98, .outerWidth = 836, .outerHeight = 630,
+        .color = ui::clInfoBk,
+        .title = {.name = "Label1", .rect = {184, 16, 509, 37}, .text = "Что мы возьмём в путешествие?",
+                  .font = {.face = QStringLiteral("MS Sans Serif"), .height = 32, .color = ui::clRed, .bold = true, .italic = true}},
+        .titleAcrossWindow = false,
+        .instruction = {.name = "Label2", .rect = {88, 72, 214, 29}, .text = "Уберите лишнее",
+                        .font = ui::bold(QStringLiteral("MS Sans Serif"), 24, ui::clMaroon)},
+        .exit = {672, 544, 97, 41},
+        .exitFont = {}, // the window's font
+        .pictures = {
+            {.name = "Image1", .rect = {16, 128, 169, 145},  .path = ":/journey/telephone.svg",   .description = "телефон",           .role = Role::Odd},
+            {.name = "Image2", .rect = {416, 64, 177, 209},  .path = ":/journey/globe.svg",       .description = "глобус",            .role = Role::Fitting},
+            {.name = "Image3", .rect = {624, 88, 153, 97},   .path = ":/journey/bookcompass.svg", .description = "книга и циркуль",   .role = Role::Odd},
+            {.name = "Image4", .rect = {240, 392, 185, 137}, .path = ":/journey/lifering.svg",    .description = "спасательный круг", .role = Role::Fitting},
+            {.name = "Image5", .rect = {456, 352, 193, 201}, .path = ":/journey/beach.svg",       .description = "вещи для пляжа",    .role = Role::Fitting},
+            {.name = "Image6", .rect = {208, 176, 177, 177}, .path = ":/journey/treasuremap.svg", .description = "карта сокровищ",    .role = Role::Fitting},
+            {.name = "Image7", .rect = {648, 240, 113, 105}, .path = ":/journey/alarmclock.svg",  .description = "будильник",         .role = Role::Odd},
+            {.name = "Image8", .rect = {16, 328, 185, 185},  .path = ":/journey/books.svg",       .description = "стопка книг",       .role = Role::Odd},
         },
     };
+    // clang-format on
     return table;
 }
 

@@ -27,14 +27,14 @@ struct Expected {
 
 // clang-format off
 const Expected devicesExpected = {
-    {195, 103}, {823, 607}, ui::clLime,
-    {"Image4", "Image5", "Image6"},
-    {"Image1", "Image2", "Image3", "Image7"},
+    .place = {195, 103}, .client = {823, 607}, .color = ui::clLime,
+    .odd = {"Image4", "Image5", "Image6"},
+    .fitting = {"Image1", "Image2", "Image3", "Image7"},
 };
 const Expected journeyExpected = {
-    {189, 98}, {828, 603}, ui::clInfoBk,
-    {"Image1", "Image3", "Image7", "Image8"},
-    {"Image2", "Image4", "Image5", "Image6"},
+    .place = {189, 98}, .client = {828, 603}, .color = ui::clInfoBk,
+    .odd = {"Image1", "Image3", "Image7", "Image8"},
+    .fitting = {"Image2", "Image4", "Image5", "Image6"},
 };
 // clang-format on
 

@@ -21,8 +21,11 @@ struct Answer {
     int clicks;
 };
 const Answer answers[10] = {
-    {"BitBtn5", 2},  {"BitBtn14", 3}, {"BitBtn7", 2},  {"BitBtn8", 2},  {"BitBtn9", 1},
-    {"BitBtn10", 1}, {"BitBtn11", 3}, {"BitBtn12", 1}, {"BitBtn13", 3}, {"BitBtn6", 1},
+    {.button = "BitBtn5", .clicks = 2},  {.button = "BitBtn14", .clicks = 3},
+    {.button = "BitBtn7", .clicks = 2},  {.button = "BitBtn8", .clicks = 2},
+    {.button = "BitBtn9", .clicks = 1},  {.button = "BitBtn10", .clicks = 1},
+    {.button = "BitBtn11", .clicks = 3}, {.button = "BitBtn12", .clicks = 1},
+    {.button = "BitBtn13", .clicks = 3}, {.button = "BitBtn6", .clicks = 1},
 };
 
 } // namespace
