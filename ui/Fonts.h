@@ -19,7 +19,7 @@ struct Font {
 };
 
 inline Font bold(QString face, int height, QColor color) {
-    return {std::move(face), height, color, true, false};
+    return {.face = std::move(face), .height = height, .color = color, .bold = true};
 }
 
 // Registers the substitutes of every face the layouts use. Safe to call more than once.

@@ -111,7 +111,7 @@ private slots:
     }
     void substitutesHaveCyrillic() {
         QFETCH(QString, face);
-        const QFont font = ui::toQFont({face, 24, ui::clBlack, true, false});
+        const QFont font = ui::toQFont(ui::bold(face, 24, ui::clBlack));
         const QString family = QFontInfo(font).family();
         QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
         const QRawFont raw = QRawFont::fromFont(font);
@@ -120,7 +120,7 @@ private slots:
     }
 
     void centuryGothicBoldIsTheDemiFace() {
-        const QFont font = ui::toQFont({QStringLiteral("Century Gothic"), 24, ui::clBlack, true, false});
+        const QFont font = ui::toQFont(ui::bold(QStringLiteral("Century Gothic"), 24, ui::clBlack));
         if (QFontInfo(font).family().startsWith("URW Gothic"))
             QCOMPARE(font.weight(), QFont::DemiBold);
     }
