@@ -4,6 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/Scale.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -78,7 +79,8 @@ std::unique_ptr<QApplication> connectWhileFontsLoad(int &argc, char **argv) {
 }
 } // namespace
 
-Application::Application(int &argc, char **argv) : app_(connectWhileFontsLoad(argc, argv)) {
+Application::Application(int &argc, char **argv, QSize largestWindow)
+    : app_(connectFitted(argc, argv, largestWindow, [&] { return connectWhileFontsLoad(argc, argv); })) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }

@@ -16,6 +16,10 @@
 
 namespace workbook {
 
+// The program's largest window, for fitting the windows to the screen: screen 10's width (774) and
+// screen 2's height (458).
+inline constexpr QSize largestWindow{774, 458};
+
 struct Workbook {
     // AllAtOnce: the eleven windows one after another. FirstScreenFirst: only Form1, so that the
     // program shows it at once; createRest() makes the others (the program calls it once Form1 is
