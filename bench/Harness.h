@@ -251,9 +251,9 @@ inline QFont font(int pixelHeight, bool bold = false) {
 using Actions = std::map<std::string, std::function<void(const Options &)>>;
 
 // A driver's main, on the offscreen platform unless told otherwise: the program's application object
-// (ui::Application, as the program sets it up) or, for --bare, a plain QApplication; then the action asked
-// for. Unknown actions list the known ones.
-inline int main(int argc, char **argv, const Actions &actions) {
+// (ui::Application, as the program sets it up, with the program's largest window) or, for --bare, a plain
+// QApplication; then the action asked for. Unknown actions list the known ones.
+inline int main(int argc, char **argv, QSize largestWindow, const Actions &actions) {
     const Options o = parse(argc, argv);
     auto it = actions.find(o.action);
     if (it == actions.end()) {
@@ -271,7 +271,7 @@ inline int main(int argc, char **argv, const Actions &actions) {
     if (o.bare)
         bare = std::make_unique<QApplication>(argc, argv);
     else
-        app = std::make_unique<ui::Application>(argc, argv);
+        app = std::make_unique<ui::Application>(argc, argv, largestWindow);
     it->second(o);
     return 0;
 }

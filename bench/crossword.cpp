@@ -119,7 +119,7 @@ void check(const bench::Options &o, bool handlerOnly) {
 } // namespace
 
 int main(int argc, char **argv) {
-    return bench::main(argc, argv,
+    return bench::main(argc, argv, crossword::largestWindow,
                        {{"check", [](const bench::Options &o) { check(o, false); }},
                         {"check-handler", [](const bench::Options &o) { check(o, true); }}});
 }

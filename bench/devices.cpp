@@ -93,5 +93,5 @@ void removePicture(const bench::Options &o) {
 } // namespace
 
 int main(int argc, char **argv) {
-    return bench::main(argc, argv, {{"remove", removePicture}});
+    return bench::main(argc, argv, devices::largestWindow, {{"remove", removePicture}});
 }

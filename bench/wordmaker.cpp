@@ -101,5 +101,6 @@ void listGrowth(const bench::Options &o) {
 } // namespace
 
 int main(int argc, char **argv) {
-    return bench::main(argc, argv, {{"move", dragMove}, {"list-growth", listGrowth}});
+    return bench::main(argc, argv, wordmaker::largestWindow,
+                       {{"move", dragMove}, {"list-growth", listGrowth}});
 }

@@ -71,5 +71,6 @@ void slotGrowth(const bench::Options &o) {
 } // namespace
 
 int main(int argc, char **argv) {
-    return bench::main(argc, argv, {{"click", tileClick}, {"slot-growth", slotGrowth}});
+    return bench::main(argc, argv, workbook::largestWindow,
+                       {{"click", tileClick}, {"slot-growth", slotGrowth}});
 }

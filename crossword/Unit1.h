@@ -6,6 +6,9 @@
 
 namespace crossword {
 
+// The program's largest window, for fitting it to the screen: the window, menu bar included.
+inline constexpr QSize largestWindow{688, 448};
+
 class TForm1 : public ui::Form {
     Q_OBJECT
 public:

@@ -71,11 +71,18 @@ for entry in "$@"; do
         if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq '(error|warning):' <<<"$out"; then
             fail "$program: desktop-file-validate: $out"
         fi
-        key() { sed -n "s/^$1=//p" "$desktop"; }
+        # A key of the entry's own group, or of the group given.
+        key() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/ s/^$1=//p" "$desktop"; }
         [ "$(key Exec)" = "$program" ] || fail "$program: Exec is '$(key Exec)'"
         [ "$(key Icon)" = "$id" ] || fail "$program: Icon is '$(key Icon)'"
         [ "$(key Terminal)" = "false" ] || fail "$program: Terminal is not false"
         [ "$(key Categories)" = "Education;Game;KidsGame;" ] || fail "$program: Categories '$(key Categories)'"
+        # the second way to start it: large, on a whiteboard
+        [ "$(key Actions)" = "large;" ] || fail "$program: Actions '$(key Actions)'"
+        [ "$(key Exec 'Desktop Action large')" = "$program --large" ] ||
+            fail "$program: the large action runs '$(key Exec 'Desktop Action large')'"
+        [ "$(key 'Name\[ru\]' 'Desktop Action large')" = "Крупно — для интерактивной доски" ] ||
+            fail "$program: the large action is named '$(key 'Name\[ru\]' 'Desktop Action large')'"
         for k in Name 'Name\[ru\]' 'Comment\[ru\]'; do
             LC_ALL=C grep -Eq "^$k=.*"$'[\xd0\xd1][\x80-\xbf]' "$desktop" || fail "$program: $k is missing or not Russian"
         done

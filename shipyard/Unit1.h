@@ -10,6 +10,10 @@
 
 namespace shipyard {
 
+// The program's largest window, for fitting it to the screen: the layout's extent in the maximized
+// window, from the top-left corner to the right and foot of "выход".
+inline constexpr QSize largestWindow{1017, 697};
+
 // One ship part as the layout gives it, in stacking order: later rows lie above earlier ones.
 struct Part {
     const char *name;

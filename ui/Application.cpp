@@ -4,6 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/Scale.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -51,7 +52,9 @@ void initialise() {
     QApplication::setFont(toQFont({}));
 }
 
-Application::Application(int &argc, char **argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+Application::Application(int &argc, char **argv, QSize largestWindow)
+    : app_(connectFitted(argc, argv, largestWindow,
+                         [&] { return std::make_unique<QApplication>(argc, argv); })) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }

@@ -16,7 +16,9 @@ void initialise();
 
 class Application {
 public:
-    Application(int &argc, char **argv);
+    // largestWindow: the program's largest window, in layout pixels (see connectFitted); the
+    // windows are scaled to fit the screen, and grown to it with the option "--large".
+    Application(int &argc, char **argv, QSize largestWindow);
     ~Application();
 
     // Shows the main window and runs the event loop until the main window closes.

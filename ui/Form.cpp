@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/AutoDrag.h"
+#include "ui/Scale.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -88,7 +89,7 @@ void Form::showForm() {
         if (placement_ == Placement::ScreenCenter) {
             if (const QScreen *screen = QGuiApplication::primaryScreen()) {
                 const QRect area = screen->availableGeometry();
-                const QSize outer = size() + QSize(2 * designedBorder, 2 * designedBorder + designedCaption);
+                const QSize outer = size() + frameAtFactor();
                 move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
             }
         } else if (placement_ == Placement::Maximized) {

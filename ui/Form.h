@@ -32,6 +32,7 @@ public:
     // The designed place on the screen and outer size (frame included, as the layouts give it).
     void setDesignedGeometry(int left, int top, int outerWidth, int outerHeight);
     void setPlacement(Placement placement) { placement_ = placement; }
+    Placement placement() const { return placement_; }
     // A title bar with no system menu and no minimise, maximise or close button.
     void setNoTitleButtons();
 

@@ -13,6 +13,10 @@
 
 namespace wordmaker {
 
+// The program's largest window, for fitting it to the screen: the layout's extent in the maximized
+// window, from the top-left corner to the right of the tile Я and the foot of "ВЫХОД".
+inline constexpr QSize largestWindow{953, 633};
+
 // One letter tile of the row: tile n stands at left 72 + 64 (n - 1), top 136.
 struct Tile {
     const char *name;

@@ -16,6 +16,10 @@
 
 namespace workbook {
 
+// The program's largest window, for fitting the windows to the screen: screen 10's width (774) and
+// screen 2's height (458).
+inline constexpr QSize largestWindow{774, 458};
+
 struct Workbook {
     Workbook();
     ~Workbook();

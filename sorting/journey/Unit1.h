@@ -4,6 +4,9 @@
 
 namespace journey {
 
+// The program's largest window, for fitting it to the screen: its one window, frame left out.
+inline constexpr QSize largestWindow{828, 603};
+
 class TForm1 : public sorting::ClickToRemove {
     Q_OBJECT
 public:

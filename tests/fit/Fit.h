@@ -1,0 +1,167 @@
+#pragma once
+// A program's windows on the screen the test runs on (given by the platform's configuration),
+// started as the program starts, with the arguments the test is given ("--large"): every window
+// lies inside the screen's available area and every control inside its window; the factor is the
+// largest at which the program's largest window fits (at most 1, or 3 when large); and the largest
+// window the program tells ui of is the largest it has.
+#include "ui/Application.h"
+#include "ui/Clock.h"
+#include "ui/Form.h"
+#include "ui/Scale.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace fit {
+
+// What a program makes: an owner of its windows.
+using Build = std::function<std::shared_ptr<void>()>;
+
+class FitTest : public QObject {
+    Q_OBJECT
+public:
+    FitTest(QSize largestWindow, bool large, Build build)
+        : largest_(largestWindow), large_(large), build_(std::move(build)) {}
+
+private slots:
+    void initTestCase() {
+        ui::Clock::setCurrent(&clock_);
+        ui::Application::setQuitHandler([] {});
+        windows_ = build_();
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        area_ = screen->availableGeometry();
+        qInfo("screen %dx%d device pixels, desktop scale %g; factor %g%s: available %dx%d layout pixels",
+              qRound(area_.width() * screen->devicePixelRatio()),
+              qRound(area_.height() * screen->devicePixelRatio()),
+              screen->devicePixelRatio() / ui::fittedFactor(), ui::fittedFactor(), large_ ? " (large)" : "",
+              area_.width(), area_.height());
+    }
+    void cleanupTestCase() {
+        windows_.reset();
+        ui::Application::setQuitHandler({});
+        ui::Clock::setCurrent(nullptr);
+    }
+
+    // The size the program tells ui of is its largest window: a window's size, or for a window that
+    // opens maximized the extent of its layout.
+    void largestWindowIsTheProgramsOwn() {
+        QSize largest;
+        for (ui::Form *form : forms())
+            largest = largest.expandedTo(form->placement() == ui::Form::Placement::Maximized ? extentOf(form)
+                                                                                             : form->size());
+        QCOMPARE(largest, largest_);
+    }
+
+    // The factor is the largest at which the largest window and its frame fit the available area
+    // (at 2 % more it would not: the area is known here rounded to layout pixels), unless it is held
+    // at 1 (or 3 when large) or at one device pixel a layout pixel.
+    void factorIsTheLargestThatFits() {
+        const double factor = ui::fittedFactor();
+        const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const double desktop = dpr / factor;
+        const QSizeF device = QSizeF(area_.size()) * dpr;
+        const auto fitsAt = [&](double f) {
+            // a device pixel either way: the area is rounded to layout pixels, at the factor chosen
+            return largest_.width() * f * desktop + frame().width() * desktop <= device.width() + 1 &&
+                   largest_.height() * f * desktop + frame().height() * desktop <= device.height() + 1;
+        };
+        const double most = large_ ? ui::maxLarge : 1.0;
+        const double least = desktop > 1 ? 1 / desktop : 1.0;
+        if (factor > least + 0.005)
+            QVERIFY2(fitsAt(factor), "the largest window does not fit at the factor chosen");
+        if (factor < most)
+            QVERIFY2(!fitsAt(factor * 1.02) || factor <= least + 0.005,
+                     "a larger factor would fit the largest window");
+        QVERIFY(factor <= most);
+    }
+
+    // Each window, shown as the program shows it, lies inside the available area (its frame too), and
+    // shows every control of its layout whole (a control that the layout puts partly past the edge of
+    // its window as much as there).
+    void everyWindowAndControlInside() {
+        const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const bool tooSmall = (largest_.width() + frame().width()) > area_.width() * dpr + 0.5 ||
+                              (largest_.height() + frame().height()) > area_.height() * dpr + 0.5;
+        // Geometry at a factor that is not whole is rounded to the device's pixels, and the area back
+        // to layout pixels: a pixel either way.
+        const QRect area = area_.adjusted(-1, -1, 1, 1);
+        for (ui::Form *form : forms()) {
+            form->showForm();
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            QApplication::processEvents(); // the platform's answer to the showing: maximized, where asked
+            const QString name = form->objectName();
+            const QRect outer = form->isMaximized() ? form->frameGeometry() : withFrame(form);
+            QString cut;
+            if (!area.contains(outer))
+                cut = QStringLiteral("%1 at %2,%3 %4x%5 leaves the screen")
+                          .arg(name)
+                          .arg(outer.x())
+                          .arg(outer.y())
+                          .arg(outer.width())
+                          .arg(outer.height());
+            const QRect designed(
+                QPoint(0, 0), form->placement() == ui::Form::Placement::Maximized ? largest_ : form->size());
+            for (const QWidget *control : form->findChildren<QWidget *>()) {
+                if (!control->isVisibleTo(form) || control == form->client())
+                    continue;
+                const QRect inForm = QRect(control->mapTo(form, QPoint(0, 0)), control->size()) & designed;
+                if (!inForm.isEmpty() && !form->rect().contains(inForm))
+                    cut += u' ' + name + u' ' + control->objectName() + QStringLiteral(" is cut");
+            }
+            // A screen with fewer device pixels than the layout has pixels cannot show it whole: Qt
+            // paints nothing at less than one device pixel a layout pixel.
+            if (tooSmall)
+                QEXPECT_FAIL("", "the screen has fewer device pixels than the layout", Abort);
+            else if (form->placement() == ui::Form::Placement::Designed && !area.contains(outer))
+                QEXPECT_FAIL("", "a window whose designed place leaves the screen is not moved inside",
+                             Abort);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+            form->hideForm();
+        }
+    }
+
+private:
+    QList<ui::Form *> forms() const {
+        QList<ui::Form *> all;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<ui::Form *>(w))
+                all.append(form);
+        return all;
+    }
+    // The right and foot of the controls of a window's client area, from the window's top.
+    static QSize extentOf(const ui::Form *form) {
+        QRect extent;
+        for (const QWidget *control : form->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            extent |= control->geometry();
+        return {extent.right() + 1, extent.bottom() + 1 + form->client()->y()};
+    }
+    // The window with the desktop's frame around it: the frame's top-left corner is where the
+    // window is moved to (here, with no desktop, the window's own), the frame as the layouts give it.
+    static QRect withFrame(const ui::Form *form) { return {form->pos(), form->size() + ui::frameAtFactor()}; }
+    static QSize frame() {
+        return {2 * ui::Form::designedBorder, 2 * ui::Form::designedBorder + ui::Form::designedCaption};
+    }
+
+    QSize largest_;
+    bool large_;
+    Build build_;
+    std::shared_ptr<void> windows_;
+    QRect area_;
+    ui::VirtualClock clock_;
+};
+
+// The test's main: the application as the program makes it, then the test.
+inline int run(int argc, char **argv, QSize largestWindow, Build build) {
+    bool large = false;
+    for (int i = 1; i < argc; ++i)
+        large = large || QByteArray(argv[i]) == "--large";
+    ui::Application app(argc, argv, largestWindow);
+    FitTest test(largestWindow, large, std::move(build));
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace fit

@@ -1,0 +1,7 @@
+#include "Fit.h"
+#include "crossword/Unit1.h"
+
+int main(int argc, char **argv) {
+    return fit::run(argc, argv, crossword::largestWindow,
+                    [] { return std::make_shared<crossword::TForm1>(); });
+}
