@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,6 +36,17 @@ std::vector<QString> texts(int size) {
     if (size > 0)
         t[longCell - 1] = QString(size, QChar(0x042F)); // Я ...
     return t;
+}
+
+// Crossword 2 of the window, whether the window holds it at once or builds it when first asked.
+template <class T> T &held(T &crossword) {
+    return crossword;
+}
+template <class T> T &held(std::optional<T> &crossword) {
+    return *crossword;
+}
+auto &two(crossword::TForm1 &form) {
+    return held(form.Two);
 }
 
 // The same crossword on bare Qt widgets: a coloured panel of line edits and a Check button.
@@ -116,10 +128,10 @@ void check(const bench::Options &o, bool handlerOnly) {
             if (handlerOnly)
                 form.Button1Click();
             else
-                bench::click(form.Two->checkButton());
+                bench::click(two(form).checkButton());
         },
         [&](int) {
-            form.Two->uncolour();
+            two(form).uncolour();
             bench::settle();
         });
 }
@@ -149,8 +161,8 @@ void paste(const bench::Options &o) {
         for (int i = 0; i < 23; ++i)
             form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
         cell = form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(longCell));
-        clickCheck = [&] { bench::click(form->Two->checkButton()); };
-        uncolour = [&] { form->Two->uncolour(); };
+        clickCheck = [&] { bench::click(two(*form).checkButton()); };
+        uncolour = [&] { two(*form).uncolour(); };
     }
     QGuiApplication::clipboard()->setText(QString(size, QChar(0x042F))); // Я ...
     std::vector<qint64> pasted, checked, typed;
