@@ -5,11 +5,15 @@
 //
 //   driver ACTION [--bare] [--warmup N] [--count N]
 //
+// On an X server (QT_QPA_PLATFORM=xcb) each act also lets the repaint through and waits until the
+// server has drawn it, so that its wall time is the whole answer to the act.
+//
 // Per-event cost: run it under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no;
 // instructions are collected only while the counted actions run (after the warm-up), so the totals
 // of the callgrind output divided by the count are the instructions of one action, events and
 // repaint included. Growth: each step is timed on its own clock and the driver prints the cost of the
 // first and of the last thousand steps.
+#include "RoundTrip.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 
@@ -142,6 +146,7 @@ struct Steps {
     std::vector<qint64> ns; // of each counted act
     PaintCounter *counter = nullptr;
     int paints = 0; // during the counted acts
+    bool x11 = onX11();
     void run(int from, int count, const Step &act, const Step &prepare, bool collect) {
         QElapsedTimer clock;
         for (int i = from; i < from + count; ++i) {
@@ -152,6 +157,10 @@ struct Steps {
             const int before = counter ? counter->paints : 0;
             clock.start();
             act(i);
+            if (x11) { // on a real display, until the server has drawn the repaint
+                settle();
+                roundTrip();
+            }
             const qint64 t = clock.nsecsElapsed();
             if (counter)
                 paints += counter->paints - before;

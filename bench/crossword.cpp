@@ -1,13 +1,21 @@
 // crossword's actions: the check of crossword 2, all 23 cells, with five wrong cells turning purple
 // (against 23 bare line edits checked against their accepted forms the same way): "check" clicks its
 // button, "check-handler" calls the handler alone. With --size N one cell holds a text of N
-// characters, a long paste, instead of its letter.
+// characters, a long paste, instead of its letter. "paste" times, one after the other, a paste of N
+// characters (1 MiB by default) into an empty cell by Ctrl+V, the check clicked with that cell full,
+// and one more key typed at the end of the long text, each with its repaint.
 #include "Harness.h"
 #include "crossword/Unit1.h"
 #include "ui/Colors.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include <limits>
 #include <vector>
@@ -116,10 +124,73 @@ void check(const bench::Options &o, bool handlerOnly) {
         });
 }
 
+// The median of a list of times, in ms.
+double medianMs(std::vector<qint64> ns) {
+    std::nth_element(ns.begin(), ns.begin() + long(ns.size() / 2), ns.end());
+    return double(ns[ns.size() / 2]) / 1e6;
+}
+
+void paste(const bench::Options &o) {
+    const int size = o.size > 0 ? o.size : 1 << 20;
+    std::vector<QString> t = texts(0);
+    std::unique_ptr<BareCrossword> bare;
+    std::unique_ptr<crossword::TForm1> form;
+    QLineEdit *cell;
+    std::function<void()> clickCheck, uncolour;
+    if (o.bare) {
+        bare = std::make_unique<BareCrossword>(t);
+        cell = bare->cells[longCell - 1];
+        clickCheck = [&] { bench::click(bare->button); };
+        uncolour = [&] { bare->uncolour(); };
+    } else {
+        form = std::make_unique<crossword::TForm1>();
+        bench::showAndExpose(form.get());
+        form->N21Click(); // "Кроссворд №2"
+        for (int i = 0; i < 23; ++i)
+            form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
+        cell = form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(longCell));
+        clickCheck = [&] { bench::click(form->Two.checkButton()); };
+        uncolour = [&] { form->Two.uncolour(); };
+    }
+    QGuiApplication::clipboard()->setText(QString(size, QChar(0x042F))); // Я ...
+    std::vector<qint64> pasted, checked, typed;
+    QElapsedTimer clock;
+    auto timed = [&](std::vector<qint64> &into, bool counted, const std::function<void()> &act) {
+        clock.start();
+        act();
+        bench::settle();
+        if (counted)
+            into.push_back(clock.nsecsElapsed());
+    };
+    for (int i = 0; i < o.warmup + std::max(1, o.count); ++i) {
+        const bool counted = i >= o.warmup;
+        uncolour();
+        cell->clear();
+        cell->setFocus();
+        bench::settle();
+        timed(pasted, counted, [&] { QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier); });
+        timed(checked, counted, clickCheck);
+        if (cell->palette().color(QPalette::Base) != ui::clPurple) {
+            std::fprintf(stderr, "the check did not mark the long cell wrong\n");
+            std::exit(1);
+        }
+        timed(typed, counted, [&] { QTest::keyClick(cell, Qt::Key_A); });
+        if (cell->text().size() != size + 1) {
+            std::fprintf(stderr, "the cell holds %lld characters, not %d\n", qint64(cell->text().size()),
+                         size + 1);
+            std::exit(1);
+        }
+    }
+    bench::print("paste_ms", medianMs(pasted));
+    bench::print("check_ms", medianMs(checked));
+    bench::print("key_ms", medianMs(typed));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     return bench::main(argc, argv, crossword::largestWindow,
                        {{"check", [](const bench::Options &o) { check(o, false); }},
-                        {"check-handler", [](const bench::Options &o) { check(o, true); }}});
+                        {"check-handler", [](const bench::Options &o) { check(o, true); }},
+                        {"paste", paste}});
 }
