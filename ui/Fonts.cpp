@@ -1,6 +1,7 @@
 #include "ui/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QSet>
 
@@ -125,6 +126,25 @@ QFont toQFont(const Font &font) {
     // faces are looked for (fontconfig sorts all installed fonts for each family that may need them).
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     return f;
+}
+
+QFont fittedFont(const QFont &font, const QString &caption, int room) {
+    QFont f = font;
+    if (caption.isEmpty() || f.pixelSize() <= 0)
+        return f;
+    while (f.pixelSize() > 1 && QFontMetrics(f).horizontalAdvance(caption) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+const QFont &CaptionFit::font(const QFont &font, const QString &caption, int room) const {
+    if (room != room_ || caption != caption_ || font != font_) {
+        font_ = font;
+        caption_ = caption;
+        room_ = room;
+        fitted_ = fittedFont(font, caption, room);
+    }
+    return fitted_;
 }
 
 } // namespace ui
