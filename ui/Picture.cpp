@@ -2,6 +2,7 @@
 
 #include "ui/Svg.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
 
@@ -36,6 +37,16 @@ QImage prerenderedDrawing(const QString &path, QSize device, qreal dpr) {
     return image.size() == device ? image : QImage();
 }
 
+// A photograph may also be kept at twice its pixels, beside it as name@2x.jpg: the one a screen of
+// more than one device pixel a pixel shows.
+QString photographFor(const QString &path, qreal dpr) {
+    if (dpr <= 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString doubled = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+    return QFileInfo::exists(doubled) ? doubled : path;
+}
+
 } // namespace
 
 QImage renderPicture(const QString &path, QSize size, qreal dpr) {
@@ -49,9 +60,10 @@ QImage renderPicture(const QString &path, QSize size, qreal dpr) {
             image = renderSvg(path, device);
     } else {
         // A photograph was decoded at build time: no image format plugin to load.
-        image = prerendered(path, 1);
+        const QString source = photographFor(path, dpr);
+        image = prerendered(source, 1);
         if (image.isNull())
-            image = QImage(path);
+            image = QImage(source);
         if (!image.isNull() && image.size() != device)
             image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
