@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <limits>
 
 namespace ui {
 
@@ -54,41 +55,46 @@ void Label::sizeToText() {
         resize(0, height());
         return;
     }
+    room_ = roomBeside();
     const QFontMetrics m(captionFont());
     resize(m.horizontalAdvance(text()), m.height());
 }
 
-int Label::captionRoom() const {
-    const QWidget *container = parentWidget();
-    const int right = container ? container->width() : x() + width();
-    if (!autoSize_) {
-        // Inside its own rectangle, as far as the container shows it.
-        const int left = std::max(x(), 0), end = std::min(x() + width(), right);
-        if (alignment() & Qt::AlignHCenter) {
-            const int centre = x() + width() / 2;
-            return 2 * std::max(0, std::min(centre - left, end - centre));
-        }
-        return std::max(0, end - left);
-    }
+int Label::roomBeside() const {
     // Up to the container's edge or the nearest control that starts to the right of the text's start
     // and reaches into the height its letters take (for another label: its letters), whichever comes
     // first.
-    int end = right;
-    if (container && !text().isEmpty()) {
-        const QRect ink = inkRect(font());
-        for (const QObject *o : container->children()) {
-            const auto *w = qobject_cast<const QWidget *>(o);
-            if (!w || w == this || w->isWindow() || !isControl(w) || w->x() <= x())
-                continue;
-            const auto *label = qobject_cast<const Label *>(w);
-            if (label && label->text().isEmpty())
-                continue;
-            const QRect r = label ? label->inkRect(label->captionFont()) : w->geometry();
-            if (r.top() <= ink.bottom() && r.bottom() >= ink.top())
-                end = std::min(end, r.left());
-        }
+    const QWidget *container = parentWidget();
+    if (!container)
+        return std::numeric_limits<int>::max();
+    int end = container->width();
+    const QRect ink = inkRect(font());
+    for (const QObject *o : container->children()) {
+        const auto *w = qobject_cast<const QWidget *>(o);
+        if (!w || w == this || w->isWindow() || !isControl(w) || w->x() <= x())
+            continue;
+        const auto *label = qobject_cast<const Label *>(w);
+        if (label && label->text().isEmpty())
+            continue;
+        const QRect r = label ? label->inkRect(label->captionFont()) : w->geometry();
+        if (r.top() <= ink.bottom() && r.bottom() >= ink.top())
+            end = std::min(end, r.left());
     }
     return std::max(0, end - x());
+}
+
+int Label::captionRoom() const {
+    if (autoSize_)
+        return room_; // measured when its text, its font or its window's controls last changed
+    // Inside its own rectangle, as far as the container shows it.
+    const QWidget *container = parentWidget();
+    const int right = container ? container->width() : x() + width();
+    const int left = std::max(x(), 0), end = std::min(x() + width(), right);
+    if (alignment() & Qt::AlignHCenter) {
+        const int centre = x() + width() / 2;
+        return 2 * std::max(0, std::min(centre - left, end - centre));
+    }
+    return std::max(0, end - left);
 }
 
 QRect Label::inkRect(const QFont &font) const {

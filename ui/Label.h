@@ -39,11 +39,13 @@ protected:
 
 private:
     void sizeToText();
+    int roomBeside() const;
     // Where the letters of the text lie in the container, drawn in that font from the label's left.
     QRect inkRect(const QFont &font) const;
 
     bool autoSize_;
     bool noWidthLimit_ = false;
+    int room_ = 0;
     CaptionFit fit_;
 };
 
