@@ -132,8 +132,28 @@ QFont fittedFont(const QFont &font, const QString &caption, int room) {
     QFont f = font;
     if (caption.isEmpty() || f.pixelSize() <= 0)
         return f;
-    while (f.pixelSize() > 1 && QFontMetrics(f).horizontalAdvance(caption) > room)
-        f.setPixelSize(f.pixelSize() - 1);
+    const int designed = f.pixelSize();
+    const int wide = QFontMetrics(f).horizontalAdvance(caption);
+    if (wide <= room)
+        return f;
+    // A caption's width grows about in proportion to the pixel height: the search for the largest
+    // height that fits starts where the proportion puts it, and a larger height is measured only
+    // where the proportion leaves a doubt (a few pixels of hinting), so that few sizes are loaded.
+    auto fits = [&](int height) {
+        f.setPixelSize(height);
+        return QFontMetrics(f).horizontalAdvance(caption) <= room;
+    };
+    auto mayFit = [&](int height) { return qint64(wide) * height <= qint64(room + 2) * designed; };
+    int height = std::clamp(int(qint64(designed) * std::max(room, 0) / std::max(wide, 1)), 1, designed - 1);
+    if (fits(height)) {
+        while (height + 1 < designed && mayFit(height + 1) && fits(height + 1))
+            ++height;
+    } else {
+        while (height > 1 && !fits(height - 1))
+            --height;
+        height = std::max(height - 1, 1);
+    }
+    f.setPixelSize(height);
     return f;
 }
 

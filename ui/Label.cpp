@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace ui {
 
@@ -62,23 +63,29 @@ void Label::sizeToText() {
 
 int Label::roomBeside() const {
     // Up to the container's edge or the nearest control that starts to the right of the text's start
-    // and reaches into the height its letters take (for another label: its letters), whichever comes
-    // first.
+    // and reaches into the rows its letters take (for another label: its letters), whichever comes
+    // first. The letters' own outlines are read only where a control lies across the text's line.
     const QWidget *container = parentWidget();
     if (!container)
         return std::numeric_limits<int>::max();
     int end = container->width();
-    const QRect ink = inkRect(font());
+    const QFontMetrics m(font());
+    const int lineTop = y(), lineBottom = y() + m.height() - 1;
+    std::optional<QRect> ink;
     for (const QObject *o : container->children()) {
         const auto *w = qobject_cast<const QWidget *>(o);
-        if (!w || w == this || w->isWindow() || !isControl(w) || w->x() <= x())
+        if (!w || w == this || w->isWindow() || !isControl(w) || w->x() <= x() || w->x() >= end)
             continue;
         const auto *label = qobject_cast<const Label *>(w);
         if (label && label->text().isEmpty())
             continue;
+        if (w->y() > lineBottom || w->y() + w->height() - 1 < lineTop)
+            continue;
+        if (!ink)
+            ink = inkRect(font());
         const QRect r = label ? label->inkRect(label->captionFont()) : w->geometry();
-        if (r.top() <= ink.bottom() && r.bottom() >= ink.top())
-            end = std::min(end, r.left());
+        if (r.top() <= ink->bottom() && r.bottom() >= ink->top())
+            end = w->x();
     }
     return std::max(0, end - x());
 }

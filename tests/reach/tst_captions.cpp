@@ -98,6 +98,9 @@ class CaptionsTest : public QObject {
             if (p.drawn.pixelSize() != p.designed.pixelSize())
                 qInfo("%s: drawn at %d instead of %d px", qPrintable(describe(p)), p.drawn.pixelSize(),
                       p.designed.pixelSize());
+            // A substitute face is never so much wider than the face it stands for.
+            QVERIFY2(p.drawn.pixelSize() * 10 >= p.designed.pixelSize() * 8,
+                     qPrintable(describe(p) + QString(" shrunk from %1 px").arg(p.designed.pixelSize())));
             if (p.fixed)
                 QVERIFY2(p.room.contains(p.ink), qPrintable(describe(p) + " leaves its control"));
             QVERIFY2(window.contains(p.ink), qPrintable(describe(p) + " leaves the window"));
