@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # workbook's title bars under a window manager: every screen asks for a title bar with no text and no
 # buttons (the motif hints' decorations and functions), and openbox, which offers a close all the
-# same, shows a blank title. A close from the window manager (openbox's Alt+F4) on screens 2 and 7
-# ends the program as Exit does: it never runs on without a window.
+# same, shows a blank title. A close from the window manager (asked of openbox as a pager or a
+# taskbar asks, _NET_CLOSE_WINDOW, by wmctrl) on screens 2 and 7 ends the program as Exit does: it
+# never runs on without a window.
 source "$(dirname "$0")/lib.sh"
 BINARY=$1
 start_desktop
@@ -45,8 +46,7 @@ for n in 2 7; do
   click_rect $((24 * (n - 1))) 0 25 25 # the jump bar's button n
   on_screen "$n"
   bare_title_bar "$n"
-  xdotool windowactivate --sync "$WIN"
-  xdotool key alt+F4
+  wmctrl -i -c "$WIN"
   wait_exit "$APP_PID" 5
   [ "$APP_STATUS" = 0 ] || fail "screen $n: the program ended with status $APP_STATUS"
   note "screen $n: the window manager's close ended the program"
