@@ -2,6 +2,9 @@
 
 #include "ui/Picture.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 namespace ui {
 
 BitBtn::BitBtn(QWidget *container, const QString &name, const Rect &rect, const Font &font,
@@ -31,6 +34,26 @@ void BitBtn::setGlyph(const QString &path, QSize glyphSize) {
     // Rendered at the screen's pixel density, so that it stays sharp on high-density screens.
     setIconSize(glyphSize);
     setIcon(QIcon(QPixmap::fromImage(renderPicture(path, glyphSize, devicePixelRatioF()))));
+}
+
+int BitBtn::captionRoom() const {
+    const int glyph = icon().isNull() ? 0 : iconSize().width() + glyphGap;
+    return width() - 2 * captionMargin - glyph;
+}
+
+QFont BitBtn::captionFont() const {
+    return fit_.font(font(), text(), captionRoom());
+}
+
+void BitBtn::paintEvent(QPaintEvent *) {
+    // As QPushButton paints itself, with the caption in its fitted font.
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QFont caption = captionFont();
+    p.setFont(caption);
+    option.fontMetrics = QFontMetrics(caption);
+    p.drawControl(QStyle::CE_PushButton, option);
 }
 
 } // namespace ui

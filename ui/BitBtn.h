@@ -25,7 +25,22 @@ public:
     // A glyph drawn at glyphSize; its transparent parts show the button face.
     void setGlyph(const QString &path, QSize glyphSize);
 
+    // The font the caption is drawn in: the button's font, or, where the caption would run into the
+    // bevel, its largest smaller pixel height that keeps clear of it beside the glyph.
+    QFont captionFont() const;
+    // Pixels across the caption may take: the button less its bevel and a pixel on either side, and
+    // less the glyph and its gap where it has one.
+    int captionRoom() const;
+    static constexpr int captionMargin = 3;
+    static constexpr int glyphGap = 4;
+
     std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    CaptionFit fit_;
 };
 
 } // namespace ui

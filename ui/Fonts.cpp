@@ -1,6 +1,7 @@
 #include "ui/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QSet>
 
@@ -125,6 +126,45 @@ QFont toQFont(const Font &font) {
     // faces are looked for (fontconfig sorts all installed fonts for each family that may need them).
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     return f;
+}
+
+QFont fittedFont(const QFont &font, const QString &caption, int room) {
+    QFont f = font;
+    if (caption.isEmpty() || f.pixelSize() <= 0)
+        return f;
+    const int designed = f.pixelSize();
+    const int wide = QFontMetrics(f).horizontalAdvance(caption);
+    if (wide <= room)
+        return f;
+    // A caption's width grows about in proportion to the pixel height: the search for the largest
+    // height that fits starts where the proportion puts it, and a larger height is measured only
+    // where the proportion leaves a doubt (a few pixels of hinting), so that few sizes are loaded.
+    auto fits = [&](int height) {
+        f.setPixelSize(height);
+        return QFontMetrics(f).horizontalAdvance(caption) <= room;
+    };
+    auto mayFit = [&](int height) { return qint64(wide) * height <= qint64(room + 2) * designed; };
+    int height = std::clamp(int(qint64(designed) * std::max(room, 0) / std::max(wide, 1)), 1, designed - 1);
+    if (fits(height)) {
+        while (height + 1 < designed && mayFit(height + 1) && fits(height + 1))
+            ++height;
+    } else {
+        while (height > 1 && !fits(height - 1))
+            --height;
+        height = std::max(height - 1, 1);
+    }
+    f.setPixelSize(height);
+    return f;
+}
+
+const QFont &CaptionFit::font(const QFont &font, const QString &caption, int room) const {
+    if (room != room_ || caption != caption_ || font != font_) {
+        font_ = font;
+        caption_ = caption;
+        room_ = room;
+        fitted_ = fittedFont(font, caption, room);
+    }
+    return fitted_;
 }
 
 } // namespace ui

@@ -28,4 +28,21 @@ void installSubstitutions();
 // The Qt font for a face, with the corrections the substitutes need.
 QFont toQFont(const Font &font);
 
+// The font a caption is drawn in where it has room pixels across: the font itself where the caption
+// fits, else the same face at the largest smaller pixel height at which it does (a substitute face
+// may run wider than the face the layout was made for). Every control that shows a caption in a
+// fixed space draws it so.
+QFont fittedFont(const QFont &font, const QString &caption, int room);
+
+// A control's fitted caption font, measured again only when its font, caption or room change.
+class CaptionFit {
+public:
+    const QFont &font(const QFont &font, const QString &caption, int room) const;
+
+private:
+    mutable QFont font_, fitted_;
+    mutable QString caption_;
+    mutable int room_ = -1;
+};
+
 } // namespace ui

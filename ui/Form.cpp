@@ -2,11 +2,18 @@
 
 #include "ui/Application.h"
 #include "ui/AutoDrag.h"
+#include "ui/Label.h"
 #include "ui/Scale.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace ui {
 
@@ -36,13 +43,48 @@ void Form::setFixedClientSize(int width, int height) {
 void Form::setDesignedGeometry(int left, int top, int outerWidth, int outerHeight) {
     resize(outerWidth - 2 * designedBorder, outerHeight - 2 * designedBorder - designedCaption);
     setClientTop(clientTop_);
+    designedPlace_ = {left, top};
     move(left, top);
     placement_ = placement_ == Placement::Maximized ? Placement::Maximized : Placement::Designed;
 }
 
 void Form::setNoTitleButtons() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // An empty title would show the program's name (Qt puts it in for an empty one) or a window
+    // manager's own words for a window without a name ("Unnamed Window"): a blank is what shows none.
+    setWindowTitle(QStringLiteral(" "));
+    noTitleButtons_ = true;
 }
+
+namespace {
+
+// The motif window manager hints: a title bar and border only, and only moving the window. Qt's own
+// hints for a title without buttons leave the decorations out and only bar the close, which some
+// window managers (openbox) do not heed.
+void askForBareTitleBar(QWidget *window) {
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection) // another platform (offscreen has the interface without a connection)
+        return;
+    const char *name = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (!atom)
+        return;
+    enum : uint32_t {
+        hintFunctions = 1,
+        hintDecorations = 2,
+        functionMove = 4,
+        decorBorder = 2,
+        decorTitle = 8
+    };
+    const uint32_t hints[5] = {hintFunctions | hintDecorations, functionMove, decorBorder | decorTitle, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom,
+                        atom->atom, 32, 5, hints);
+    std::free(atom);
+}
+
+} // namespace
 
 void Form::setColor(QColor color) {
     color_ = color;
@@ -83,19 +125,44 @@ void Form::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
 }
 
+void Form::closeForm() {
+    closingByProgram_ = true;
+    close();
+    closingByProgram_ = false;
+}
+
+void Form::fitLabels() {
+    for (Label *label : findChildren<Label *>())
+        label->refit();
+}
+
+void Form::placeOnScreen() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = size() + frameAtFactor();
+    QPoint at = placement_ == Placement::ScreenCenter
+                    ? area.center() - QPoint(outer.width() / 2, outer.height() / 2)
+                    : designedPlace_;
+    // Where the window does not fit at its place, it moves inside the screen's available area as far
+    // as its size allows; its top-left corner stays on the screen.
+    at.setX(std::max(std::min(at.x(), area.x() + area.width() - outer.width()), area.x()));
+    at.setY(std::max(std::min(at.y(), area.y() + area.height() - outer.height()), area.y()));
+    move(at);
+}
+
 void Form::showForm() {
     if (!shownOnce_) {
         shownOnce_ = true;
-        if (placement_ == Placement::ScreenCenter) {
-            if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                const QSize outer = size() + frameAtFactor();
-                move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
-            }
-        } else if (placement_ == Placement::Maximized) {
+        fitLabels();
+        if (noTitleButtons_)
+            askForBareTitleBar(this);
+        if (placement_ == Placement::Maximized) {
             showMaximized();
             return;
         }
+        placeOnScreen();
     }
     show();
     raise();
@@ -104,6 +171,8 @@ void Form::showForm() {
 
 void Form::closeEvent(QCloseEvent *e) {
     e->accept(); // the window hides; it lives on until the program ends
+    if (!closingByProgram_ && onCloseFromDesktop)
+        onCloseFromDesktop();
     if (isMainForm())
         Application::quit();
 }

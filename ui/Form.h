@@ -33,8 +33,13 @@ public:
     void setDesignedGeometry(int left, int top, int outerWidth, int outerHeight);
     void setPlacement(Placement placement) { placement_ = placement; }
     Placement placement() const { return placement_; }
-    // A title bar with no system menu and no minimise, maximise or close button.
+    // A title bar with no text, no system menu and no minimise, maximise or close button, asked of
+    // the window manager in the ways the common ones honour. Where one offers a close all the same,
+    // onCloseFromDesktop says what it does.
     void setNoTitleButtons();
+    // Runs when the desktop (the window manager's close) closes the window, before it hides; not
+    // when the program closes it with closeForm().
+    std::function<void()> onCloseFromDesktop;
 
     void setColor(QColor color);
     QColor color() const { return color_; }
@@ -45,7 +50,7 @@ public:
 
     void showForm();
     void hideForm() { hide(); }
-    void closeForm() { close(); }
+    void closeForm();
 
     bool isMainForm() const;
 
@@ -65,10 +70,15 @@ protected:
 
 private:
     int menuBarHeight(); // lays the menu bar out across the window's width
+    void placeOnScreen();
+    void fitLabels();
 
     QWidget *client_;
     QColor color_ = clBtnFace;
     Placement placement_ = Placement::ScreenCenter;
+    QPoint designedPlace_;
+    bool noTitleButtons_ = false;
+    bool closingByProgram_ = false;
     bool shownOnce_ = false;
     int clientTop_ = 0;
     QWidget *menuBar_ = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/Panel.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace ui {
@@ -44,20 +43,8 @@ void Panel::setBevel(Bevel bevel) {
     update();
 }
 
-void Panel::setShrinkCaptionToFit(bool shrink) {
-    shrinkToFit_ = shrink;
-    update();
-}
-
 QFont Panel::captionFont() const {
-    QFont f = font();
-    if (!shrinkToFit_ || caption_.isEmpty())
-        return f;
-    constexpr int margin = 3; // the bevel and two pixels of face on either side
-    const int room = width() - 2 * margin;
-    while (f.pixelSize() > 1 && QFontMetrics(f).horizontalAdvance(caption_) > room)
-        f.setPixelSize(f.pixelSize() - 1);
-    return f;
+    return fit_.font(font(), caption_, captionRoom());
 }
 
 void Panel::paintEvent(QPaintEvent *) {

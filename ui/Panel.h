@@ -21,11 +21,12 @@ public:
     QColor color() const { return color_; }
     void setColor(QColor color);
     void setBevel(Bevel bevel);
-    // A caption wider than the panel (less a small margin on either side) is drawn in the largest
-    // smaller pixel height that fits, so that no letter runs into the bevel. Off by default.
-    void setShrinkCaptionToFit(bool shrink);
-    // The font the caption is drawn in: the panel's font, or its shrunk form.
+    // The font the caption is drawn in: the panel's font, or, where the caption would run into the
+    // bevel, its largest smaller pixel height that keeps clear of it.
     QFont captionFont() const;
+    // Pixels across the caption may take: the panel less its bevel and a little face on either side.
+    int captionRoom() const { return width() - 2 * captionMargin; }
+    static constexpr int captionMargin = 3;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -35,7 +36,7 @@ private:
     QColor color_;
     QColor textColor_ = clWindowText;
     Bevel bevel_ = Bevel::Raised;
-    bool shrinkToFit_ = false;
+    CaptionFit fit_;
 };
 
 // Draws a one-pixel raised bevel around r.

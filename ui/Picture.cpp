@@ -2,6 +2,7 @@
 
 #include "ui/Svg.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace ui {
@@ -10,6 +11,17 @@ namespace {
 bool isSvg(const QString &path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
+
+// A photograph may also be kept at twice its pixels, beside it as name@2x.jpg: the one a screen of
+// more than one device pixel a pixel shows.
+QString photographFor(const QString &path, qreal dpr) {
+    if (dpr <= 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString doubled = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+    return QFileInfo::exists(doubled) ? doubled : path;
+}
+
 } // namespace
 
 QImage renderPicture(const QString &path, QSize size, qreal dpr) {
@@ -20,7 +32,7 @@ QImage renderPicture(const QString &path, QSize size, qreal dpr) {
     if (isSvg(path)) {
         image = renderSvg(path, device);
     } else {
-        image = QImage(path);
+        image = QImage(photographFor(path, dpr));
         if (!image.isNull() && image.size() != device)
             image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

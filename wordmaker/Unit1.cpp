@@ -39,6 +39,7 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
 
     Label1 = new Label(c, QStringLiteral("Label1"), {257, 392, 8, 29},
                        bold(QStringLiteral("a_Campus"), 24, clBlue));
+    Label1->setNoWidthLimit(); // a long word runs on beneath the button and the word list
 
     for (int n = 1; n <= tileCount; ++n) {
         const Tile &t = tileTable[n - 1];

@@ -24,7 +24,6 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
                           {table.tileLeft + table.pitchX * column, table.tileTop + table.pitchY * rowFromTop,
                            table.tileWidth, table.tileHeight});
         tile->setUiFont(style::tile);
-        tile->setShrinkCaptionToFit(true); // a long word such as "Человека" keeps clear of the bevel
         tile->setCaption(QString::fromUtf8(table.captions[i]));
         tile->onClick = [this, i] { PanelClick(i + 1); };
         tiles_.push_back(tile);

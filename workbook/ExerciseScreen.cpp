@@ -8,7 +8,8 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     : ui::Form(QStringLiteral("Form%1").arg(frame.number)), frame_(frame), screens_(screens) {
     screens_[frame.number - 1] = this;
     setNoTitleButtons();
-    setWindowTitle(QString());
+    // A window manager that still offers a close: it ends the program as Exit does.
+    onCloseFromDesktop = [this] { ExitClick(); };
     setAccessibleName(QStringLiteral("Задание %1").arg(frame.number)); // the title bar shows no text
     setFixedClientSize(frame.clientWidth, frame.clientHeight);
     QWidget *c = client();

@@ -116,9 +116,6 @@ private slots:
             // paints nothing at less than one device pixel a layout pixel.
             if (tooSmall)
                 QEXPECT_FAIL("", "the screen has fewer device pixels than the layout", Abort);
-            else if (form->placement() == ui::Form::Placement::Designed && !area.contains(outer))
-                QEXPECT_FAIL("", "a window whose designed place leaves the screen is not moved inside",
-                             Abort);
             QVERIFY2(cut.isEmpty(), qPrintable(cut));
             form->hideForm();
         }

@@ -78,6 +78,23 @@ private slots:
         }
     }
 
+    // The keyboard of devices is shown at scale 2 from its photograph at twice the pixels (400 x 134),
+    // not from the 200 x 67 one blown up.
+    void aPhotographAtScale2IsShownFromItsDoubledPixels() {
+        const QString path = QStringLiteral(":/devices/keyboard.jpg");
+        const QImage doubled = QImage(QStringLiteral(":/devices/keyboard@2x.jpg"));
+        QCOMPARE(doubled.size(), QSize(400, 134));
+        const QSize shown(209, 81);
+        const QImage two = ui::renderPicture(path, shown, 2);
+        QCOMPARE(two.size(), QSize(418, 162));
+        QCOMPARE(two.deviceIndependentSize().toSize(), shown);
+        const auto format = QImage::Format_ARGB32_Premultiplied;
+        QVERIFY(two.convertToFormat(format) ==
+                doubled.convertToFormat(format).scaled(two.size(), Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation));
+        QCOMPARE(ui::pictureSize(path), QSize(200, 67)); // its own size stays the 1x photograph's
+    }
+
     void aMissingPictureDrawsNothing() {
         QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.svg"), {10, 10}, 1).isNull());
         QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.jpg"), {10, 10}, 1).isNull());

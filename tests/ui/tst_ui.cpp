@@ -1,6 +1,7 @@
 // The layer's behaviours that the programs rely on: timers on the stepped clock, stacking and click
 // routing, the main window, and font substitutes with Cyrillic.
 #include "Support.h"
+#include "ui/BitBtn.h"
 #include "ui/Fonts.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -100,6 +101,70 @@ private slots:
         main.hide();
         main.close(); // also when it is hidden
         QCOMPARE(session->quits, before + 1);
+    }
+
+    // A caption keeps its designed size wherever it fits, and only where it would run into the bevel
+    // (beside a glyph), the next control on its line or the window's edge is it drawn smaller: at
+    // the largest size that fits.
+    void captionsShrinkOnlyWhereTheyDoNotFit_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("width"); // of the control, or where the neighbour starts
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("button too narrow") << "button" << 60 << true;
+        QTest::newRow("button wide enough") << "button" << 200 << false;
+        QTest::newRow("glyph leaves too little") << "glyph" << 90 << true;
+        QTest::newRow("glyph leaves enough") << "glyph" << 200 << false;
+        QTest::newRow("panel too narrow") << "panel" << 60 << true;
+        QTest::newRow("panel wide enough") << "panel" << 200 << false;
+        QTest::newRow("label against a neighbour") << "label" << 50 << true;
+        QTest::newRow("label with its neighbour below") << "label below" << 50 << false;
+        QTest::newRow("label at the window's edge") << "label edge" << 0 << true;
+        QTest::newRow("label with no width limit") << "label unlimited" << 50 << false;
+    }
+    void captionsShrinkOnlyWhereTheyDoNotFit() {
+        QFETCH(QString, kind);
+        QFETCH(int, width);
+        QFETCH(bool, shrinks);
+        const ui::Font font = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clGreen);
+        const QString caption = QStringLiteral("Выход");
+        ui::Form f(QStringLiteral("f"));
+        f.setFixedClientSize(kind == "label edge" ? 60 : 400, 100);
+        QWidget *c = f.client();
+        QFont drawn;
+        int room = 0, used = 0;
+        if (kind == "button" || kind == "glyph") {
+            auto *b = new ui::BitBtn(c, "b", {0, 0, width, 33}, font, caption);
+            if (kind == "glyph")
+                b->setGlyph(QStringLiteral(":/ui/ignore.svg"), {18, 18});
+            drawn = b->captionFont();
+            room = width - 2 - 2 - (kind == "glyph" ? 18 + 4 : 0); // clear of the bevel, beside the glyph
+        } else if (kind == "panel") {
+            auto *p = new ui::Panel(c, "p", {0, 0, width, 33});
+            p->setUiFont(font);
+            p->setCaption(caption);
+            drawn = p->captionFont();
+            room = width - 2 - 2;
+        } else {
+            new ui::Panel(c, "next", {10 + width, kind == "label below" ? 60 : 0, 40, 33});
+            auto *l = new ui::Label(c, "l", {10, 0}, font, caption);
+            if (kind == "label unlimited")
+                l->setNoWidthLimit();
+            f.showForm();
+            drawn = l->captionFont();
+            room = (kind == "label edge" ? c->width() : 10 + width) - 10;
+            QCOMPARE(l->width(), QFontMetrics(drawn).horizontalAdvance(caption));
+        }
+        used = QFontMetrics(drawn).horizontalAdvance(caption);
+        const QString what = QString("%1 px: %2 px in %3").arg(drawn.pixelSize()).arg(used).arg(room);
+        QCOMPARE(drawn.family(), ui::toQFont(font).family());
+        QVERIFY2((drawn.pixelSize() < 19) == shrinks, qPrintable(what));
+        if (shrinks) {
+            QVERIFY2(used <= room, qPrintable(what));
+            QFont larger = drawn;
+            larger.setPixelSize(drawn.pixelSize() + 1);
+            QVERIFY2(QFontMetrics(larger).horizontalAdvance(caption) > room - 2,
+                     qPrintable(what)); // the largest
+        }
     }
 
     void substitutesHaveCyrillic_data() {

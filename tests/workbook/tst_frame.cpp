@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace workbook;
 using support::click;
@@ -209,10 +210,28 @@ private slots:
         QVERIFY(!book->Form11->isVisible());
     }
 
+    // Where the window manager offers a close all the same (openbox does), it is Exit: the program
+    // never runs on without a window to show.
+    void aCloseFromTheDesktopEndsTheProgramFromAnyScreen_data() {
+        QTest::addColumn<int>("n");
+        for (int n : {1, 2, 7, 10})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void aCloseFromTheDesktopEndsTheProgramFromAnyScreen() {
+        QFETCH(int, n);
+        if (n != 1)
+            click(book->Form1.get(), QString::fromLatin1(book->Form1->frame().jump[n - 1]));
+        QVERIFY(QTest::qWaitForWindowExposed(&book->screen(n)));
+        const int before = session->quits;
+        book->screen(n).windowHandle()->close(); // as the platform delivers the window manager's close
+        QCOMPARE(session->quits, before + 1);
+        QCOMPARE(visibleScreens(*book), 0);
+    }
+
     void closingAnotherScreenOnlyHidesIt() {
         click(book->Form1.get(), "BitBtn8"); // to 4
         const int before = session->quits;
-        book->Form4->close();
+        book->Form4->closeForm(); // the program's own close
         QVERIFY(!book->Form4->isVisible());
         QCOMPARE(session->quits, before);
     }

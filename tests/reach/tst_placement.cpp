@@ -1,0 +1,85 @@
+// Every window on the screen of the classroom it is started in (the test runs on screens of
+// 800 x 600 and 1024 x 768): a window keeps its designed place wherever it fits; where it does not,
+// it is moved inside the screen's available area as far as its size allows, its top-left corner on
+// the screen.
+#include "Support.h"
+#include "crossword/Unit1.h"
+#include "sorting/devices/Unit1.h"
+#include "sorting/journey/Unit1.h"
+#include "workbook/Workbook.h"
+
+#include <QScreen>
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+
+    // Shows the window and checks where it is. designed: its designed place, or none for a window
+    // centred on the screen.
+    static void checkPlace(ui::Form *form, std::optional<QPoint> designed) {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize frame(2 * ui::Form::designedBorder,
+                          2 * ui::Form::designedBorder + ui::Form::designedCaption);
+        form->showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QRect outer(form->pos(), form->size() + frame);
+        const QString where = QString("%1 at %2,%3 %4x%5 on %6x%7")
+                                  .arg(form->objectName())
+                                  .arg(outer.x())
+                                  .arg(outer.y())
+                                  .arg(outer.width())
+                                  .arg(outer.height())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(area.contains(outer.topLeft()), qPrintable(where));
+        // Each way round: inside the area where it fits, else at its edge.
+        if (outer.width() <= area.width())
+            QVERIFY2(outer.left() >= area.left() && outer.right() <= area.right(), qPrintable(where));
+        else
+            QCOMPARE(outer.left(), area.left());
+        if (outer.height() <= area.height())
+            QVERIFY2(outer.top() >= area.top() && outer.bottom() <= area.bottom(), qPrintable(where));
+        else
+            QCOMPARE(outer.top(), area.top());
+        if (designed && area.contains(QRect(*designed, outer.size())))
+            QCOMPARE(outer.topLeft(), *designed);
+        if (!designed && area.contains(QRect(QPoint(), outer.size())))
+            QVERIFY2(std::abs(outer.center().x() - area.center().x()) <= 1 &&
+                         std::abs(outer.center().y() - area.center().y()) <= 1,
+                     qPrintable(where + " is not centred"));
+    }
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+
+    void workbookScreensAreCentred() {
+        workbook::Workbook book;
+        for (int n = 1; n <= 10; ++n)
+            checkPlace(&book.screen(n), std::nullopt);
+    }
+
+    void designedWindows_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QPoint>("designed");
+        QTest::newRow("crossword") << "crossword" << QPoint(179, 168);
+        QTest::newRow("devices") << "devices" << QPoint(195, 103);
+        QTest::newRow("journey") << "journey" << QPoint(189, 98);
+    }
+    void designedWindows() {
+        QFETCH(QString, program);
+        QFETCH(QPoint, designed);
+        std::unique_ptr<ui::Form> form;
+        if (program == "crossword")
+            form = std::make_unique<crossword::TForm1>();
+        else if (program == "devices")
+            form = std::make_unique<devices::TForm1>();
+        else
+            form = std::make_unique<journey::TForm1>();
+        QCOMPARE(form->pos(), designed); // the layout's place, before the screen is taken into account
+        checkPlace(form.get(), designed);
+    }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "tst_placement.moc"
