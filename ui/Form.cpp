@@ -156,13 +156,15 @@ void Form::showForm() {
     if (!shownOnce_) {
         shownOnce_ = true;
         fitLabels();
+        // Placed before its native window exists, so that the place is the frame's.
+        if (placement_ != Placement::Maximized)
+            placeOnScreen();
         if (noTitleButtons_)
             askForBareTitleBar(this);
         if (placement_ == Placement::Maximized) {
             showMaximized();
             return;
         }
-        placeOnScreen();
     }
     show();
     raise();
