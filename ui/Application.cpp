@@ -4,6 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/Platform.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -78,7 +79,8 @@ std::unique_ptr<QApplication> connectWhileFontsLoad(int &argc, char **argv) {
 }
 } // namespace
 
-Application::Application(int &argc, char **argv) : app_(connectWhileFontsLoad(argc, argv)) {
+Application::Application(int &argc, char **argv)
+    : app_((choosePlatform(), connectWhileFontsLoad(argc, argv))) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }
