@@ -43,15 +43,15 @@ _screen_move() {
     on_screen xdotool mousemove --sync "$1" "$2"
 }
 
-# Waits up to the seconds given for a command to succeed; fails with the message given if it never does.
+# Waits up to the seconds given for a command to succeed; returns 1 if it never does.
 wait_for() {
-  local seconds=$1 message=$2 i
-  shift 2
+  local seconds=$1 i
+  shift
   for i in $(seq $((seconds * 20))); do
     "$@" && return 0
     sleep 0.05
   done
-  fail "$message"
+  return 1
 }
 
 # Starts a Wayland desktop: Xvfb, and Weston on it with XWayland ("xwayland") or without it ("wayland").
@@ -65,7 +65,7 @@ start_weston() {
   _wl_pids+=($!)
   exec 3>&-
   _screen_ready() { [ -s "$WL_TMP/screen" ]; }
-  wait_for 10 "Xvfb did not start: $(cat "$WL_TMP/xvfb.log")" _screen_ready
+  wait_for 10 _screen_ready || fail "Xvfb did not start: $(cat "$WL_TMP/xvfb.log")"
   WL_SCREEN=":$(cat "$WL_TMP/screen")"
 
   export XDG_RUNTIME_DIR="$WL_TMP/runtime"
@@ -86,21 +86,25 @@ EOF
     </dev/null >"$WL_TMP/weston.out" 2>&1 &
   _wl_pids+=($!)
   _weston_ready() { [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q "launching '.*weston-desktop-shell'" "$WL_TMP/weston.log"; }
-  wait_for 10 "Weston did not start: $(cat "$WL_TMP/weston.out" "$WL_TMP/weston.log" 2>/dev/null)" _weston_ready
+  wait_for 10 _weston_ready || fail "Weston did not start: $(cat "$WL_TMP/weston.out" "$WL_TMP/weston.log" 2>/dev/null)"
   export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
   unset QT_QPA_PLATFORM DISPLAY
   if [ "$kind" = xwayland ]; then
     _xwayland_listens() { grep -q "xserver listening on display :" "$WL_TMP/weston.log"; }
-    wait_for 10 "XWayland does not listen: $(cat "$WL_TMP/weston.log")" _xwayland_listens
+    wait_for 10 _xwayland_listens || fail "XWayland does not listen: $(cat "$WL_TMP/weston.log")"
     DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WL_TMP/weston.log" | head -n 1)
     export DISPLAY
   fi
-  # The desktop is up once Weston's window on the screen shows its background.
+  # The desktop is up once Weston's window on the screen shows its background (away from the middle,
+  # where its pointer may be).
   _desktop_shown() {
     on_screen import -window root "$WL_TMP/desktop.png" 2>/dev/null &&
-      [ "$(pixel "$WL_TMP/desktop.png" $((WL_WIDTH / 2)) $((WL_HEIGHT / 2)))" = "$WL_BACKGROUND" ]
+      [ "$(pixel "$WL_TMP/desktop.png" $((WL_WIDTH - 50)) $((WL_HEIGHT - 50)))" = "$WL_BACKGROUND" ]
   }
-  wait_for 10 "Weston's desktop is not shown: $(cat "$WL_TMP/weston.log")" _desktop_shown
+  if ! wait_for 10 _desktop_shown; then
+    cp "$WL_TMP/desktop.png" "$E2E_SHOTS/weston-desktop.png" 2>/dev/null || true
+    fail "Weston's desktop is not shown (see $E2E_SHOTS/weston-desktop.png): $(cat "$WL_TMP/weston.log")"
+  fi
   # Weston moves its pointer by how far the screen's pointer moved: to the upper-left corner, where
   # both stop, and from then on both are at the same point.
   _screen_move 0 0
@@ -149,7 +153,7 @@ move_to() {
   local x=$((OX + $1)) y=$((OY + $2))
   _screen_move "$x" "$y"
   _pointer_there() { [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$x Y=$y " ]; }
-  wait_for 5 "XWayland's pointer did not come to $x,$y (it is at $(xdotool getmouselocation))" _pointer_there
+  wait_for 5 _pointer_there || fail "XWayland's pointer did not come to $x,$y (it is at $(xdotool getmouselocation))"
 }
 
 # Clicks at a point of the client area, or the centre of a control given as left top width height.
@@ -217,7 +221,7 @@ off_background() {
 # Waits up to 10 s for the program to end; its exit status in APP_STATUS.
 wait_exit() {
   _app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
-  wait_for 10 "the program did not end" _app_ended
+  wait_for 10 _app_ended || fail "the program did not end"
   wait "$APP_PID" && APP_STATUS=0 || APP_STATUS=$?
 }
 
@@ -233,7 +237,7 @@ check_wayland_alone() {
     drawn=$(off_background "$WL_TMP/drawn.png")
     [ "$drawn" -ge "$min_pixels" ]
   }
-  wait_for 15 "$program: no window on the desktop ($drawn pixels drawn); it printed: $(cat "$APP_LOG")" _window_drawn
+  wait_for 15 _window_drawn || fail "$program: no window on the desktop ($drawn pixels drawn); it printed: $(cat "$APP_LOG")"
   cp "$WL_TMP/drawn.png" "$E2E_SHOTS/$program-wayland.png"
   note "$program: on Wayland alone its window is shown ($drawn pixels drawn)"
   kill -TERM "$APP_PID"

@@ -29,8 +29,8 @@ _wayland_window_drawn() {
   shot "$WL_TMP/wayland.png"
   [ "$(off_background "$WL_TMP/wayland.png")" -gt 50000 ]
 }
-wait_for 15 "with QT_QPA_PLATFORM=wayland no window is shown; it printed: $(cat "$APP_LOG")" \
-  _wayland_window_drawn
+wait_for 15 _wayland_window_drawn ||
+  fail "with QT_QPA_PLATFORM=wayland no window is shown; it printed: $(cat "$APP_LOG")"
 [ -z "$(x11_windows)" ] || fail "with QT_QPA_PLATFORM=wayland it opened an X11 window"
 note "QT_QPA_PLATFORM=wayland: a Wayland window, no X11 one"
 echo "workbook on XWayland: passed"
