@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# check_package.sh <cpack> <CPackConfig.cmake> <package> <version> <program>:<desktop id>...
-# Builds the Debian package, unpacks it into a temporary root and checks what a desktop finds there:
-# each program in usr/bin, its desktop entry, its icons and its metainfo, all valid and all naming
-# one another correctly; and the package's dependencies (Qt from shlibdeps, the substitute fonts).
+# check_package.sh <DEB|RPM> <cpack> <CPackConfig.cmake> <package> <version> <program>:<desktop id>...
+# Builds the package of the kind given, unpacks (DEB) or installs (RPM) it into a temporary root and
+# checks what a desktop finds there: each program in usr/bin, its desktop entry, its icons and its
+# metainfo, all valid and all naming one another correctly; and the package's dependencies. The RPM
+# is built beside the Debian package and must hold exactly its files, byte for byte.
 set -uo pipefail
-cpack=$1 config=$2 package=$3 version=$4
-shift 4
+kind=$1 cpack=$2 config=$3 package=$4 version=$5
+shift 5
 
 failures=0
 fail() {
@@ -16,43 +17,108 @@ fail() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if ! "$cpack" -G DEB --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1; then
+generators=DEB
+[ "$kind" = RPM ] && generators="DEB;RPM"
+if ! "$cpack" -G "$generators" --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log" >&2
     echo "FAIL: cpack could not build the package" >&2
     exit 1
 fi
-debs=("$work"/out/*.deb)
-arch=$(dpkg --print-architecture)
-deb="$work/out/${package}_${version}_${arch}.deb"
-if [ ${#debs[@]} -ne 1 ] || [ "${debs[0]}" != "$deb" ]; then
-    echo "FAIL: expected exactly $(basename "$deb"), got: ${debs[*]##*/}" >&2
-    exit 1
-fi
-
+# Exactly one package file of the kind, by its usual name.
+only_package() {
+    local found
+    found=$(find "$work/out" -maxdepth 1 -name "*.${1##*.}" -printf '%f ')
+    if [ "$found" != "$(basename "$1") " ]; then
+        echo "FAIL: expected exactly $(basename "$1"), got: $found" >&2
+        exit 1
+    fi
+}
+deb="$work/out/${package}_${version}_$(dpkg --print-architecture).deb"
+only_package "$deb"
 root="$work/root"
-dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x" >&2; exit 1; }
 usr="$root/usr"
 
-# The dependencies: every group must be satisfiable on this machine (it builds and runs the programs,
-# so it has the Qt libraries and the fonts), and shlibdeps must have found Qt.
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-IFS=',' read -r -a groups <<<"$depends"
-names=" $(tr ',|' '  ' <<<"$depends" | sed 's/([^)]*)//g' | tr -s ' ') "
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6; do
-    [[ $names == *" $lib "* ]] || fail "Depends lacks $lib (shlibdeps)"
-done
-[[ $names == *" fonts-"* ]] || fail "Depends lacks the substitute fonts"
-for group in "${groups[@]}"; do
-    ok=0
-    IFS='|' read -r -a alternatives <<<"$group"
-    for alternative in "${alternatives[@]}"; do
-        name=$(awk '{print $1}' <<<"$alternative")
-        status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
-        [ "$status" = "install ok installed" ] && ok=1
+if [ "$kind" = DEB ]; then
+    package_file=$deb
+    dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x" >&2; exit 1; }
+
+    # The dependencies: every group must be satisfiable on this machine (it builds and runs the
+    # programs, so it has the Qt libraries and the fonts), and shlibdeps must have found Qt.
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    IFS=',' read -r -a groups <<<"$depends"
+    names=" $(tr ',|' '  ' <<<"$depends" | sed 's/([^)]*)//g' | tr -s ' ') "
+    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6; do
+        [[ $names == *" $lib "* ]] || fail "Depends lacks $lib (shlibdeps)"
     done
-    [ $ok -eq 1 ] || fail "no package of the dependency '$group' is installed here"
-done
+    [[ $names == *" fonts-"* ]] || fail "Depends lacks the substitute fonts"
+    for group in "${groups[@]}"; do
+        ok=0
+        IFS='|' read -r -a alternatives <<<"$group"
+        for alternative in "${alternatives[@]}"; do
+            name=$(awk '{print $1}' <<<"$alternative")
+            status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
+            [ "$status" = "install ok installed" ] && ok=1
+        done
+        [ $ok -eq 1 ] || fail "no package of the dependency '$group' is installed here"
+    done
+else
+    rpm="$work/out/${package}-${version}-1.$(uname -m).rpm"
+    package_file=$rpm
+    only_package "$rpm"
+
+    # The files of the Debian package, with their checksums, one "sum /path" a line.
+    dpkg-deb -x "$deb" "$work/deb" || { echo "FAIL: dpkg-deb -x" >&2; exit 1; }
+    sums() { (cd "$1" && find . ! -type d -exec sha256sum {} + | sed 's|  \./|  /|' | sort -k2); }
+    sums "$work/deb" >"$work/deb.sums"
+    awk '{print $2}' "$work/deb.sums" >"$work/deb.files"
+
+    # rpm -qpl: exactly the Debian package's files. (Directories aside: the RPM owns only its own and
+    # leaves those of the desktop, such as usr/share/applications, to the packages that make them.)
+    rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" | awk '$1 !~ /^d/ {print $2}' | sort -k1 >"$work/rpm.files"
+    rpm -qpl "$rpm" | sort | comm -23 - <(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" |
+        awk '$1 ~ /^d/ {print $2}' | sort) | diff - <(sort "$work/rpm.files") >/dev/null ||
+        fail "rpm -qpl does not list what the file modes say"
+    if ! diff "$work/deb.files" "$work/rpm.files" >"$work/files.diff"; then
+        fail "the RPM's files are not the Debian package's (< only in the DEB, > only in the RPM): $(cat "$work/files.diff")"
+    fi
+    echo "rpm -qpl: $(grep -c . "$work/rpm.files") files, those of the Debian package"
+
+    # rpmlint: no errors. An unsigned package is the one error let pass: a package is signed with the
+    # key of the repository that hands it out, not where it is built.
+    echo "Filters = ['no-signature']" >"$work/rpmlint.toml"
+    lint=$(rpmlint -c "$work/rpmlint.toml" "$rpm" 2>&1)
+    grep -E ': [EW]: ' <<<"$lint"
+    [[ $(grep -E 'packages and [0-9]+ specfiles checked' <<<"$lint") == *" 0 errors"* ]] || fail "rpmlint: $lint"
+
+    # The dependencies: only what rpm itself found (shared libraries by their sonames, rpm's own
+    # features) and the Qt SVG library that the image plugin comes with; the fonts only as weak
+    # dependencies, on the capabilities font(family).
+    requires=$(rpm -qpR "$rpm")
+    echo "Requires: $(tr '\n' ' ' <<<"$requires")"
+    for lib in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libQt6Svg.so.6 libstdc++.so.6; do
+        grep -q "^$lib()" <<<"$requires" || fail "Requires lacks $lib"
+    done
+    other=$(grep -Ev '^(lib[^ ]*\.so\.[0-9]+(\([^ ]*\))*|rpmlib\(.*|rtld\(.*)$' <<<"$requires")
+    [ -z "$other" ] || fail "Requires names what only some systems know: $other"
+    recommends=$(rpm -qp --recommends "$rpm")
+    echo "Recommends: $(tr '\n' ' ' <<<"$recommends")"
+    [ "$(grep -c 'font(' <<<"$recommends")" -ge 9 ] || fail "Recommends lacks the fonts: $recommends"
+    grep -Ev '^\(font\([a-z]+\)( or font\([a-z]+\))*\)$' <<<"$recommends" &&
+        fail "a weak dependency other than a choice of fonts"
+
+    # Installed as on a computer of its own (nothing it needs is in the new root, hence --nodeps): it
+    # puts exactly its files in place, the Debian package's, byte for byte.
+    if ! out=$(rpm -i --root "$root" --nodeps "$rpm" 2>&1); then
+        echo "FAIL: rpm -i --root: $out" >&2
+        exit 1
+    fi
+    echo "installed: $(rpm -q --root "$root" "$package")" || fail "rpm -q --root does not know $package"
+    dbpath=$(rpm --eval %_dbpath) # rpm's own database, under the new root too
+    sums "$root" | grep -v "  $dbpath/" >"$work/root.sums"
+    diff "$work/deb.sums" "$work/root.sums" >"$work/root.diff" ||
+        fail "what rpm -i installed is not what the Debian package holds: $(cat "$work/root.diff")"
+fi
 
 [ -f "$usr/share/doc/$package/copyright" ] || fail "no usr/share/doc/$package/copyright"
 
@@ -139,4 +205,4 @@ if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1
 fi
-echo "package $(basename "$deb"): $# programs checked"
+echo "package $(basename "$package_file"): $# programs checked, $(stat -c %s "$package_file") bytes"

@@ -4,6 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/Platform.h"
 #include "ui/Scale.h"
 
 #include <QGuiApplication>
@@ -53,8 +54,8 @@ void initialise() {
 }
 
 Application::Application(int &argc, char **argv, QSize largestWindow)
-    : app_(connectFitted(argc, argv, largestWindow,
-                         [&] { return std::make_unique<QApplication>(argc, argv); })) {
+    : app_((choosePlatform(), connectFitted(argc, argv, largestWindow,
+                                            [&] { return std::make_unique<QApplication>(argc, argv); }))) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }

@@ -1,0 +1,249 @@
+# Shared by the end-to-end tests on a Wayland desktop: Weston, the reference Wayland compositor, with
+# or without XWayland (its X11 server for X11 programs), and the real binaries started on it.
+#
+# Weston shows its desktop in a window of an Xvfb screen of its own (its X11 back end), which stands in
+# for the monitor, mouse and keyboard: xdotool moves and clicks the mouse of that screen, Weston passes
+# the events on to its Wayland clients and to XWayland as it does those of a real mouse, and
+# screenshots of that screen show what Weston shows. (Weston's headless back end has no mouse at all,
+# and XWayland under it ends when xdotool tries to move one.)
+#
+# Coordinates are the desktop's: XWayland's root window lies on Weston's desktop at 0,0 and Weston's
+# window covers the Xvfb screen from its 0,0, so a point has the same coordinates on all three.
+# Every process started here is ended when the test ends.
+set -euo pipefail
+
+WL_TMP=$(mktemp -d)
+E2E_SHOTS=${E2E_SHOTS:-$WL_TMP}
+mkdir -p "$E2E_SHOTS"
+WL_WIDTH=1280 WL_HEIGHT=1024
+WL_BACKGROUND="32,64,96" # the desktop's colour, 0xff204060
+_wl_pids=()
+
+_wl_cleanup() {
+  local p
+  for p in "${_wl_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${_wl_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$WL_TMP"
+}
+trap _wl_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+note() { echo "-- $*"; }
+
+# Runs a command on the Xvfb screen (the stand-in monitor, mouse and keyboard).
+on_screen() { DISPLAY=$WL_SCREEN "$@"; }
+
+# Moves the screen's pointer to a point of the desktop (xdotool's --sync waits for the pointer to
+# move, so it would wait for ever where the pointer is already).
+_screen_move() {
+  [ "$(on_screen xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$1 Y=$2 " ] ||
+    on_screen xdotool mousemove --sync "$1" "$2"
+}
+
+# Waits up to the seconds given for a command to succeed; returns 1 if it never does.
+wait_for() {
+  local seconds=$1 i
+  shift
+  for i in $(seq $((seconds * 20))); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Starts a Wayland desktop: Xvfb, and Weston on it with XWayland ("xwayland") or without it ("wayland").
+# Afterwards WAYLAND_DISPLAY names Weston's socket and XDG_SESSION_TYPE is wayland, as on a Wayland
+# desktop; with XWayland, DISPLAY is XWayland's display, and without it DISPLAY is unset.
+start_weston() {
+  local kind=$1
+  exec 3>"$WL_TMP/screen"
+  Xvfb -displayfd 3 -screen 0 "${WL_WIDTH}x${WL_HEIGHT}x24" -nolisten tcp -noreset </dev/null \
+    >"$WL_TMP/xvfb.log" 2>&1 &
+  _wl_pids+=($!)
+  exec 3>&-
+  _screen_ready() { [ -s "$WL_TMP/screen" ]; }
+  wait_for 10 _screen_ready || fail "Xvfb did not start: $(cat "$WL_TMP/xvfb.log")"
+  WL_SCREEN=":$(cat "$WL_TMP/screen")"
+
+  export XDG_RUNTIME_DIR="$WL_TMP/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  # A plain desktop of one colour: no panel, no screen lock.
+  cat >"$WL_TMP/weston.ini" <<EOF
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff204060
+locking=false
+EOF
+  local socket="wayland-e2e" options=()
+  [ "$kind" = xwayland ] && options+=(--xwayland)
+  DISPLAY=$WL_SCREEN weston --backend=x11-backend.so --use-pixman --width=$WL_WIDTH --height=$WL_HEIGHT \
+    --socket=$socket --config="$WL_TMP/weston.ini" --log="$WL_TMP/weston.log" "${options[@]}" \
+    </dev/null >"$WL_TMP/weston.out" 2>&1 &
+  _wl_pids+=($!)
+  _weston_ready() { [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q "launching '.*weston-desktop-shell'" "$WL_TMP/weston.log"; }
+  wait_for 10 _weston_ready || fail "Weston did not start: $(cat "$WL_TMP/weston.out" "$WL_TMP/weston.log" 2>/dev/null)"
+  export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
+  unset QT_QPA_PLATFORM DISPLAY
+  if [ "$kind" = xwayland ]; then
+    _xwayland_listens() { grep -q "xserver listening on display :" "$WL_TMP/weston.log"; }
+    wait_for 10 _xwayland_listens || fail "XWayland does not listen: $(cat "$WL_TMP/weston.log")"
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WL_TMP/weston.log" | head -n 1)
+    export DISPLAY
+  fi
+  # The desktop is up once Weston's window on the screen shows its background (away from the middle,
+  # where its pointer may be).
+  _desktop_shown() {
+    on_screen import -window root "$WL_TMP/desktop.png" 2>/dev/null &&
+      [ "$(pixel "$WL_TMP/desktop.png" $((WL_WIDTH - 50)) $((WL_HEIGHT - 50)))" = "$WL_BACKGROUND" ]
+  }
+  if ! wait_for 10 _desktop_shown; then
+    cp "$WL_TMP/desktop.png" "$E2E_SHOTS/weston-desktop.png" 2>/dev/null || true
+    fail "Weston's desktop is not shown (see $E2E_SHOTS/weston-desktop.png): $(cat "$WL_TMP/weston.log")"
+  fi
+  # Weston moves its pointer by how far the screen's pointer moved: to the upper-left corner, where
+  # both stop, and from then on both are at the same point.
+  _screen_move 0 0
+  _screen_move 1 1
+  _screen_move 0 0
+}
+
+# Starts a program; APP_PID is its pid, and what it prints goes to APP_LOG.
+APP_LOG="$WL_TMP/app.log"
+start_app() {
+  "$@" </dev/null >"$APP_LOG" 2>&1 &
+  APP_PID=$!
+  _wl_pids+=("$APP_PID")
+}
+
+# The program's mapped X11 windows on XWayland, one id a line.
+x11_windows() {
+  local w
+  for w in $(xdotool search --pid "$APP_PID" 2>/dev/null || true); do
+    xwininfo -id "$w" 2>/dev/null | grep -q "Map State: IsViewable" && echo "$w"
+  done
+  return 0
+}
+
+# Waits up to 10 s for the program's one mapped X11 window and sets WIN, OX, OY (its client area's
+# upper-left corner on the desktop), W and H (the client area's size).
+use_x11_window() {
+  local i ids info
+  for i in $(seq 100); do
+    ids=$(x11_windows)
+    [ "$(grep -c . <<<"$ids")" = 1 ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c . <<<"$ids")" = 1 ] || fail "expected one X11 window of the program, found: ${ids:-none}; it printed: $(cat "$APP_LOG")"
+  WIN=$ids
+  info=$(xwininfo -id "$WIN")
+  OX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  OY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  W=$(awk '/Width:/ {print $2}' <<<"$info")
+  H=$(awk '/Height:/ {print $2}' <<<"$info")
+  sleep 0.3 # let it finish its first paint
+}
+
+# Moves the mouse to a point of the current window's client area and waits until XWayland has it there.
+move_to() {
+  local x=$((OX + $1)) y=$((OY + $2))
+  _screen_move "$x" "$y"
+  _pointer_there() { [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$x Y=$y " ]; }
+  wait_for 5 _pointer_there || fail "XWayland's pointer did not come to $x,$y (it is at $(xdotool getmouselocation))"
+}
+
+# Clicks at a point of the client area, or the centre of a control given as left top width height.
+click_at() {
+  move_to "$1" "$2"
+  on_screen xdotool click 1
+  sleep 0.25
+}
+click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+
+# Presses at a point of the client area, moves to the points that follow in steps of about ten
+# pixels, and lets go at the last.
+drag() {
+  local x=$1 y=$2 tx ty i steps
+  shift 2
+  move_to "$x" "$y"
+  on_screen xdotool mousedown 1
+  sleep 0.1
+  while [ $# -ge 2 ]; do
+    tx=$1 ty=$2
+    shift 2
+    steps=$(((tx - x) * (tx - x) > (ty - y) * (ty - y) ? tx - x : ty - y))
+    steps=$(((${steps#-} + 9) / 10))
+    [ "$steps" -ge 1 ] || steps=1
+    for i in $(seq 1 "$steps"); do
+      _screen_move $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
+      sleep 0.02
+    done
+    x=$tx y=$ty
+  done
+  move_to "$x" "$y"
+  sleep 0.1
+  on_screen xdotool mouseup 1
+  sleep 0.3
+}
+
+# A screenshot of the whole desktop, to the file given.
+shot() { on_screen import -window root "$1"; }
+
+# The colour "r,g,b" of one pixel of a screenshot, at client coordinates of the current window
+# (desktop coordinates while OX and OY are unset).
+pixel() {
+  convert "$1" -crop "1x1+$((${OX:-0} + $2))+$((${OY:-0} + $3))" -depth 8 \
+    -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+
+# How many pixels of the colour "r,g,b" lie in a rectangle (client coordinates: left top width height).
+count_colour() {
+  local file=$1 r g b
+  IFS=, read -r r g b <<<"$2"
+  convert "$file" -crop "$5x$6+$((OX + $3))+$((OY + $4))" +repage -alpha off \
+    -fx "abs(r*255-$r)<0.5 && abs(g*255-$g)<0.5 && abs(b*255-$b)<0.5" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# How many pixels of a screenshot of the whole desktop are not its background.
+off_background() {
+  [ -f "$WL_TMP/background.png" ] ||
+    convert -size "${WL_WIDTH}x${WL_HEIGHT}" "xc:rgb($WL_BACKGROUND)" "$WL_TMP/background.png"
+  local count
+  count=$(compare -metric AE "$1" "$WL_TMP/background.png" null: 2>&1 >/dev/null) || [ $? = 1 ] ||
+    fail "compare: $count"
+  printf '%.0f\n' "$count"
+}
+
+# Waits up to 10 s for the program to end; its exit status in APP_STATUS.
+wait_exit() {
+  _app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+  wait_for 10 _app_ended || fail "the program did not end"
+  wait "$APP_PID" && APP_STATUS=0 || APP_STATUS=$?
+}
+
+# The program given, on Wayland alone (no XWayland): it starts, its window appears on the desktop with
+# at least the pixels given drawn, SIGTERM ends it with status 143, and it prints nothing.
+check_wayland_alone() {
+  local binary=$1 program min_pixels=$2 drawn=0
+  program=$(basename "$binary")
+  start_weston wayland
+  start_app "$binary"
+  _window_drawn() {
+    shot "$WL_TMP/drawn.png"
+    drawn=$(off_background "$WL_TMP/drawn.png")
+    [ "$drawn" -ge "$min_pixels" ]
+  }
+  wait_for 15 _window_drawn || fail "$program: no window on the desktop ($drawn pixels drawn); it printed: $(cat "$APP_LOG")"
+  cp "$WL_TMP/drawn.png" "$E2E_SHOTS/$program-wayland.png"
+  note "$program: on Wayland alone its window is shown ($drawn pixels drawn)"
+  kill -TERM "$APP_PID"
+  wait_exit
+  [ "$APP_STATUS" = 143 ] || fail "$program: SIGTERM ended it with status $APP_STATUS"
+  [ ! -s "$APP_LOG" ] || fail "$program printed: $(cat "$APP_LOG")"
+  note "$program: SIGTERM ends it with status 143, nothing printed"
+  echo "$program on Wayland: passed"
+}
