@@ -1,5 +1,5 @@
 # The click-to-remove screen on a real X server, shared by devices.sh and journey.sh (sourced after
-# lib.sh). A picture is "name left top width height odd|fitting".
+# lib.bash). A picture is "name left top width height odd|fitting".
 
 # How many pixels of a layout rectangle show something other than the window's ground colour "r,g,b"
 # (client coordinates: left top width height).

@@ -3,7 +3,7 @@
 # crosswords chosen from the menu; letters typed with the keyboard (Cyrillic keys and Latin
 # look-alikes); "Проверка" colouring exactly the wrong cells of its crossword purple; a tile's tooltip;
 # "Очистка" emptying and uncolouring both; "Выход" ending the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 
 face=212,208,200    # clBtnFace
 blue=185,209,234    # clGradientActiveCaption, crossword 1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # crossword under strace while a child opens crossword 1, types into its cells, checks it and
 # closes the window: no network, nothing written, nothing started.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/privacy.bash"
 start_desktop
 start_traced "$1"

@@ -2,7 +2,7 @@
 # devices on a high-density screen: the window at the desktop's scale 1 and 2, twice as large with its
 # layout the same, and the edges of every vector picture and of the Exit button's glyph as sharp at
 # scale 2 as at scale 1. (The keyboard is a photograph: it has no sharper pixels to show.)
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/hidpi.bash"
 BINARY=$1
 start_desktop 2560x1600

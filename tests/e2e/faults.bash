@@ -1,5 +1,5 @@
 # How a program meets faults of its platform, shared by the <program>_faults.sh tests (sourced after
-# lib.sh): no fonts at all, none of the fonts it asks for, SIGTERM, and the X server going away.
+# lib.bash): no fonts at all, none of the fonts it asks for, SIGTERM, and the X server going away.
 #
 # With no font at all (fontconfig pointed at an empty directory) the program must still start, draw
 # its window, its texts in the DejaVu Sans compiled into it, and end when asked. With only a font of the desktop's own and

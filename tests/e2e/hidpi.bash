@@ -1,4 +1,4 @@
-# High-density screens, for the <program>_hidpi.sh tests (sourced after lib.sh and start_desktop on a
+# High-density screens, for the <program>_hidpi.sh tests (sourced after lib.bash and start_desktop on a
 # screen large enough for the window at twice its size): the program shot at the desktop's scale 1
 # and 2 (QT_SCALE_FACTOR), and the two shots compared: the layout the same at twice the size, and the
 # edges of every picture as sharp, in device pixels, as at scale 1 (a picture drawn at scale 1 and

@@ -2,7 +2,7 @@
 # shipyard on a real X server: the window opens maximized on its sky-blue ground, the mast follows a
 # held pointer smoothly and a circle in jumps, all nine parts are dragged together into a ship (its
 # screenshot is kept as shipyard-assembled.png), and "выход" ends the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 start_desktop
 start_app "$1"
 use_window "$(visible_window)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # shipyard under strace while a child drags the mast and a circle about and leaves: no network,
 # nothing written, nothing started.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/privacy.bash"
 start_desktop
 start_traced "$1"

@@ -2,7 +2,7 @@
 # wordmaker on a real X server: the window opens maximized, tiles dragged with the button held land
 # with their top-left corner 50 pixels up and left of the pointer, Esc ends a drag where it is,
 # "СЛОВО" shows the word and lists it, "НОВОЕ СЛОВО" puts the tiles back, "ВЫХОД" ends the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 start_desktop
 start_app "$1"
 use_window "$(visible_window)"

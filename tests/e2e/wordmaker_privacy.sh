@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # wordmaker under strace while a child drags two tiles, shows the word, types into the word list and
 # leaves: no network, nothing written, nothing started.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/privacy.bash"
 start_desktop
 start_traced "$1"

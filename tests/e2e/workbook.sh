@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # workbook on a real X server: screen 1 centred and solved, a wrong Done on screen 2 cleared about
 # two seconds later, the jump bar leaving exactly one window visible, Exit ending the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 start_desktop
 start_app "$1"
 

@@ -2,7 +2,7 @@
 # workbook on a real X server: screens 4 to 9 solved by clicks at the layout's coordinates, the
 # figure grids by clicking their slots, the comparison screens by clicking the sign button, each
 # with its purple verdict; screen 4's verdict goes two seconds later; Exit ends the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 start_desktop
 start_app "$1"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # workbook under strace while a child solves screen 1, goes on to screen 2, answers it wrong, jumps
 # about and leaves: no network, nothing written, nothing started.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/privacy.bash"
 start_desktop
 start_traced "$1"

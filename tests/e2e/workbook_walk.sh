@@ -2,7 +2,7 @@
 # workbook played through as a child plays it: each of the ten screens solved by clicks at the
 # layout's coordinates, Next to the following screen, and Exit at the end. A screenshot of every
 # solved screen is kept as $E2E_SHOTS/workbook-screen<N>.png.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 
 # Client sizes of screens 1..10: how the walk knows which screen it is on.
 sizes=(- 385x289 577x458 550x369 537x361 542x362 538x361 577x297 573x298 574x297 774x413)
