@@ -18,7 +18,7 @@ check_click_to_remove() {
   local pictures=("$@") p name l t w h role drawn total round fl ft
 
   start_app "$BINARY"
-  use_window "$(visible_window)"
+  wait_window
   [ "$W" = "$cw" ] && [ "$H" = "$ch" ] || fail "$program: client area is ${W}x${H}, not ${cw}x${ch}"
   # The window manager's frame around the client area: left, right, top, bottom.
   local extents frame_x frame_y

@@ -46,7 +46,7 @@ check_faults() {
   # No font at all: it starts and draws its window, its texts in the DejaVu Sans compiled into it.
   FONTCONFIG_FILE=$(font_config none "$E2E_TMP/no-fonts") start_app "$binary"
   mkdir -p "$E2E_TMP/no-fonts"
-  use_window "$(visible_window)"
+  wait_window
   pixels=$(drawn)
   [ "$pixels" -gt 500 ] || fail "$program draws nothing with no fonts ($pixels pixels)"
   import -window "$WIN" "$E2E_SHOTS/$program-no-fonts.png"
@@ -56,7 +56,7 @@ check_faults() {
   # None of the faces it asks for, only the desktop's DejaVu: it starts, draws, and its texts come out.
   dejavu=$(dirname "$(fc-match -f '%{file}' 'DejaVu Sans')")
   FONTCONFIG_FILE=$(font_config dejavu "$dejavu") start_app "$binary"
-  use_window "$(visible_window)"
+  wait_window
   pixels=$(drawn)
   [ "$pixels" -gt 500 ] || fail "$program draws nothing with DejaVu alone ($pixels pixels)"
   import -window "$WIN" "$E2E_SHOTS/$program-dejavu-only.png"
@@ -67,7 +67,7 @@ check_faults() {
 
   # The X server goes away: the program ends by itself, with an error status, and does not hang.
   start_app "$binary"
-  use_window "$(visible_window)"
+  wait_window
   kill -KILL "${_pids[0]}" # Xvfb, the first process start_desktop started
   wait_exit
   [ "$APP_STATUS" != 0 ] || fail "$program ended with status 0 when the X server went away"

@@ -5,18 +5,16 @@
 # enlarged would have edges about three pixels wide).
 
 # Starts the program at the scale, runs the command given (with S set to the scale) to bring it to
-# what is to be shot, shoots the current window (W x H) to the file and ends the program.
+# what is to be shot (and to wait until it shows), shoots the current window (W x H) to the file and ends the program.
 shoot_at_scale() { # scale file [command...]
   local file=$2
   S=$1
   shift 2
   QT_SCALE_FACTOR=$S start_app "$BINARY"
-  use_window "$(visible_window)"
+  wait_window
   if [ $# -gt 0 ]; then "$@"; fi
-  sleep 0.3
   import -window "$WIN" "$file"
-  kill "$APP_PID"
-  wait "$APP_PID" 2>/dev/null || true
+  _stop "$APP_PID"
 }
 
 # Whether the region (left top width height, in the layout's pixels) shows the same at scale 2 as at

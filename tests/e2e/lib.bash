@@ -15,6 +15,7 @@ E2E_WAIT=${E2E_WAIT:-10}         # seconds to wait for what a click or a key is 
 WINDOW_WAIT=${WINDOW_WAIT:-20}   # seconds to wait for a program's window (it may build a font cache)
 X_TIMEOUT=${X_TIMEOUT:-10}       # seconds one call to the X server may take
 _pids=()
+_not_window=
 _main=$BASHPID
 
 # Ends the whole test, even from a subshell (a pipeline or a command substitution): the test's own
@@ -175,7 +176,7 @@ _report_windows() {
 
 _one_window() {
   _visible
-  [ "${#VISIBLE[@]}" = 1 ] && return 0
+  [ "${#VISIBLE[@]}" = 1 ] && [ "${VISIBLE[0]}" != "${_not_window:-}" ] && return 0
   _alive "$APP_PID" || { _report_windows; fail "the program (pid $APP_PID) ended before it showed one window"; }
   return 1
 }
@@ -186,11 +187,19 @@ wait_window() {
   local seconds=${1:-$WINDOW_WAIT}
   await "$seconds" _one_window || {
     _report_windows
-    fail "no single visible window of pid $APP_PID within $seconds s: ${#VISIBLE[@]} visible${VISIBLE:+ (${VISIBLE[*]})}"
+    fail "no single visible window of pid $APP_PID${_not_window:+ other than $_not_window} within $seconds s: ${#VISIBLE[@]} visible${VISIBLE:+ (${VISIBLE[*]})}"
   }
+  _not_window=
   use_window "${VISIBLE[0]}"
   _last_paint=
   await "$E2E_WAIT" _painted || fail "the window $WIN of pid $APP_PID showed no stable picture within $E2E_WAIT s"
+}
+
+# After a click that shows another window of the program in place of the current one: waits for
+# that one (up to E2E_WAIT seconds) as wait_window does and makes it the current window.
+next_window() {
+  _not_window=$WIN
+  wait_window "$E2E_WAIT"
 }
 
 # The program's one visible window (waits for it as wait_window does); prints its id. A failure here
@@ -264,13 +273,13 @@ drag() {
 # A screenshot of the whole screen, to the file given.
 shot() { import -window root "$1"; }
 
-# Takes screenshots to the file until the command succeeds on it (the command reads the file; it may
+# Takes screenshots to the file until the command, given the file as its first argument, succeeds (it may
 # set variables for the caller's message), up to E2E_WAIT seconds: for what a click is to show.
-# Returns the command's last status.
+# SHOT_MS is when the last screenshot was begun. Returns the command's last status.
 await_shot() { # file command...
   local file=$1
   shift
-  _shoot_and() { shot "$1" && "${@:2}"; }
+  _shoot_and() { SHOT_MS=$(now_ms) && shot "$1" && "$2" "$1" "${@:3}"; }
   await "$E2E_WAIT" _shoot_and "$file" "$@"
 }
 

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.bash"
 start_desktop
 start_app "$1"
-use_window "$(visible_window)"
+wait_window
 [ "$W" -ge 1020 ] && [ "$H" -ge 700 ] || fail "the window is not maximized: client area ${W}x${H}"
 note "maximized: client area ${W}x${H}"
 
