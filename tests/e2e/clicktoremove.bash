@@ -48,8 +48,15 @@ check_click_to_remove() {
   [ "$(visible_count)" = 1 ] || fail "$program: $(visible_count) windows after the clicks"
 
   xdotool mousemove $((OX + W - 2)) $((OY + 2)) # the pointer off the pictures
-  sleep 0.3
-  shot "$E2E_TMP/after.png"
+  # The odd pictures gone: screenshots until their centres show the ground.
+  odd_gone() {
+    local p name l t w h role
+    for p in "${pictures[@]}"; do
+      read -r name l t w h role <<<"$p"
+      [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || return 1
+    done
+  }
+  await_shot "$E2E_TMP/after.png" odd_gone || true
   import -window "$WIN" "$E2E_SHOTS/$program-after.png"
   for p in "${pictures[@]}"; do
     read -r name l t w h role <<<"$p"

@@ -68,7 +68,7 @@ check_faults() {
   # The X server goes away: the program ends by itself, with an error status, and does not hang.
   start_app "$binary"
   wait_window
-  kill -KILL "${_pids[0]}" # Xvfb, the first process start_desktop started
+  kill -KILL "$XVFB_PID"
   wait_exit
   [ "$APP_STATUS" != 0 ] || fail "$program ended with status 0 when the X server went away"
   note "$program: the X server gone, it ends with status $APP_STATUS"
