@@ -12,7 +12,7 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
 E2E_SHOTS=${E2E_SHOTS:-$E2E_TMP}
 mkdir -p "$E2E_SHOTS"
 E2E_WAIT=${E2E_WAIT:-10}         # seconds to wait for what a click or a key is to bring about
-WINDOW_WAIT=${WINDOW_WAIT:-20}   # seconds to wait for a program's window (it may build a font cache)
+WINDOW_WAIT=${WINDOW_WAIT:-15}   # seconds to wait for a program's window (it may build a font cache)
 X_TIMEOUT=${X_TIMEOUT:-10}       # seconds one call to the X server may take
 _pids=()
 _not_window=
@@ -164,12 +164,18 @@ _painted() {
   return 1
 }
 
-# Why no window came: the program's windows, its state and its output.
+# Why no window came: the program's windows, every visible window of the display with the pid it
+# carries, and the program's output.
 _report_windows() {
   local w
-  echo "windows of pid $APP_PID:" >&2
+  echo "windows of pid $APP_PID ($(_alive "$APP_PID" && echo running || echo not running)):" >&2
   for w in $(xdotool search --pid "$APP_PID" 2>/dev/null || true); do
     echo "  $w $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')" >&2
+  done
+  echo "visible windows of the display with a pid:" >&2
+  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+    xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q ' = ' &&
+      echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null || true)\" $(xprop -id "$w" _NET_WM_PID 2>/dev/null)" >&2
   done
   _show_log "$E2E_TMP/app.log" "the program's output"
 }

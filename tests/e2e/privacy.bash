@@ -29,7 +29,7 @@ start_traced() {
   }
   # Ended before strace, which does not give way to SIGTERM while its program runs.
   _pids+=("$APP_PID")
-  WINDOW_WAIT=${TRACED_WINDOW_WAIT:-25}
+  WINDOW_WAIT=${TRACED_WINDOW_WAIT:-20}
 }
 
 # Sets APP_PID to the child of strace that runs the program's executable.
