@@ -9,7 +9,7 @@ start_accessibility_bus() {
     [ -x "$launcher" ] && break
   done
   [ -x "$launcher" ] || fail "no at-spi-bus-launcher (at-spi2-core)"
-  "$launcher" --launch-immediately </dev/null >"$E2E_TMP/a11y.log" 2>&1 &
+  "$launcher" --launch-immediately </dev/null >"$E2E_TMP/a11y.log" 2>&1 {_stderr}>&- &
   _pids+=($!)
   await 10 _a11y_bus_up || { _show_log "$E2E_TMP/a11y.log" "at-spi-bus-launcher"; fail "the accessibility bus did not answer within 10 s"; }
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -28,7 +28,7 @@ screen_reader_test() { # binary program
   start_accessibility_bus
   start_screen_reader "$2"
   start_app "$1"
-  wait_window
+  wait_mapped # the client works on the window at once
   check_with_screen_reader "$2"
   echo "$2 atspi e2e: passed"
 }
@@ -38,7 +38,7 @@ screen_reader_test() { # binary program
 # had asked for when the program started). READER_PID is the client's pid.
 start_screen_reader() { # program
   # Debian's python3, whatever other python may come first on PATH: it has python3-gi.
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$1" "$E2E_TMP/listening" </dev/null &
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$1" "$E2E_TMP/listening" </dev/null {_stderr}>&- &
   READER_PID=$!
   _pids+=("$READER_PID")
   await 20 _listening || fail "the screen reader's client did not listen within 20 s"

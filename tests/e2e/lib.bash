@@ -17,11 +17,14 @@ X_TIMEOUT=${X_TIMEOUT:-10}       # seconds one call to the X server may take
 _pids=()
 _not_window=
 _main=$BASHPID
+# The test's own error output, for messages that no redirection may swallow; closed for the
+# processes the tests start (see start_app), which must not hold the output of the test open.
+exec {_stderr}>&2
 
 # Ends the whole test, even from a subshell (a pipeline or a command substitution): the test's own
 # shell is told by SIGUSR1 and exits too.
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL: $*" >&"$_stderr"
   if [ "$BASHPID" != "$_main" ]; then kill -USR1 "$_main" 2>/dev/null || true; fi
   exit 1
 }
@@ -86,8 +89,8 @@ import() { _bounded import "$@"; }
 # The last lines of a log, indented, to the error output.
 _show_log() { # file what
   [ -s "$1" ] || return 0
-  echo "$2:" >&2
-  tail -n 20 "$1" | sed 's/^/  /' >&2
+  echo "$2:" >&"$_stderr"
+  tail -n 20 "$1" | sed 's/^/  /' >&"$_stderr"
 }
 
 _display_up() { [ -s "$E2E_TMP/display" ] && DISPLAY=":$(head -n 1 "$E2E_TMP/display")" xdpyinfo >/dev/null 2>&1; }
@@ -100,7 +103,7 @@ _wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id
 # Whether openbox maps a window of ours: a small probe window, shown through it.
 _wm_maps() {
   local probe mapped=1
-  xev -name e2e-probe -geometry 10x10+0+0 </dev/null >/dev/null 2>&1 &
+  xev -name e2e-probe -geometry 10x10+0+0 </dev/null >/dev/null 2>&1 {_stderr}>&- &
   probe=$!
   await 2 _probe_viewable && mapped=0
   kill "$probe" 2>/dev/null || true
@@ -113,7 +116,7 @@ _probe_viewable() { [ -n "$(xdotool search --onlyvisible --name '^e2e-probe$' 2>
 start_desktop() {
   local size=${1:-1280x1024}
   exec 3>"$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset </dev/null >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset </dev/null >"$E2E_TMP/xvfb.log" 2>&1 {_stderr}>&- &
   XVFB_PID=$!
   _pids+=("$XVFB_PID")
   exec 3>&-
@@ -121,7 +124,7 @@ start_desktop() {
   export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
 
   dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$E2E_TMP/bus" 5>"$E2E_TMP/bus.pid" \
-    </dev/null >/dev/null 2>"$E2E_TMP/bus.log" || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not start"; }
+    </dev/null >/dev/null 2>"$E2E_TMP/bus.log" {_stderr}>&- || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not start"; }
   [ -s "$E2E_TMP/bus.pid" ] && _pids+=("$(head -n 1 "$E2E_TMP/bus.pid")")
   await 10 _bus_up || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not answer within 10 s"; }
   export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
@@ -129,7 +132,7 @@ start_desktop() {
   # openbox with its own settings and nothing started at its start
   mkdir -p "$E2E_TMP/config/openbox"
   : >"$E2E_TMP/config/openbox/autostart"
-  XDG_CONFIG_HOME="$E2E_TMP/config" openbox --sm-disable </dev/null >"$E2E_TMP/openbox.log" 2>&1 &
+  XDG_CONFIG_HOME="$E2E_TMP/config" openbox --sm-disable </dev/null >"$E2E_TMP/openbox.log" 2>&1 {_stderr}>&- &
   _pids+=($!)
   await 10 _wm_up || { _show_log "$E2E_TMP/openbox.log" "openbox's log"; fail "openbox did not take the screen within 10 s"; }
   await 10 _wm_maps || { _show_log "$E2E_TMP/openbox.log" "openbox's log"; fail "openbox mapped no window within 10 s"; }
@@ -141,7 +144,7 @@ start_desktop() {
 
 # Starts a program; APP_PID is its pid.
 start_app() {
-  "$@" </dev/null >"$E2E_TMP/app.log" 2>&1 &
+  "$@" </dev/null >"$E2E_TMP/app.log" 2>&1 {_stderr}>&- &
   APP_PID=$!
   _pids+=("$APP_PID")
 }
@@ -156,6 +159,7 @@ _visible() { mapfile -t VISIBLE < <(visible_windows); }
 
 # Whether a window shows what it drew: more than one colour, the same in two shots in a row.
 _painted() {
+  _alive "$APP_PID" || fail "the program (pid $APP_PID) ended while its window was being painted"
   import -window "$WIN" "$E2E_TMP/paint.png" 2>/dev/null || return 1
   local now
   now=$(convert "$E2E_TMP/paint.png" -format '%k %#' info: 2>/dev/null) || return 1
@@ -168,14 +172,14 @@ _painted() {
 # carries, and the program's output.
 _report_windows() {
   local w
-  echo "windows of pid $APP_PID ($(_alive "$APP_PID" && echo running || echo not running)):" >&2
+  echo "windows of pid $APP_PID ($(_alive "$APP_PID" && echo running || echo not running)):" >&"$_stderr"
   for w in $(xdotool search --pid "$APP_PID" 2>/dev/null || true); do
-    echo "  $w $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')" >&2
+    echo "  $w $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')" >&"$_stderr"
   done
-  echo "visible windows of the display with a pid:" >&2
+  echo "visible windows of the display with a pid:" >&"$_stderr"
   for w in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
     xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q ' = ' &&
-      echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null || true)\" $(xprop -id "$w" _NET_WM_PID 2>/dev/null)" >&2
+      echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null || true)\" $(xprop -id "$w" _NET_WM_PID 2>/dev/null)" >&"$_stderr"
   done
   _show_log "$E2E_TMP/app.log" "the program's output"
 }
@@ -190,6 +194,13 @@ _one_window() {
 # Waits (up to WINDOW_WAIT seconds, or the seconds given) for the program's one visible window and
 # its first paint, and makes it the current window: WIN, OX, OY, W, H.
 wait_window() {
+  wait_mapped "$@"
+  _last_paint=
+  await "$E2E_WAIT" _painted || fail "the window $WIN of pid $APP_PID showed no stable picture within $E2E_WAIT s"
+}
+
+# As wait_window, but without waiting for the paint: for a window that something else works on at once.
+wait_mapped() {
   local seconds=${1:-$WINDOW_WAIT}
   await "$seconds" _one_window || {
     _report_windows
@@ -197,8 +208,6 @@ wait_window() {
   }
   _not_window=
   use_window "${VISIBLE[0]}"
-  _last_paint=
-  await "$E2E_WAIT" _painted || fail "the window $WIN of pid $APP_PID showed no stable picture within $E2E_WAIT s"
 }
 
 # After a click that shows another window of the program in place of the current one: waits for
@@ -211,7 +220,7 @@ next_window() {
 # The program's one visible window (waits for it as wait_window does); prints its id. A failure here
 # ends the test even inside "$(...)".
 visible_window() {
-  wait_window "$@" >&2
+  wait_window "$@" >&"$_stderr"
   echo "$WIN"
 }
 

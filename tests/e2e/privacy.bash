@@ -19,7 +19,7 @@ start_traced() {
   # LeakSanitizer cannot run under a tracer: in a sanitizer build the other tests look for leaks.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     strace -f -ff -qq -s 1024 -e trace="$TRACE_CALLS" -o "$E2E_TMP/trace/t" "$@" \
-    </dev/null >"$E2E_TMP/app.log" 2>&1 &
+    </dev/null >"$E2E_TMP/app.log" 2>&1 {_stderr}>&- &
   TRACE_PID=$!
   _pids+=("$TRACE_PID")
   APP_PID=
