@@ -39,6 +39,18 @@ _alive() {
   [ "${stat:0:1}" != Z ]
 }
 
+# How a process is: "running", "stopped" (by a signal or a tracer) or "not running".
+_state() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || { echo "not running"; return; }
+  stat=${stat##*) }
+  case ${stat:0:1} in
+  Z) echo "not running" ;;
+  T | t) echo "stopped" ;;
+  *) echo "running" ;;
+  esac
+}
+
 # Ends a process: SIGTERM, then SIGKILL if it is still there after two seconds.
 _stop() {
   local pid=$1 i
@@ -172,7 +184,7 @@ _painted() {
 # carries, and the program's output.
 _report_windows() {
   local w
-  echo "windows of pid $APP_PID ($(_alive "$APP_PID" && echo running || echo not running)):" >&"$_stderr"
+  echo "windows of pid $APP_PID ($(_state "$APP_PID")):" >&"$_stderr"
   for w in $(xdotool search --pid "$APP_PID" 2>/dev/null || true); do
     echo "  $w $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')" >&"$_stderr"
   done
