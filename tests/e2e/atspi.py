@@ -2,9 +2,12 @@
 role and name, presses them through their actions and reads what they say. Started by the
 <program>_atspi.sh tests with Debian's own python3 (python3-gi, gir1.2-atspi-2.0):
 
-    atspi.py <program>
+    atspi.py <program> <file>
 
-Every check prints a line; the first that fails ends the client with status 1.
+It listens for the announcements first and makes the file once it does: the program is to be started
+after that, since Qt's bridge sends only the kinds of event that listeners had asked the registry for
+when the program started. Every check prints a line; the first that fails ends the client with
+status 1.
 """
 import sys
 import time
@@ -14,12 +17,13 @@ from collections import Counter
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, GLib, GObject  # noqa: E402
 
 # PyGObject calls the action and text interfaces of an accessible by their older names.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 WAIT = 10.0  # seconds to wait for anything the program is asked to do
+START_WAIT = 30.0  # seconds to wait for the program to come on the bus (it starts after the client)
 STEP = 0.05
 
 
@@ -39,14 +43,16 @@ def pump():
         context.iteration(False)
 
 
-def wait_for(what, probe):
-    deadline = time.monotonic() + WAIT
+def wait_for(what, probe, seconds=WAIT, fatal=True):
+    deadline = time.monotonic() + seconds
     while True:
         pump()
         found = probe()
         if found:
             return found
         if time.monotonic() > deadline:
+            if not fatal:
+                return None
             fail("waited in vain for " + what)
         time.sleep(STEP)
 
@@ -60,7 +66,7 @@ def the_application(program):
                 return app
         return None
 
-    return wait_for("the application " + program + " on the accessibility bus", probe)
+    return wait_for("the application " + program + " on the accessibility bus", probe, START_WAIT)
 
 
 def showing(node):
@@ -141,7 +147,8 @@ def gone(node):
 
 
 class NameChanges:
-    """The accessible names that controls announce as they change."""
+    """The accessible names that controls announce as they change. An event carries the new name, or
+    (Qt's bridge) the accessible whose name changed: then its name is read as the event comes in."""
 
     def __init__(self):
         self.names = []
@@ -149,7 +156,12 @@ class NameChanges:
         self.listener.register("object:property-change:accessible-name")
 
     def _heard(self, event):
-        self.names.append(event.source.get_name())
+        value = event.any_data
+        if isinstance(value, GObject.Value):
+            value = value.get_value()
+        if isinstance(value, Atspi.Accessible):
+            value = value.get_name()
+        self.names.append(value)
 
     def forget(self):
         pump()
@@ -157,7 +169,8 @@ class NameChanges:
 
     def heard(self, name):
         """Whether name was announced since the last forget()."""
-        return wait_for("the announcement " + repr(name), lambda: name in self.names)
+        if not wait_for("the announcement " + repr(name), lambda: name in self.names, fatal=False):
+            fail("waited in vain for the announcement %r; heard %r" % (name, self.names))
 
 
 # --- workbook -------------------------------------------------------------------------------
@@ -215,7 +228,7 @@ def jump(screen, n):
 
 
 def workbook(app):
-    changes = NameChanges()
+    changes = CHANGES
     screen = window(app, "Задание 1")
     expect_all(screen, "screen 1", frame_controls(1) + puzzle_controls(1))
     find(screen, "label", "", "Ответ")
@@ -356,8 +369,16 @@ PROGRAMS = {
 }
 
 
+CHANGES = None
+
+
 def main():
-    program = sys.argv[1]
+    global CHANGES
+    program, listening = sys.argv[1], sys.argv[2]
+    CHANGES = NameChanges()
+    # A call the registry answers after it has taken the listener: then the program may start.
+    Atspi.get_desktop(0).get_child_count()
+    open(listening, "w").close()
     app = the_application(program)
     PROGRAMS[program](app)
     note(program + ": done")

@@ -1,5 +1,5 @@
 # The click-to-remove screen on a real X server, shared by devices.sh and journey.sh (sourced after
-# lib.sh). A picture is "name left top width height odd|fitting".
+# lib.bash). A picture is "name left top width height odd|fitting".
 
 # How many pixels of a layout rectangle show something other than the window's ground colour "r,g,b"
 # (client coordinates: left top width height).
@@ -18,7 +18,7 @@ check_click_to_remove() {
   local pictures=("$@") p name l t w h role drawn total round fl ft
 
   start_app "$BINARY"
-  use_window "$(visible_window)"
+  wait_window
   [ "$W" = "$cw" ] && [ "$H" = "$ch" ] || fail "$program: client area is ${W}x${H}, not ${cw}x${ch}"
   # The window manager's frame around the client area: left, right, top, bottom.
   local extents frame_x frame_y
@@ -48,8 +48,15 @@ check_click_to_remove() {
   [ "$(visible_count)" = 1 ] || fail "$program: $(visible_count) windows after the clicks"
 
   xdotool mousemove $((OX + W - 2)) $((OY + 2)) # the pointer off the pictures
-  sleep 0.3
-  shot "$E2E_TMP/after.png"
+  # The odd pictures gone: screenshots until their centres show the ground.
+  odd_gone() {
+    local p name l t w h role
+    for p in "${pictures[@]}"; do
+      read -r name l t w h role <<<"$p"
+      [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || return 1
+    done
+  }
+  await_shot "$E2E_TMP/after.png" odd_gone || true
   import -window "$WIN" "$E2E_SHOTS/$program-after.png"
   for p in "${pictures[@]}"; do
     read -r name l t w h role <<<"$p"

@@ -3,7 +3,7 @@
 # crosswords chosen from the menu; letters typed with the keyboard (Cyrillic keys and Latin
 # look-alikes); "Проверка" colouring exactly the wrong cells of its crossword purple; a tile's tooltip;
 # "Очистка" emptying and uncolouring both; "Выход" ending the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 
 face=212,208,200    # clBtnFace
 blue=185,209,234    # clGradientActiveCaption, crossword 1
@@ -17,7 +17,7 @@ start_desktop
 # Cyrillic keysym on the key that carries it in the Russian layout.
 setxkbmap -layout us,ru
 start_app "$1"
-use_window "$(visible_window)"
+wait_window
 [ "$W" = 688 ] && [ "$H" = 448 ] || fail "the window's inside is ${W}x${H}, not 688x448 (outer 696 x 475)"
 [ $((OX >= 179 && OX <= 190 && OY >= 168 && OY <= 200)) = 1 ] || fail "the window is not at 179,168: inside at $OX,$OY"
 note "window at $OX,$OY, ${W}x${H}"
@@ -49,73 +49,80 @@ cell_colour() {
   elif [ "$(count_colour "$1" "$purple" "$l" "$t" 10 24)" -gt 150 ]; then echo purple
   else echo other; fi
 }
-expect_cells() { # file colour left,top ...
-  local file=$1 colour=$2 at; shift 2
+# Whether the cells are all of the colour; if not, `wrong` says the first that is not.
+cells_are() { # file colour left,top ...
+  local file=$1 colour=$2 at got; shift 2
   for at in "$@"; do
-    [ "$(cell_colour "$file" ${at/,/ })" = "$colour" ] || fail "the cell at $at is $(cell_colour "$file" ${at/,/ }), not $colour ($file)"
+    got=$(cell_colour "$file" ${at/,/ })
+    [ "$got" = "$colour" ] || { wrong="the cell at $at is $got, not $colour ($file)"; return 1; }
   done
 }
+expect_cells() { cells_are "$@" || fail "$wrong"; }
+# The white and the purple cells of a check, on screenshots taken until they show.
+cells_checked() { # file "white cells" "purple cells"
+  await_shot "$1" both_colours "$2" "$3" || fail "$wrong"
+}
+both_colours() { cells_are "$1" white $2 && cells_are "$1" purple $3; }
 type_key() { xdotool key "$1"; sleep 0.1; }
 
 # Crossword 1: К Л from Cyrillic keys, "a" the Latin look-alike of А, a wrong "x" for В.
 menu 0
-shot "$E2E_TMP/one.png"
 # The client area begins below the bar: crossword 1's face begins 9 pixels lower (top 8, bevel 1).
-M=-1
-for y in $(seq 0 60); do [ "$(pixel "$E2E_TMP/one.png" 100 "$y")" = "$blue" ] && { M=$((y - 9)); break; }; done
-[ "$M" -gt 0 ] || fail "Кроссворд №1 is not shown"
+find_face() {
+  local y
+  M=-1
+  for y in $(seq 0 60); do [ "$(pixel "$1" 100 "$y")" = "$blue" ] && { M=$((y - 9)); break; }; done
+  [ "$M" -gt 0 ]
+}
+await_shot "$E2E_TMP/one.png" find_face || fail "Кроссворд №1 is not shown"
 note "crossword 1 shown; the client area begins at y=$M"
 cell_at 352 72;  type_key Cyrillic_KA
 cell_at 352 104; type_key Cyrillic_el
 cell_at 352 136; type_key a
 cell_at 352 168; type_key x
 click_in_panel 408 296 121 41 # Проверка
-shot "$E2E_TMP/one-checked.png"
-expect_cells "$E2E_TMP/one-checked.png" white 352,72 352,104 352,136
-expect_cells "$E2E_TMP/one-checked.png" purple 352,168 384,72 480,72 192,264 352,360 320,200
+cells_checked "$E2E_TMP/one-checked.png" "352,72 352,104 352,136" "352,168 384,72 480,72 192,264 352,360 320,200"
 note "crossword 1 checked: К, л and a right, x and the empty cells purple"
 cp "$E2E_TMP/one-checked.png" "$E2E_SHOTS/crossword-1-checked.png"
 
 # A tooltip of crossword 2's tile 1, while the mouse rests on it.
 menu 1
-shot "$E2E_TMP/two.png"
-[ "$(pixel "$E2E_TMP/two.png" 60 $((M + 12)))" = "$maroon" ] || fail "Кроссворд №2 is not shown"
+two_shown() { [ "$(pixel "$1" 60 $((M + 12)))" = "$maroon" ]; }
+await_shot "$E2E_TMP/two.png" two_shown || fail "Кроссворд №2 is not shown"
 expect_cells "$E2E_TMP/two.png" white 152,56 56,88 248,216
 xdotool mousemove --sync $((OX + 56 + 152 + 16)) $((OY + M + 8 + 24 + 16))
-sleep 1.5
-shot "$E2E_TMP/tip.png"
-tip=$(count_colour "$E2E_TMP/tip.png" "$infobk" 56 "$M" 600 200)
-[ "$tip" -gt 200 ] || fail "no tooltip over tile 1 of crossword 2 ($tip pixels)"
+tip_shown() { tip=$(count_colour "$1" "$infobk" 56 "$M" 600 200) && [ "$tip" -gt 200 ]; }
+await_shot "$E2E_TMP/tip.png" tip_shown || fail "no tooltip over tile 1 of crossword 2 ($tip pixels)"
 note "tile 1 of crossword 2 shows its tooltip ($tip pixels)"
 
 # Crossword 2: Ш typed, "r" the one Latin form of the last Р of МОНИТОР.
 cell_at 56 88;   type_key Cyrillic_sha
 cell_at 248 216; type_key r
 click_in_panel 352 256 105 41 # Проверка
-shot "$E2E_TMP/two-checked.png"
-expect_cells "$E2E_TMP/two-checked.png" white 56,88 248,216
-expect_cells "$E2E_TMP/two-checked.png" purple 152,56 88,88 152,280 216,216
+cells_checked "$E2E_TMP/two-checked.png" "56,88 248,216" "152,56 88,88 152,280 216,216"
 note "crossword 2 checked: Ш and r right, the empty cells purple"
 cp "$E2E_TMP/two-checked.png" "$E2E_SHOTS/crossword-2-checked.png"
 
 # Back to crossword 1: its letters and colours are as they were.
 menu 0
-shot "$E2E_TMP/one-again.png"
-expect_cells "$E2E_TMP/one-again.png" white 352,72 352,104 352,136
-expect_cells "$E2E_TMP/one-again.png" purple 352,168 384,72
+cells_checked "$E2E_TMP/one-again.png" "352,72 352,104 352,136" "352,168 384,72"
 note "crossword 1 kept its colours"
 
 # Очистка with crossword 1 shown clears both.
 menu 2
-shot "$E2E_TMP/cleared-one.png"
-expect_cells "$E2E_TMP/cleared-one.png" white 352,72 352,168 384,72 480,72 192,264 352,360 320,200
-[ "$(count_colour "$E2E_TMP/cleared-one.png" "$purple" 56 "$M" 553 401)" = 0 ] || fail "crossword 1 still shows purple after Очистка"
+cleared_one() {
+  cells_are "$1" white 352,72 352,168 384,72 480,72 192,264 352,360 320,200 &&
+    { [ "$(count_colour "$1" "$purple" 56 "$M" 553 401)" = 0 ] || { wrong="crossword 1 still shows purple after Очистка"; false; }; }
+}
+await_shot "$E2E_TMP/cleared-one.png" cleared_one || fail "$wrong"
 menu 1
-shot "$E2E_TMP/cleared-two.png"
-expect_cells "$E2E_TMP/cleared-two.png" white 56,88 248,216 152,56 88,88 152,280 216,216
-[ "$(count_colour "$E2E_TMP/cleared-two.png" "$purple" 56 "$M" 552 400)" = 0 ] || fail "crossword 2 still shows purple after Очистка"
-# the cleared cells are empty: no red letter is left in crossword 2
-[ "$(count_colour "$E2E_TMP/cleared-two.png" 255,0,0 56 $((M + 8)) 552 300)" = 0 ] || fail "crossword 2 still shows letters after Очистка"
+cleared_two() {
+  cells_are "$1" white 56,88 248,216 152,56 88,88 152,280 216,216 &&
+    { [ "$(count_colour "$1" "$purple" 56 "$M" 552 400)" = 0 ] || { wrong="crossword 2 still shows purple after Очистка"; false; }; } &&
+    # the cleared cells are empty: no red letter is left in crossword 2
+    { [ "$(count_colour "$1" 255,0,0 56 $((M + 8)) 552 300)" = 0 ] || { wrong="crossword 2 still shows letters after Очистка"; false; }; }
+}
+await_shot "$E2E_TMP/cleared-two.png" cleared_two || fail "$wrong"
 note "Очистка: both crosswords white and empty"
 
 menu 3

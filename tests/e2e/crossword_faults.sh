@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # crossword meeting faults of its platform: no fonts, none of its faces, SIGTERM, the X server going away.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/faults.bash"
 check_faults crossword "$1"
 echo "crossword faults: passed"

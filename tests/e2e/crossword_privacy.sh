@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # crossword under strace while a child opens crossword 1, types into its cells, checks it and
 # closes the window: no network, nothing written, nothing started.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/privacy.bash"
 start_desktop
 start_traced "$1"
-use_window "$(visible_window)"
+wait_window
 click_at 30 8 # "Кроссворд №1", the first item of the menu bar
 M=20          # about the menu bar's height: the cells are large enough to be hit anyway
 for cell in "352 72" "384 72" "416 72" "192 264"; do

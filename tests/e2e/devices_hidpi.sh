@@ -3,7 +3,7 @@
 # layout the same, and the edges of every vector picture and of the Exit button's glyph as sharp at
 # scale 2 as at scale 1. The keyboard is a photograph kept also at twice its pixels: at scale 2 its
 # edges are clearly sharper than those of its scale-1 pixels enlarged.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/hidpi.bash"
 BINARY=$1
 start_desktop 2560x1600

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # devices under strace while a child clicks every picture and leaves: no network, nothing written,
 # nothing started.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/privacy.bash"
 start_desktop
 start_traced "$1"
-use_window "$(visible_window)"
+wait_window
 for rect in "255 376 209 81" "471 232 137 81" "263 104 233 225" "495 328 233 209" "615 104 161 161" \
   "7 392 225 193" "39 112 193 201"; do
   click_rect $rect

@@ -1,5 +1,5 @@
 # How a program meets faults of its platform, shared by the <program>_faults.sh tests (sourced after
-# lib.sh): no fonts at all, none of the fonts it asks for, SIGTERM, and the X server going away.
+# lib.bash): no fonts at all, none of the fonts it asks for, SIGTERM, and the X server going away.
 #
 # With no font at all (fontconfig pointed at an empty directory) the program must still start, draw
 # its window, its texts in the DejaVu Sans compiled into it, and end when asked. With only a font of the desktop's own and
@@ -46,7 +46,7 @@ check_faults() {
   # No font at all: it starts and draws its window, its texts in the DejaVu Sans compiled into it.
   FONTCONFIG_FILE=$(font_config none "$E2E_TMP/no-fonts") start_app "$binary"
   mkdir -p "$E2E_TMP/no-fonts"
-  use_window "$(visible_window)"
+  wait_window
   pixels=$(drawn)
   [ "$pixels" -gt 500 ] || fail "$program draws nothing with no fonts ($pixels pixels)"
   import -window "$WIN" "$E2E_SHOTS/$program-no-fonts.png"
@@ -56,7 +56,7 @@ check_faults() {
   # None of the faces it asks for, only the desktop's DejaVu: it starts, draws, and its texts come out.
   dejavu=$(dirname "$(fc-match -f '%{file}' 'DejaVu Sans')")
   FONTCONFIG_FILE=$(font_config dejavu "$dejavu") start_app "$binary"
-  use_window "$(visible_window)"
+  wait_window
   pixels=$(drawn)
   [ "$pixels" -gt 500 ] || fail "$program draws nothing with DejaVu alone ($pixels pixels)"
   import -window "$WIN" "$E2E_SHOTS/$program-dejavu-only.png"
@@ -67,8 +67,8 @@ check_faults() {
 
   # The X server goes away: the program ends by itself, with an error status, and does not hang.
   start_app "$binary"
-  use_window "$(visible_window)"
-  kill -KILL "${_pids[0]}" # Xvfb, the first process start_desktop started
+  wait_window
+  kill -KILL "$XVFB_PID"
   wait_exit
   [ "$APP_STATUS" != 0 ] || fail "$program ended with status 0 when the X server went away"
   note "$program: the X server gone, it ends with status $APP_STATUS"

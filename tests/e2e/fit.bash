@@ -1,4 +1,4 @@
-# For the <program>_fit.sh tests (sourced after lib.sh): a program whose windows ui has scaled by S
+# For the <program>_fit.sh tests (sourced after lib.bash): a program whose windows ui has scaled by S
 # device pixels a layout pixel, driven at layout coordinates.
 
 # A layout length in device pixels, rounded.

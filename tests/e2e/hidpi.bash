@@ -1,22 +1,20 @@
-# High-density screens, for the <program>_hidpi.sh tests (sourced after lib.sh and start_desktop on a
+# High-density screens, for the <program>_hidpi.sh tests (sourced after lib.bash and start_desktop on a
 # screen large enough for the window at twice its size): the program shot at the desktop's scale 1
 # and 2 (QT_SCALE_FACTOR), and the two shots compared: the layout the same at twice the size, and the
 # edges of every picture as sharp, in device pixels, as at scale 1 (a picture drawn at scale 1 and
 # enlarged would have edges about three pixels wide).
 
 # Starts the program at the scale, runs the command given (with S set to the scale) to bring it to
-# what is to be shot, shoots the current window (W x H) to the file and ends the program.
+# what is to be shot (and to wait until it shows), shoots the current window (W x H) to the file and ends the program.
 shoot_at_scale() { # scale file [command...]
   local file=$2
   S=$1
   shift 2
   QT_SCALE_FACTOR=$S start_app "$BINARY"
-  use_window "$(visible_window)"
+  wait_window
   if [ $# -gt 0 ]; then "$@"; fi
-  sleep 0.3
   import -window "$WIN" "$file"
-  kill "$APP_PID"
-  wait "$APP_PID" 2>/dev/null || true
+  _stop "$APP_PID"
 }
 
 # Whether the region (left top width height, in the layout's pixels) shows the same at scale 2 as at

@@ -1,5 +1,5 @@
 # What a program does to the machine while a child uses it, shared by the <program>_privacy.sh tests
-# (sourced after lib.sh). The program runs its scenario under `strace -f`; then the trace must show no
+# (sourced after lib.bash). The program runs its scenario under `strace -f`; then the trace must show no
 # AF_INET or AF_INET6 socket, no file opened for writing or created, no file or folder made, renamed
 # or removed, and no program started but the program itself. A write by fontconfig into its own cache
 # is the platform's: it is reported apart and does not fail the test. So are the services the
@@ -9,27 +9,44 @@ TRACE_CALLS=socket,connect,bind,open,openat,openat2,creat,execve,execveat,mkdir,
 TRACE_CALLS+=,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate
 
 # Starts the program under strace. TRACE_PID is strace's pid; APP_PID the program's, whose windows
-# carry it.
+# carry it: the child of strace that runs the program's own executable (strace forks short-lived
+# children of its own before it starts the program). The program's first window may take longer to
+# come under the tracer.
 start_traced() {
   mkdir -p "$E2E_TMP/trace"
   _bus_children_before=$(_bus_children)
+  _traced_exe=$(readlink -f "$1")
   # LeakSanitizer cannot run under a tracer: in a sanitizer build the other tests look for leaks.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     strace -f -ff -qq -s 1024 -e trace="$TRACE_CALLS" -o "$E2E_TMP/trace/t" "$@" \
-    </dev/null >"$E2E_TMP/app.log" 2>&1 &
+    </dev/null >"$E2E_TMP/app.log" 2>&1 {_stderr}>&- &
   TRACE_PID=$!
   _pids+=("$TRACE_PID")
-  local i
   APP_PID=
-  for i in $(seq 200); do
-    APP_PID=$(pgrep -P "$TRACE_PID" | head -n 1 || true)
-    [ -n "$APP_PID" ] && break
-    sleep 0.05
-  done
-  [ -n "$APP_PID" ] || fail "the program did not start under strace"
+  await 10 _traced_program || {
+    _show_log "$E2E_TMP/app.log" "strace's output"
+    fail "no process of strace (pid $TRACE_PID) ran $_traced_exe within 10 s"
+  }
+  # Ended before strace, which does not give way to SIGTERM while its program runs.
+  _pids+=("$APP_PID")
+  WINDOW_WAIT=${TRACED_WINDOW_WAIT:-20}
 }
 
-# Waits for the traced program to end (up to 20 s); its exit status in APP_STATUS.
+# Sets APP_PID to the child of strace that runs the program's executable.
+_traced_program() {
+  local p
+  _alive "$TRACE_PID" || { _show_log "$E2E_TMP/app.log" "strace's output"; fail "strace ended before the program started"; }
+  for p in $(pgrep -P "$TRACE_PID" || true); do
+    if [ "$(readlink "/proc/$p/exe" 2>/dev/null)" = "$_traced_exe" ]; then
+      APP_PID=$p
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits for the traced program to end (up to 20 s), then strace; the program's exit status in
+# APP_STATUS.
 wait_traced() { wait_exit "$TRACE_PID" 20; }
 
 # The processes the session bus has started (services it activates), one pid a line.

@@ -2,10 +2,10 @@
 # shipyard on a real X server: the window opens maximized on its sky-blue ground, the mast follows a
 # held pointer smoothly and a circle in jumps, all nine parts are dragged together into a ship (its
 # screenshot is kept as shipyard-assembled.png), and "выход" ends the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 start_desktop
 start_app "$1"
-use_window "$(visible_window)"
+wait_window
 [ "$W" -ge 1020 ] && [ "$H" -ge 700 ] || fail "the window is not maximized: client area ${W}x${H}"
 note "maximized: client area ${W}x${H}"
 
@@ -34,13 +34,15 @@ drag 396 216 700 200 1000 300
 # A circle (o1 at 248,112): onto the ground at 1050,150 it jumps to 1000,100; stepping right, it stays
 # while the pointer is inside it and jumps again once the pointer leaves it, 7 pixels on.
 drag 276 140 1050 150 1056 150
-shot "$E2E_TMP/moved.png"
-[ "$(count_colour "$E2E_TMP/moved.png" "$maroon" 951 258 7 270)" -gt 1500 ] || fail "the mast is not at 950,250"
-[ "$(count_colour "$E2E_TMP/moved.png" "$maroon" 393 80 7 270)" = 0 ] || fail "the mast is still at its start place"
-[ "$(count_colour "$E2E_TMP/moved.png" "$blue" 1000 100 57 57)" -gt 1500 ] || fail "the circle is not at 1000,100"
+moved() {
+  [ "$(count_colour "$1" "$maroon" 951 258 7 270)" -gt 1500 ] || { wrong="the mast is not at 950,250"; return 1; }
+  [ "$(count_colour "$1" "$maroon" 393 80 7 270)" = 0 ] || { wrong="the mast is still at its start place"; return 1; }
+  [ "$(count_colour "$1" "$blue" 1000 100 57 57)" -gt 1500 ] || { wrong="the circle is not at 1000,100"; return 1; }
+}
+await_shot "$E2E_TMP/moved.png" moved || fail "$wrong"
 drag 1028 128 1050 150 1057 150
-shot "$E2E_TMP/jumped.png"
-[ "$(count_colour "$E2E_TMP/jumped.png" "$blue" 1007 100 57 57)" -gt 1500 ] || fail "the circle did not jump to 1007,100"
+jumped() { [ "$(count_colour "$1" "$blue" 1007 100 57 57)" -gt 1500 ]; }
+await_shot "$E2E_TMP/jumped.png" jumped || fail "the circle did not jump to 1007,100"
 note "the mast followed smoothly, the circle in jumps"
 
 # The ship: every part's corner 50 pixels up and left of where the pointer lets it go; the order
@@ -54,15 +56,18 @@ drag 954 394 670 322                                 # machta, the mast: 620,272
 drag 296 52 679 322                                  # flag, at the mast's top: 629,272
 jump 88 88 684 406                                   # simvol, the sun emblem: 634,356
 jump 136 304 662 350                                 # parus, the sail behind mast and emblem: 612,300
-shot "$E2E_TMP/ship.png"
+ship() {
+  local check part colour left top width height least n
+  for check in "hull $maroon 500 500 369 145 1500" "mast $maroon 621 280 7 240 1500" "flag 255,0,0 629 272 113 41 1000" \
+    "sail 255,255,255 612 300 193 241 5000" "emblem 0,0,0 634 356 97 129 300" "anchor 0,0,0 800 520 41 73 300" \
+    "o1 $blue 590 545 57 57 1500" "o2 $blue 656 545 57 57 1500" "o3 $blue 722 545 57 57 1500"; do
+    read -r part colour left top width height least <<<"$check"
+    n=$(count_colour "$1" "$colour" "$left" "$top" "$width" "$height")
+    [ "$n" -ge "$least" ] || { wrong="the $part is not in its place in the ship ($n pixels of $colour)"; return 1; }
+  done
+}
+await_shot "$E2E_TMP/ship.png" ship || fail "$wrong"
 import -window "$WIN" "$E2E_SHOTS/shipyard-assembled.png"
-for check in "hull $maroon 500 500 369 145 1500" "mast $maroon 621 280 7 240 1500" "flag 255,0,0 629 272 113 41 1000" \
-  "sail 255,255,255 612 300 193 241 5000" "emblem 0,0,0 634 356 97 129 300" "anchor 0,0,0 800 520 41 73 300" \
-  "o1 $blue 590 545 57 57 1500" "o2 $blue 656 545 57 57 1500" "o3 $blue 722 545 57 57 1500"; do
-  read -r part colour left top width height least <<<"$check"
-  n=$(count_colour "$E2E_TMP/ship.png" "$colour" "$left" "$top" "$width" "$height")
-  [ "$n" -ge "$least" ] || fail "the $part is not in its place in the ship ($n pixels of $colour)"
-done
 note "the nine parts make a ship"
 
 click_rect 912 652 105 45 # выход

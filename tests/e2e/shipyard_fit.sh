@@ -2,12 +2,12 @@
 # shipyard on a 1280 x 1024 screen that the desktop scales to 1.5: its layout (1017 x 697) is wider
 # than the maximized window, so ui shrinks the windows by 0.83, to 1.245 device pixels a layout
 # pixel; the mast still follows the pointer, and "выход", inside the window, ends the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
 SW=1280 SH=1024 S=1.245
 start_desktop ${SW}x$SH
 QT_SCALE_FACTOR=1.5 start_app "$1"
-use_window "$(visible_window)"
+wait_window
 [ "$W" = $SW ] && [ "$H" -ge 950 ] || fail "the window is not maximized: client area ${W}x$H"
 [ "$W" -ge "$(scaled 1017)" ] || fail "the layout ($(scaled 1017) pixels across) is cut by the window (${W})"
 note "maximized: client area ${W}x$H holds the layout, $(scaled 1017) pixels across"

@@ -2,7 +2,7 @@
 # shipyard on a high-density screen: the maximized window at the desktop's scale 1 and 2, its layout
 # the same at twice the size, the shapes' one-pixel outlines two device pixels wide, and the edges of
 # every ship picture as sharp at scale 2 as at scale 1.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/hidpi.bash"
 BINARY=$1
 start_desktop 2560x1600

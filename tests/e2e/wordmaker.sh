@@ -2,10 +2,10 @@
 # wordmaker on a real X server: the window opens maximized, tiles dragged with the button held land
 # with their top-left corner 50 pixels up and left of the pointer, Esc ends a drag where it is,
 # "СЛОВО" shows the word and lists it, "НОВОЕ СЛОВО" puts the tiles back, "ВЫХОД" ends the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 start_desktop
 start_app "$1"
-use_window "$(visible_window)"
+wait_window
 [ "$W" -ge 1000 ] && [ "$H" -ge 700 ] || fail "the window is not maximized: client area ${W}x${H}"
 note "maximized: client area ${W}x${H}"
 
@@ -27,29 +27,36 @@ xdotool mousemove --sync $((OX + 480)) $((OY + 270)) # the button is still held,
 sleep 0.1
 release
 
-shot "$E2E_TMP/dragged.png"
-[ "$(count_colour "$E2E_TMP/dragged.png" "$green" 250 210 49 49)" -gt 1500 ] || fail "Л is not at 250,210"
-[ "$(count_colour "$E2E_TMP/dragged.png" "$ground" 137 137 47 47)" -gt 1500 ] || fail "Л's place in the row is not empty"
-[ "$(count_colour "$E2E_TMP/dragged.png" "$blue" 550 210 49 49)" -gt 1000 ] || fail "Я is not at 550,210"
-[ "$(count_colour "$E2E_TMP/dragged.png" "128,0,128" 370 210 49 49)" -gt 1500 ] || fail "О is not at 370,210 after Esc"
+dragged() {
+  [ "$(count_colour "$1" "$green" 250 210 49 49)" -gt 1500 ] || { wrong="Л is not at 250,210"; return 1; }
+  [ "$(count_colour "$1" "$ground" 137 137 47 47)" -gt 1500 ] || { wrong="Л's place in the row is not empty"; return 1; }
+  [ "$(count_colour "$1" "$blue" 550 210 49 49)" -gt 1000 ] || { wrong="Я is not at 550,210"; return 1; }
+  [ "$(count_colour "$1" "128,0,128" 370 210 49 49)" -gt 1500 ] || { wrong="О is not at 370,210 after Esc"; return 1; }
+}
+await_shot "$E2E_TMP/dragged.png" dragged || fail "$wrong"
 note "tiles dragged to their places; Esc left О where it was"
 
 click_rect 121 384 81 41 # СЛОВО
-shot "$E2E_TMP/word.png"
-label=$(count_colour "$E2E_TMP/word.png" "$blue" 257 392 120 40)
+word_shown() {
+  label=$(count_colour "$1" "$blue" 257 392 120 40)
+  line1=$(count_colour "$1" "$blue" 628 374 250 14)
+  line2=$(count_colour "$1" "$blue" 628 390 250 16)
+  [ "$label" -gt 30 ] && [ "$line1" = 0 ] && [ "$line2" -gt 20 ]
+}
+await_shot "$E2E_TMP/word.png" word_shown || true
 [ "$label" -gt 30 ] || fail "the word label shows nothing ($label blue pixels)"
-line1=$(count_colour "$E2E_TMP/word.png" "$blue" 628 374 250 14)
-line2=$(count_colour "$E2E_TMP/word.png" "$blue" 628 390 250 16)
 [ "$line1" = 0 ] && [ "$line2" -gt 20 ] || fail "the word is not on the list's second line ($line1, $line2 blue pixels)"
 note "СЛОВО: the label shows the word ($label blue pixels), the list has it on line 2"
 import -window "$WIN" "$E2E_SHOTS/wordmaker-word.png"
 
 click_rect 449 376 137 41 # НОВОЕ СЛОВО
-shot "$E2E_TMP/new.png"
-[ "$(count_colour "$E2E_TMP/new.png" "$green" 136 136 49 49)" -gt 1500 ] || fail "Л is not back in the row"
-[ "$(count_colour "$E2E_TMP/new.png" "$blue" 904 136 49 49)" -gt 1000 ] || fail "Я is not back in the row"
-[ "$(count_colour "$E2E_TMP/new.png" "$blue" 257 392 120 40)" = 0 ] || fail "the word label is not empty"
-[ "$(count_colour "$E2E_TMP/new.png" "$blue" 628 390 250 16)" -gt 20 ] || fail "the list lost its word"
+new_word() {
+  [ "$(count_colour "$1" "$green" 136 136 49 49)" -gt 1500 ] || { wrong="Л is not back in the row"; return 1; }
+  [ "$(count_colour "$1" "$blue" 904 136 49 49)" -gt 1000 ] || { wrong="Я is not back in the row"; return 1; }
+  [ "$(count_colour "$1" "$blue" 257 392 120 40)" = 0 ] || { wrong="the word label is not empty"; return 1; }
+  [ "$(count_colour "$1" "$blue" 628 390 250 16)" -gt 20 ] || { wrong="the list lost its word"; return 1; }
+}
+await_shot "$E2E_TMP/new.png" new_word || fail "$wrong"
 note "НОВОЕ СЛОВО: tiles back, label empty, list kept"
 
 click_rect 800 592 89 41 # ВЫХОД

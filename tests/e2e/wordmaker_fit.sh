@@ -3,12 +3,12 @@
 # would reach past the foot of the maximized window, so ui shrinks the windows by 0.88, to 1.32 device
 # pixels a layout pixel. A tile's drag lands 50 layout pixels up and left of the pointer and appends
 # its letter to the word that "СЛОВО" shows; "ВЫХОД", inside the window, ends the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
 SW=1280 SH=1024 S=1.32
 start_desktop ${SW}x$SH
 QT_SCALE_FACTOR=1.5 start_app "$1"
-use_window "$(visible_window)"
+wait_window
 [ "$W" = $SW ] && [ "$H" -ge 950 ] || fail "the window is not maximized: client area ${W}x$H"
 [ "$H" -ge "$(scaled 633)" ] || fail "the layout ($(scaled 633) pixels down) is cut by the window (${H})"
 note "maximized: client area ${W}x$H holds the layout, $(scaled 633) pixels down"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # wordmaker under strace while a child drags two tiles, shows the word, types into the word list and
 # leaves: no network, nothing written, nothing started.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/privacy.bash"
 start_desktop
 start_traced "$1"
-use_window "$(visible_window)"
+wait_window
 drag 160 160 300 260 # Л
 drag 96 160 360 260  # А
 click_rect 121 384 81 41 # СЛОВО

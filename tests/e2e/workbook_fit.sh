@@ -2,7 +2,7 @@
 # workbook on a netbook's screen of 1024 x 600, where its windows fit as they are: screen 1 solved by
 # clicks; and with --large on a whiteboard of 1920 x 1080: every screen grown to 2.29 times its size
 # (screen 2, the tallest, fills the height), inside the screen, screen 1 solved by clicks there too.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
 BINARY=$1
 
@@ -20,7 +20,7 @@ solve_screen1() { # what
 SW=1024 SH=600 S=1
 start_desktop ${SW}x$SH
 start_app "$BINARY"
-use_window "$(visible_window)"
+wait_window
 [ "$W" = 385 ] && [ "$H" = 289 ] || fail "1024x600: screen 1's client area is ${W}x$H"
 inside_screen "1024x600: screen 1"
 solve_screen1 "1024x600"
@@ -30,26 +30,26 @@ wait_exit
 [ "$APP_STATUS" = 0 ] || fail "1024x600: Выход ended the program with status $APP_STATUS"
 note "1024x600: Выход: status 0"
 
-for p in "${_pids[@]}"; do kill "$p" 2>/dev/null || true; done
-for p in "${_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+# a desktop of another size: the first one's processes end, the latest started first
+for ((i = ${#_pids[@]} - 1; i >= 0; i--)); do _stop "${_pids[i]}"; done
 _pids=()
 
 SW=1920 SH=1080 S=2.29
 start_desktop ${SW}x$SH
 start_app "$BINARY" --large
-use_window "$(visible_window)"
+wait_window
 [ "$W" = "$(scaled 385)" ] && [ "$H" = "$(scaled 289)" ] ||
   fail "--large: screen 1's client area is ${W}x$H, not $(scaled 385)x$(scaled 289)"
 inside_screen "--large: screen 1"
 solve_screen1 "--large"
 import -window root "$E2E_SHOTS/workbook-large-1920x1080.png"
 click_scaled 216 256 89 33 # Дальше>>
-use_window "$(visible_window)"
+next_window
 [ "$W" = "$(scaled 577)" ] && [ "$H" = "$(scaled 458)" ] ||
   fail "--large: screen 2's client area is ${W}x$H, not $(scaled 577)x$(scaled 458)"
 inside_screen "--large: screen 2"
 click_scaled 0 0 25 25 # the jump bar's 1
-use_window "$(visible_window)"
+next_window
 click_scaled 320 256 65 33 # Выход
 wait_exit
 [ "$APP_STATUS" = 0 ] || fail "--large: Выход ended the program with status $APP_STATUS"

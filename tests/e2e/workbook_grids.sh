@@ -2,15 +2,15 @@
 # workbook on a real X server: screens 4 to 9 solved by clicks at the layout's coordinates, the
 # figure grids by clicking their slots, the comparison screens by clicking the sign button, each
 # with its purple verdict; screen 4's verdict goes two seconds later; Exit ends the program.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 start_desktop
 start_app "$1"
 
 yellow="232,232,0" blue="0,0,255" green="0,128,0" purple="128,0,128"
 
-# Moves on by a click and checks the client width of the screen that comes.
+# Waits for the screen that a click brings and checks its client width.
 expect_screen() { # number width
-  use_window "$(visible_window)"
+  next_window
   [ "$W" = "$2" ] || fail "expected screen $1 (client width $2), found width $W"
 }
 
@@ -28,42 +28,50 @@ clicks() { # left top width height times
 # Clicks the slot whose cell lies at left,top the given number of times.
 slot() { clicks "$1" "$2" 89 89 "$3"; }
 
-# Checks the colour in the middle of the cell at left,top.
+# Whether the middle of the cell at left,top shows the colour; `got` is what it shows.
+cell_is() { # file left top colour
+  got=$(pixel "$1" $(($2 + 44)) $(($3 + 44))) && [ "$got" = "$4" ]
+}
+# Checks the colour in the middle of the cell at left,top on the file.
 shows() { # file left top colour what
-  local got
-  got=$(pixel "$1" $(($2 + 44)) $(($3 + 44)))
-  [ "$got" = "$4" ] || fail "the cell at $2,$3 shows $got, not the $5"
+  cell_is "$1" "$2" "$3" "$4" || fail "the cell at $2,$3 shows $got, not the $5"
+}
+# Checks it on screenshots taken until it shows (for what clicks are to show).
+comes_to_show() { # file left top colour what
+  await_shot "$1" cell_is "$2" "$3" "$4" || fail "the cell at $2,$3 shows $got, not the $5"
 }
 
 # Presses Done and checks the purple verdict next to it; keeps the screenshot of the solved screen.
+verdict_at() { n=$(count_colour "$1" "$purple" "$2" "$3" 180 34) && [ "$n" -gt 30 ]; }
 solve() { # screen done_left done_top verdict_left verdict_top
   click_rect "$2" "$3" 65 33
-  shot "$E2E_TMP/solved$1.png"
-  local n
-  n=$(count_colour "$E2E_TMP/solved$1.png" "$purple" "$4" "$5" 180 34)
-  [ "$n" -gt 30 ] || fail "no purple verdict on screen $1 ($n pixels)"
+  await_shot "$E2E_TMP/solved$1.png" verdict_at "$4" "$5" || fail "no purple verdict on screen $1 ($n pixels)"
+  SOLVED_MS=$SHOT_MS
   import -window "$WIN" "$E2E_SHOTS/workbook-screen$1.png"
   note "screen $1 solved: $n purple pixels"
 }
 
-use_window "$(visible_window)"
+wait_window
 click_rect 72 0 25 25 # the jump bar's "4"
 expect_screen 4 537
 
 # Screen 4: the one slot (bottom right) wants the triangle: two clicks.
 slot 192 272 2
-shot "$E2E_TMP/s4.png"
-shows "$E2E_TMP/s4.png" 192 272 "$blue" triangle
+comes_to_show "$E2E_TMP/s4.png" 192 272 "$blue" triangle
 shows "$E2E_TMP/s4.png" 16 96 "$blue" "given triangle"
 shows "$E2E_TMP/s4.png" 104 96 "$yellow" "given circle"
 solve 4 400 328 328 199
 grey=$(pixel "$E2E_TMP/solved4.png" 236 316)
 [ "$grey" != "$blue" ] || fail "screen 4's slot still shows the triangle after a right Done"
-sleep 2.5
-shot "$E2E_TMP/s4b.png"
-left=$(count_colour "$E2E_TMP/s4b.png" "$purple" 328 199 180 34)
-[ "$left" = 0 ] || fail "screen 4's verdict is still there after 2.5 s ($left pixels)"
-note "screen 4: slot back to ? at once, verdict gone after 2.5 s"
+# Gone 2.5 s after it was seen: no screenshot begun later than that may show it.
+verdict4_gone() {
+  left=$(count_colour "$1" "$purple" 328 199 180 34)
+  [ "$left" = 0 ] && return 0
+  [ $((SHOT_MS - SOLVED_MS)) -lt 2500 ] || fail "screen 4's verdict is still there after 2.5 s ($left pixels)"
+  return 1
+}
+await_shot "$E2E_TMP/s4b.png" verdict4_gone || fail "screen 4's verdict is still there ($left pixels)"
+note "screen 4: slot back to ? at once, verdict gone within $((SHOT_MS - SOLVED_MS)) ms"
 
 click_rect 376 328 89 33 # Дальше>>
 expect_screen 5 542
@@ -71,7 +79,7 @@ slot 192 184 2 # triangle
 slot 16 272 1  # circle
 slot 104 272 2 # triangle
 slot 192 272 3 # square
-shot "$E2E_TMP/s5.png"
+comes_to_show "$E2E_TMP/s5.png" 192 272 "$green" square
 shows "$E2E_TMP/s5.png" 192 184 "$blue" triangle
 shows "$E2E_TMP/s5.png" 16 272 "$yellow" circle
 shows "$E2E_TMP/s5.png" 192 272 "$green" square
@@ -103,7 +111,7 @@ expect_screen 9 574
 click_rect 281 158 40 42 # ">": seven balloons against four balls
 solve 9 432 264 120 263
 
-sleep 2.5
+sleep 2.5 # nothing is to come: the verdict is to stay past the two seconds of a wrong one
 shot "$E2E_TMP/s9b.png"
 stays=$(count_colour "$E2E_TMP/s9b.png" "$purple" 120 263 180 34)
 [ "$stays" -gt 30 ] || fail "screen 9's verdict went away ($stays pixels)"

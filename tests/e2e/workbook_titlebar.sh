@@ -4,7 +4,7 @@
 # same, shows a blank title. A close from the window manager (asked of openbox as a pager or a
 # taskbar asks, _NET_CLOSE_WINDOW, by wmctrl) on screens 2 and 7 ends the program as Exit does: it
 # never runs on without a window.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 BINARY=$1
 start_desktop
 
@@ -29,14 +29,11 @@ bare_title_bar() {
 # Client sizes of the screens the test goes to.
 declare -A sizes=([1]=385x289 [2]=577x458 [7]=577x297)
 
+# Waits for screen n to be the program's one visible window, and makes it the current window.
 on_screen() {
-  local n=$1 i
-  for i in $(seq 50); do
-    use_window "$(visible_window)"
-    [ "${W}x${H}" = "${sizes[$n]}" ] && return 0
-    sleep 0.1
-  done
-  fail "expected screen $n (${sizes[$n]}), the visible window is ${W}x${H}"
+  local n=$1
+  if [ "$n" = 1 ]; then wait_window; else next_window; fi
+  [ "${W}x${H}" = "${sizes[$n]}" ] || fail "expected screen $n (${sizes[$n]}), the visible window is ${W}x${H}"
 }
 
 for n in 2 7; do

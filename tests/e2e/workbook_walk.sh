@@ -2,20 +2,16 @@
 # workbook played through as a child plays it: each of the ten screens solved by clicks at the
 # layout's coordinates, Next to the following screen, and Exit at the end. A screenshot of every
 # solved screen is kept as $E2E_SHOTS/workbook-screen<N>.png.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 
 # Client sizes of screens 1..10: how the walk knows which screen it is on.
 sizes=(- 385x289 577x458 550x369 537x361 542x362 538x361 577x297 573x298 574x297 774x413)
 
 # Waits until the one visible window is screen n and makes it the current window.
 on_screen() {
-  local n=$1 i
-  for i in $(seq 50); do
-    use_window "$(visible_window)"
-    [ "${W}x${H}" = "${sizes[$n]}" ] && return 0
-    sleep 0.1
-  done
-  fail "expected screen $n (${sizes[$n]}), the visible window is ${W}x${H}"
+  local n=$1
+  if [ "$n" = 1 ]; then wait_window; else next_window; fi
+  [ "${W}x${H}" = "${sizes[$n]}" ] || fail "expected screen $n (${sizes[$n]}), the visible window is ${W}x${H}"
 }
 
 # Clicks a control n times: n left top width height. The pointer moves only for the first click
@@ -36,14 +32,17 @@ click_times() {
 check_solved() {
   local n=$1 vl=$2 vt=$3 dl=$4 dt=$5 nl=$6 nt=${7:-}
   local file="$E2E_TMP/screen$n.png"
-  shot "$file"
   local purple blue navy
-  purple=$(count_colour "$file" "128,0,128" "$vl" "$vt" 200 34)
+  solved() {
+    purple=$(count_colour "$file" "128,0,128" "$vl" "$vt" 200 34)
+    blue=$(count_colour "$file" "0,0,255" "$dl" "$dt" 65 33)
+    navy=$([ "$nl" = none ] || count_colour "$file" "0,0,128" "$nl" "$nt" 89 33)
+    [ "$purple" -gt 30 ] && [ "$blue" = 0 ] && { [ "$nl" = none ] || [ "$navy" -gt 10 ]; }
+  }
+  await_shot "$file" solved || true
   [ "$purple" -gt 30 ] || fail "screen $n: no verdict after Done ($purple purple pixels)"
-  blue=$(count_colour "$file" "0,0,255" "$dl" "$dt" 65 33)
   [ "$blue" = 0 ] || fail "screen $n: Done is still shown after Done, so the answer was wrong ($blue blue pixels)"
   if [ "$nl" != none ]; then
-    navy=$(count_colour "$file" "0,0,128" "$nl" "$nt" 89 33)
     [ "$navy" -gt 10 ] || fail "screen $n: no Next button after the right answer ($navy navy pixels)"
   fi
   import -window "$WIN" "$E2E_SHOTS/workbook-screen$n.png"

@@ -1,6 +1,5 @@
 // Screens 1 and 2: tiles fill the answer cells by the fill cursor; Done tests the decoded text.
-#include "Support.h"
-#include "workbook/Workbook.h"
+#include "Fixture.h"
 
 #include <QLineEdit>
 
@@ -8,31 +7,21 @@ using namespace workbook;
 using support::click;
 using support::find;
 
-class CipherTest : public QObject {
+class CipherTest : public fixture::WorkbookTest {
     Q_OBJECT
-    std::unique_ptr<support::Session> session;
-    std::unique_ptr<Workbook> book;
 
-    CipherScreen &screen(int n) { return static_cast<CipherScreen &>(book->screen(n)); }
+    CipherScreen &screen(int n) { return screenAs<CipherScreen>(n); }
     QString cell(int n, int i) { return find<QLineEdit>(&screen(n), QString("Edit%1").arg(i))->text(); }
     void tiles(int n, const QList<int> &panels) {
         for (int k : panels)
             click(&screen(n), QString("Panel%1").arg(k));
     }
-    void done(int n) { click(&screen(n), "BitBtn2"); }
-    void show(int n) {
-        book->Form1->hideForm();
-        screen(n).showForm();
-    }
 
 private slots:
-    void initTestCase() { session = std::make_unique<support::Session>(); }
-    void cleanupTestCase() { session.reset(); }
-    void init() {
-        book = std::make_unique<Workbook>();
-        book->Form1->showForm();
-    }
-    void cleanup() { book.reset(); }
+    void initTestCase() { startSession(); }
+    void cleanupTestCase() { endSession(); }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void gridFollowsTheCoordinateRule_data() {
         QTest::addColumn<int>("n");
@@ -62,7 +51,7 @@ private slots:
         tiles(1, {4, 2, 7, 6});
         QCOMPARE(cell(1, 1) + cell(1, 2) + cell(1, 3) + cell(1, 4), QString("ВОЛК"));
         done(1);
-        QCOMPARE(screen(1).verdict()->text(), verdictRight);
+        QCOMPARE(verdict(1), verdictRight);
         QCOMPARE(screen(1).fillCursor(), 1); // a right Done keeps the cells and the cursor where they were
         QCOMPARE(cell(1, 1), QString("В"));
     }
@@ -71,7 +60,7 @@ private slots:
         show(2);
         tiles(2, {9, 19, 6, 24, 14, 6, 2, 9, 19, 21, 6, 18, 17, 13, 12, 22, 4, 22, 5, 12});
         done(2);
-        QCOMPARE(screen(2).verdict()->text(), verdictRight);
+        QCOMPARE(verdict(2), verdictRight);
     }
 
     void cursorWraps_data() {
@@ -113,7 +102,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             find<QLineEdit>(&screen(1), QString("Edit%1").arg(i + 1))->setText(cells[i]);
         done(1);
-        QCOMPARE(screen(1).verdict()->text(), right ? verdictRight : verdictWrong);
+        QCOMPARE(verdict(1), right ? verdictRight : verdictWrong);
         if (!right) {
             for (int i = 1; i <= 4; ++i)
                 QCOMPARE(cell(1, i), QString());
@@ -133,11 +122,11 @@ private slots:
         tiles(1, {4, 2, 7});
         done(1);
         tiles(1, {4, 2, 7});
-        click(&screen(1), "BitBtn4");
+        restart(1);
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(cell(1, i), QString());
         QCOMPARE(screen(1).fillCursor(), 1);
-        QCOMPARE(screen(1).verdict()->text(), verdictWrong);
+        QCOMPARE(verdict(1), verdictWrong);
     }
 
     void tilesStillWorkWhenSolved() {
@@ -146,7 +135,7 @@ private slots:
         tiles(1, {9, 8});
         QCOMPARE(cell(1, 1), QString("И"));
         QCOMPARE(cell(1, 2), QString("Б"));
-        QCOMPARE(screen(1).verdict()->text(), verdictRight);
+        QCOMPARE(verdict(1), verdictRight);
     }
 
     void cellsAreDisabledButShowTheirLetterInNavy() {

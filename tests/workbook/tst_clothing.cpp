@@ -1,9 +1,8 @@
 // Screen 10: ten clothing cards, each with a category button that steps through "Одежда", "Обовь"
 // and "Головной убор"; Done wants every card right.
-#include "Support.h"
+#include "Fixture.h"
 #include "ui/Image.h"
 #include "ui/Picture.h"
-#include "workbook/Workbook.h"
 
 #include <QPushButton>
 
@@ -30,10 +29,8 @@ const Answer answers[10] = {
 
 } // namespace
 
-class ClothingTest : public QObject {
+class ClothingTest : public fixture::WorkbookTest {
     Q_OBJECT
-    std::unique_ptr<support::Session> session;
-    std::unique_ptr<Workbook> book;
 
     TForm10 &screen() { return *book->Form10; }
     QPushButton *button(const QString &name) { return find<QPushButton>(&screen(), name); }
@@ -52,18 +49,12 @@ class ClothingTest : public QObject {
             texts << button(a.button)->text();
         return texts;
     }
-    QString verdict() { return screen().verdict()->text(); }
 
 private slots:
-    void initTestCase() { session = std::make_unique<support::Session>(); }
-    void cleanupTestCase() { session.reset(); }
-    void init() {
-        book = std::make_unique<Workbook>();
-        session->clock.advance(2000); // the timer, created running, ticks once on the empty verdict
-        book->Form1->hideForm();
-        screen().showForm();
-    }
-    void cleanup() { book.reset(); }
+    void initTestCase() { startSession(); }
+    void cleanupTestCase() { endSession(); }
+    void init() { open(10, 2000); }
+    void cleanup() { close(); }
 
     void cardsStandWhereTheLayoutPutsThem_data() {
         QTest::addColumn<QString>("panel");
@@ -139,8 +130,8 @@ private slots:
     void allTenRightIsMolodets() {
         answerAll();
         const QStringList right = captions();
-        click(&screen(), "BitBtn2");
-        QCOMPARE(verdict(), verdictRight);
+        done(10);
+        QCOMPARE(verdict(10), verdictRight);
         QVERIFY(find(&screen(), "BitBtn2")->isHidden());
         QVERIFY(find(&screen(), "BitBtn4")->isHidden());
         QCOMPARE(captions(), right);
@@ -149,16 +140,16 @@ private slots:
         for (QPushButton *b : screen().findChildren<QPushButton *>())
             shown += b->isVisible();
         QCOMPARE(shown, 10 + 9 + 1);
-        session->clock.advance(10000);
-        QCOMPARE(verdict(), verdictRight); // a right answer starts no timer
+        step(10000);
+        QCOMPARE(verdict(10), verdictRight); // a right answer starts no timer
     }
 
     void categoryButtonsStillStepWhenSolved() {
         answerAll();
-        click(&screen(), "BitBtn2");
+        done(10);
         click(button("BitBtn9")); // trousers: Одежда -> Обовь
         QCOMPARE(button("BitBtn9")->text(), footwear);
-        QCOMPARE(verdict(), verdictRight);
+        QCOMPARE(verdict(10), verdictRight);
         QVERIFY(find(&screen(), "BitBtn2")->isHidden());
     }
 
@@ -175,8 +166,8 @@ private slots:
         QFETCH(QString, card);
         QFETCH(int, clicks);
         answerAll(card, clicks);
-        click(&screen(), "BitBtn2");
-        QCOMPARE(verdict(), verdictWrong);
+        done(10);
+        QCOMPARE(verdict(10), verdictWrong);
         QCOMPARE(captions(), QStringList(10, unanswered));
         QVERIFY(screen().Timer1.enabled());
         QVERIFY(!find(&screen(), "BitBtn2")->isHidden());
@@ -185,25 +176,25 @@ private slots:
             click(button(a.button));
             QCOMPARE(button(a.button)->text(), clothes);
         }
-        session->clock.advance(2000);
-        QCOMPARE(verdict(), QString());
+        step(2000);
+        QCOMPARE(verdict(10), QString());
     }
 
     void restartResetsWithoutStartingTheTimer() {
         answerAll();
         QVERIFY(!screen().Timer1.enabled());
-        click(&screen(), "BitBtn4");
+        restart(10);
         QCOMPARE(captions(), QStringList(10, unanswered));
         QVERIFY(!screen().Timer1.enabled());
-        QCOMPARE(verdict(), QString());
+        QCOMPARE(verdict(10), QString());
         clickTimes("BitBtn11", 1);
         QCOMPARE(button("BitBtn11")->text(), clothes);
     }
 
     void hiddenScreenKeepsItsCards() {
         clickTimes("BitBtn7", 2);
-        click(&screen(), "BitBtn17");         // to screen 3
-        click(book->Form3.get(), "BitBtn14"); // back to 10
+        jump(10, 3);
+        jump(3, 10);
         QCOMPARE(button("BitBtn7")->text(), footwear);
         click(button("BitBtn7"));
         QCOMPARE(button("BitBtn7")->text(), headwear);

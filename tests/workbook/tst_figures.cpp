@@ -1,6 +1,5 @@
 // Screens 4 to 6: slots cycle circle, triangle, square on click; Done tests the grid.
-#include "Support.h"
-#include "workbook/Workbook.h"
+#include "Fixture.h"
 
 #include <QPushButton>
 
@@ -30,21 +29,12 @@ QColor figureColour(char figure) {
 
 } // namespace
 
-class FiguresTest : public QObject {
+class FiguresTest : public fixture::WorkbookTest {
     Q_OBJECT
-    std::unique_ptr<support::Session> session;
-    std::unique_ptr<Workbook> book;
 
-    FigureGridScreen &grid(int n) { return static_cast<FigureGridScreen &>(book->screen(n)); }
-    void step(int ms) { session->clock.advance(ms); }
-    void show(int n) {
-        book->Form1->hideForm();
-        grid(n).showForm();
-    }
+    FigureGridScreen &grid(int n) { return screenAs<FigureGridScreen>(n); }
     QWidget *control(int n, const char *name) { return find(&grid(n), QString::fromLatin1(name)); }
     ui::Panel *slot(int n, int k) { return find<ui::Panel>(&grid(n), QString("Panel%1").arg(k)); }
-    void done(int n) { click(control(n, grid(n).frame().done.name)); }
-    void restart(int n) { click(control(n, grid(n).frame().restart.name)); }
 
     // 'p' clicks the slot's middle, on its visible picture; 'b' its bevel, outside every picture.
     void clickSlot(int n, int k, char where) {
@@ -85,14 +75,10 @@ class FiguresTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { session = std::make_unique<support::Session>(); }
-    void cleanupTestCase() { session.reset(); }
-    void init() {
-        book = std::make_unique<Workbook>();
-        step(2000); // past the tick of the timers created running
-        book->Form1->showForm();
-    }
-    void cleanup() { book.reset(); }
+    void initTestCase() { startSession(); }
+    void cleanupTestCase() { endSession(); }
+    void init() { open(1, 2000); }
+    void cleanup() { close(); }
 
     void clicksCycleTheSlot_data() {
         QTest::addColumn<int>("n");
@@ -150,7 +136,7 @@ private slots:
         QCOMPARE(buttons, given);
         QCOMPARE(shows(n), fresh(n));
         QCOMPARE(cursors(n), ones(n));
-        QCOMPARE(grid(n).verdict()->text(), QString());
+        QCOMPARE(verdict(n), QString());
 
         fill(n, QString::fromLatin1(solutions[n - 4]));
         const QImage shot = grid(n).client()->grab().toImage();
@@ -173,7 +159,7 @@ private slots:
             }
         }
         done(n);
-        QCOMPARE(grid(n).verdict()->text(), verdictRight);
+        QCOMPARE(verdict(n), verdictRight);
     }
 
     void wrongDoneResetsEverySlot_data() {
@@ -193,7 +179,7 @@ private slots:
         show(n);
         fill(n, counts);
         done(n);
-        QCOMPARE(grid(n).verdict()->text(), verdictWrong);
+        QCOMPARE(verdict(n), verdictWrong);
         QCOMPARE(shows(n), fresh(n));
         QCOMPARE(cursors(n), ones(n));
         QVERIFY(!solvedFrame(n));
@@ -202,7 +188,7 @@ private slots:
         fill(n, QString(grid(n).slotCount(), QChar('1')));
         QCOMPARE(shows(n), QString(grid(n).slotCount(), QChar('c')));
         step(2000);
-        QCOMPARE(grid(n).verdict()->text(), QString());
+        QCOMPARE(verdict(n), QString());
     }
 
     void screen4RightAnswerClearsTheSlotAndLaterTheVerdict() {
@@ -210,14 +196,14 @@ private slots:
         fill(4, "2");
         QCOMPARE(shows(4), QString("t"));
         done(4);
-        QCOMPARE(grid(4).verdict()->text(), verdictRight);
+        QCOMPARE(verdict(4), verdictRight);
         QVERIFY(solvedFrame(4));
         QCOMPARE(shows(4), QString("?")); // at once
         QCOMPARE(cursors(4), QString("1"));
         step(1999);
-        QCOMPARE(grid(4).verdict()->text(), verdictRight);
+        QCOMPARE(verdict(4), verdictRight);
         step(1);
-        QCOMPARE(grid(4).verdict()->text(), QString());
+        QCOMPARE(verdict(4), QString());
         QVERIFY(!grid(4).Timer1.enabled());
         QVERIFY(solvedFrame(4));
         fill(4, "1"); // the slot still cycles on the solved screen
@@ -246,13 +232,13 @@ private slots:
         show(n);
         fill(n, counts);
         done(n);
-        QCOMPARE(grid(n).verdict()->text(), verdictRight);
+        QCOMPARE(verdict(n), verdictRight);
         QVERIFY(solvedFrame(n));
         QCOMPARE(shows(n), shown);
         QCOMPARE(cursors(n), cursorsAfter);
         QVERIFY(!grid(n).Timer1.enabled());
         step(10000);
-        QCOMPARE(grid(n).verdict()->text(), verdictRight);
+        QCOMPARE(verdict(n), verdictRight);
         QCOMPARE(shows(n), shown);
     }
 
@@ -272,7 +258,7 @@ private slots:
         QCOMPARE(shows(n), fresh(n));
         QCOMPARE(cursors(n), ones(n));
         QVERIFY(grid(n).Timer1.enabled());
-        QCOMPARE(grid(n).verdict()->text(), QString());
+        QCOMPARE(verdict(n), QString());
         step(2000);
 
         done(n); // wrong: "Не верно!" until 2000 ms later
@@ -280,11 +266,11 @@ private slots:
         fill(n, counts);
         restart(n);
         QCOMPARE(shows(n), fresh(n));
-        QCOMPARE(grid(n).verdict()->text(), verdictWrong);
+        QCOMPARE(verdict(n), verdictWrong);
         QVERIFY(!control(n, grid(n).frame().done.name)->isHidden());
         QVERIFY(control(n, grid(n).frame().next.name)->isHidden());
         step(500); // the period of the wrong Done ends; Restart did not start a new one
-        QCOMPARE(grid(n).verdict()->text(), QString());
+        QCOMPARE(verdict(n), QString());
     }
 
     void leavingAndComingBackKeepsTheGrid() {

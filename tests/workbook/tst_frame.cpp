@@ -1,6 +1,5 @@
 // The exercise frame: moving between screens, Exit, and the timed verdict of Done and Restart.
-#include "Support.h"
-#include "workbook/Workbook.h"
+#include "Fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,43 +17,20 @@ void solveScreen1(const Workbook &b) {
         click(b.Form1.get(), QString::fromLatin1(tile));
 }
 
-QString verdictOf(const Workbook &b, int n) {
-    return b.screen(n).verdict()->text();
-}
-
-int visibleScreens(const Workbook &b) {
-    int n = 0;
-    for (ExerciseScreen *s : b.screens)
-        n += s && s->isVisible();
-    return n;
-}
-
 } // namespace
 
-class FrameTest : public QObject {
+class FrameTest : public fixture::WorkbookTest {
     Q_OBJECT
-    std::unique_ptr<support::Session> session;
-    std::unique_ptr<Workbook> book;
-
-    void step(int ms) { session->clock.advance(ms); }
-    void done(int n) { click(&book->screen(n), QString::fromLatin1(book->screen(n).frame().done.name)); }
-    void restart(int n) {
-        click(&book->screen(n), QString::fromLatin1(book->screen(n).frame().restart.name));
-    }
 
 private slots:
-    void initTestCase() { session = std::make_unique<support::Session>(); }
-    void cleanupTestCase() { session.reset(); }
-    void init() {
-        book = std::make_unique<Workbook>();
-        step(2000); // the screens that start their timer running tick once, on their empty verdicts
-        book->Form1->showForm();
-    }
-    void cleanup() { book.reset(); }
+    void initTestCase() { startSession(); }
+    void cleanupTestCase() { endSession(); }
+    void init() { open(1, 2000); }
+    void cleanup() { close(); }
 
     void startsWithScreen1AloneVisible() {
         QVERIFY(book->Form1->isVisible());
-        QCOMPARE(visibleScreens(*book), 1);
+        QCOMPARE(visibleScreens(), 1);
         QVERIFY(!book->Form11->isVisible());
         QVERIFY(book->Form1->isMainForm());
         QCOMPARE(book->Form11->Image1->size(), QSize(481, 360));
@@ -101,36 +77,34 @@ private slots:
     void jumpBarReachesEveryScreen() {
         QFETCH(int, from);
         QFETCH(int, to);
-        if (from != 1) {
-            book->Form1->hideForm();
-            book->screen(from).showForm();
-        }
-        click(&book->screen(from), QString::fromLatin1(book->screen(from).frame().jump[to - 1]));
+        if (from != 1)
+            show(from);
+        jump(from, to);
         QVERIFY(book->screen(to).isVisible());
-        QCOMPARE(visibleScreens(*book), 1);
+        QCOMPARE(visibleScreens(), 1);
     }
 
     void rightDoneShowsNextWhichLeadsOn() {
         solveScreen1(*book);
         done(1);
-        QCOMPARE(verdictOf(*book, 1), verdictRight);
+        QCOMPARE(verdict(1), verdictRight);
         QVERIFY(find(book->Form1.get(), "BitBtn2")->isHidden());
         QVERIFY(find(book->Form1.get(), "BitBtn4")->isHidden());
         QVERIFY(!find(book->Form1.get(), "BitBtn3")->isHidden());
         step(10000);
-        QCOMPARE(verdictOf(*book, 1), verdictRight); // stays: a right Done starts no timer
+        QCOMPARE(verdict(1), verdictRight); // stays: a right Done starts no timer
         click(book->Form1.get(), "BitBtn3");
         QVERIFY(book->Form2->isVisible());
-        QCOMPARE(visibleScreens(*book), 1);
+        QCOMPARE(visibleScreens(), 1);
     }
 
     void wrongDoneClearsAfterTwoSeconds() {
         done(1);
-        QCOMPARE(verdictOf(*book, 1), verdictWrong);
+        QCOMPARE(verdict(1), verdictWrong);
         step(1999);
-        QCOMPARE(verdictOf(*book, 1), verdictWrong);
+        QCOMPARE(verdict(1), verdictWrong);
         step(1);
-        QCOMPARE(verdictOf(*book, 1), QString());
+        QCOMPARE(verdict(1), QString());
         QVERIFY(!book->Form1->Timer1.enabled());
     }
 
@@ -139,7 +113,7 @@ private slots:
         step(1500);
         done(1);
         step(500);
-        QCOMPARE(verdictOf(*book, 1), QString()); // 2000 ms after the first
+        QCOMPARE(verdict(1), QString()); // 2000 ms after the first
     }
 
     void rightDoneSoonAfterWrongIsClearedByTheRunningTimer() {
@@ -147,9 +121,9 @@ private slots:
         step(1000);
         solveScreen1(*book);
         done(1);
-        QCOMPARE(verdictOf(*book, 1), verdictRight);
+        QCOMPARE(verdict(1), verdictRight);
         step(1000);
-        QCOMPARE(verdictOf(*book, 1), QString());
+        QCOMPARE(verdict(1), QString());
         QVERIFY(find(book->Form1.get(), "BitBtn2")->isHidden());
         QVERIFY(!find(book->Form1.get(), "BitBtn3")->isHidden());
     }
@@ -157,10 +131,10 @@ private slots:
     void timerRunsOnWhileTheScreenIsHidden() {
         done(1);
         step(500);
-        click(book->Form1.get(), "BitBtn7"); // to screen 3
+        jump(1, 3);
         step(3000);
-        click(book->Form3.get(), "BitBtn5"); // back to screen 1
-        QCOMPARE(verdictOf(*book, 1), QString());
+        jump(3, 1);
+        QCOMPARE(verdict(1), QString());
     }
 
     void restartLeavesTheVerdictOnScreens1to3and10_data() {
@@ -172,23 +146,22 @@ private slots:
     void restartLeavesTheVerdictOnScreens1to3and10() {
         QFETCH(int, n);
         QFETCH(bool, startsTimer);
-        book->Form1->hideForm();
-        book->screen(n).showForm();
+        show(n);
         restart(n);
         QCOMPARE(book->screen(n).Timer1.enabled(), startsTimer);
         done(n);
         restart(n);
-        QCOMPARE(verdictOf(*book, n), verdictWrong);
+        QCOMPARE(verdict(n), verdictWrong);
         step(2000);
-        QCOMPARE(verdictOf(*book, n), QString());
+        QCOMPARE(verdict(n), QString());
     }
 
     void solvedStateSurvivesJumps() {
         solveScreen1(*book);
         done(1);
-        click(book->Form1.get(), "BitBtn14");  // to 10
-        click(book->Form10.get(), "BitBtn15"); // back to 1
-        QCOMPARE(verdictOf(*book, 1), verdictRight);
+        jump(1, 10);
+        jump(10, 1);
+        QCOMPARE(verdict(1), verdictRight);
         QVERIFY(find(book->Form1.get(), "BitBtn2")->isHidden());
         QVERIFY(find(book->Form1.get(), "BitBtn4")->isHidden());
         QVERIFY(!find(book->Form1.get(), "BitBtn3")->isHidden());
@@ -206,7 +179,7 @@ private slots:
         const int before = session->quits;
         click(&book->screen(n), QString::fromLatin1(book->screen(n).frame().exit.name));
         QCOMPARE(session->quits, before + 1);
-        QCOMPARE(visibleScreens(*book), 0);
+        QCOMPARE(visibleScreens(), 0);
         QVERIFY(!book->Form11->isVisible());
     }
 
@@ -225,7 +198,7 @@ private slots:
         const int before = session->quits;
         book->screen(n).windowHandle()->close(); // as the platform delivers the window manager's close
         QCOMPARE(session->quits, before + 1);
-        QCOMPARE(visibleScreens(*book), 0);
+        QCOMPARE(visibleScreens(), 0);
     }
 
     void closingAnotherScreenOnlyHidesIt() {

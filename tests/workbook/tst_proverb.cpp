@@ -1,7 +1,6 @@
 // Screen 3: word tiles fill the six answer cells by the fill cursor; Done wants each cell to hold
 // exactly the caption of its expected tile.
-#include "Support.h"
-#include "workbook/Workbook.h"
+#include "Fixture.h"
 
 #include <QLineEdit>
 #include <QStyleOptionFrame>
@@ -16,10 +15,8 @@ const QList<int> proverb = {5, 12, 7, 6, 13, 15};
 const QStringList proverbWords = {"Труд", "Человека", "Кормит", "А", "Лень", "Портит"};
 } // namespace
 
-class ProverbTest : public QObject {
+class ProverbTest : public fixture::WorkbookTest {
     Q_OBJECT
-    std::unique_ptr<support::Session> session;
-    std::unique_ptr<Workbook> book;
 
     CipherScreen &screen() { return *book->Form3; }
     QLineEdit *edit(int i) { return find<QLineEdit>(&screen(), QString("Edit%1").arg(i)); }
@@ -34,19 +31,12 @@ class ProverbTest : public QObject {
         for (int k : panels)
             click(&screen(), QString("Panel%1").arg(k));
     }
-    void done() { click(&screen(), "BitBtn2"); }
-    QString verdict() { return screen().verdict()->text(); }
 
 private slots:
-    void initTestCase() { session = std::make_unique<support::Session>(); }
-    void cleanupTestCase() { session.reset(); }
-    void init() {
-        book = std::make_unique<Workbook>();
-        session->clock.advance(2000); // the screen's timer, created running, ticks once on its empty verdict
-        book->Form1->hideForm();
-        screen().showForm();
-    }
-    void cleanup() { book.reset(); }
+    void initTestCase() { startSession(); }
+    void cleanupTestCase() { endSession(); }
+    void init() { open(3, 2000); }
+    void cleanup() { close(); }
 
     void gridFollowsTheCoordinateRule_data() {
         QTest::addColumn<int>("column");
@@ -132,8 +122,8 @@ private slots:
         QFETCH(QList<int>, clicks);
         QFETCH(bool, right);
         tiles(clicks);
-        done();
-        QCOMPARE(verdict(), right ? verdictRight : verdictWrong);
+        done(3);
+        QCOMPARE(verdict(3), right ? verdictRight : verdictWrong);
         if (right) {
             QCOMPARE(cells(), proverbWords); // a right Done keeps the proverb in the cells
         } else {
@@ -156,8 +146,8 @@ private slots:
         QFETCH(QString, text);
         tiles(proverb);
         edit(cell)->setText(text);
-        done();
-        QCOMPARE(verdict(), verdictWrong);
+        done(3);
+        QCOMPARE(verdict(3), verdictWrong);
     }
 
     void theCursorWrapsAfterTheSixthCell() {
@@ -174,43 +164,43 @@ private slots:
         tiles({5, 12, 7, 14, 13, 15}); // "Но" in cell 4
         tiles({5, 12, 7, 6});          // round again up to cell 4
         QCOMPARE(cells(), proverbWords);
-        done();
-        QCOMPARE(verdict(), verdictRight);
+        done(3);
+        QCOMPARE(verdict(3), verdictRight);
     }
 
     void wrongDoneStartsAgainFromCellOne() {
         tiles({5, 12});
-        done();
+        done(3);
         tiles({13});
         QCOMPARE(cells(), (QStringList{"Лень", "", "", "", "", ""}));
     }
 
     void restartClearsTheCellsOnly() {
         tiles({5, 12, 7});
-        click(&screen(), "BitBtn4");
+        restart(3);
         QCOMPARE(cells(), QStringList(6, QString()));
         QCOMPARE(screen().fillCursor(), 1);
-        QCOMPARE(verdict(), QString());
+        QCOMPARE(verdict(3), QString());
         QVERIFY(!screen().Timer1.enabled());
     }
 
     void tilesStillWorkAfterMolodets() {
         tiles(proverb);
-        done();
+        done(3);
         tiles({2, 3});
         QCOMPARE(edit(1)->text(), QString("До"));
         QCOMPARE(edit(2)->text(), QString("Всё"));
         QCOMPARE(edit(3)->text(), QString("Кормит"));
-        QCOMPARE(verdict(), verdictRight);
-        session->clock.advance(5000);
-        QCOMPARE(verdict(), verdictRight);
+        QCOMPARE(verdict(3), verdictRight);
+        step(5000);
+        QCOMPARE(verdict(3), verdictRight);
         QVERIFY(find(&screen(), "BitBtn2")->isHidden());
         QVERIFY(!find(&screen(), "BitBtn3")->isHidden());
     }
 
     void nextLeadsToScreen4() {
         tiles(proverb);
-        done();
+        done(3);
         click(&screen(), "BitBtn3");
         QVERIFY(book->Form4->isVisible());
         QVERIFY(!screen().isVisible());

@@ -1,6 +1,5 @@
 // Screens 7 to 9: the sign button cycles ">", "<", "="; Done tests the sign.
-#include "Support.h"
-#include "workbook/Workbook.h"
+#include "Fixture.h"
 
 #include <QPushButton>
 
@@ -8,24 +7,16 @@ using namespace workbook;
 using support::click;
 using support::find;
 
-class SignsTest : public QObject {
+class SignsTest : public fixture::WorkbookTest {
     Q_OBJECT
-    std::unique_ptr<support::Session> session;
-    std::unique_ptr<Workbook> book;
 
-    SignScreen &screen(int n) { return static_cast<SignScreen &>(book->screen(n)); }
-    void step(int ms) { session->clock.advance(ms); }
-    void show(int n) {
-        book->Form1->hideForm();
-        screen(n).showForm();
-    }
+    SignScreen &screen(int n) { return screenAs<SignScreen>(n); }
     QPushButton *sign(int n) { return find<QPushButton>(&screen(n), "BitBtn5"); }
     void clickSign(int n, int times) {
         for (int i = 0; i < times; ++i)
             click(sign(n));
     }
     QWidget *button(int n, const char *name) { return find(&screen(n), QString::fromLatin1(name)); }
-    QString verdict(int n) { return screen(n).verdict()->text(); }
     // Done BitBtn2 and Restart BitBtn4 hidden, Next BitBtn3 shown.
     bool solvedFrame(int n) {
         return button(n, "BitBtn2")->isHidden() && button(n, "BitBtn4")->isHidden() &&
@@ -33,14 +24,10 @@ class SignsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { session = std::make_unique<support::Session>(); }
-    void cleanupTestCase() { session.reset(); }
-    void init() {
-        book = std::make_unique<Workbook>();
-        step(2000); // past the tick of the timers created running
-        book->Form1->showForm();
-    }
-    void cleanup() { book.reset(); }
+    void initTestCase() { startSession(); }
+    void cleanupTestCase() { endSession(); }
+    void init() { open(1, 2000); }
+    void cleanup() { close(); }
 
     void clicksCycleTheSign_data() {
         QTest::addColumn<int>("n");
@@ -89,7 +76,7 @@ private slots:
         clickSign(n, clicks);
         const QString shown = sign(n)->text();
         const int cursor = screen(n).choiceCursor();
-        click(button(n, "BitBtn2"));
+        done(n);
         if (right) {
             QCOMPARE(verdict(n), verdictRight);
             QVERIFY(solvedFrame(n));
@@ -123,17 +110,17 @@ private slots:
         QFETCH(int, n);
         show(n);
         clickSign(n, 2);
-        click(button(n, "BitBtn4"));
+        restart(n);
         QCOMPARE(sign(n)->text(), QString("?"));
         QCOMPARE(screen(n).choiceCursor(), 1);
         QVERIFY(screen(n).Timer1.enabled());
         QCOMPARE(verdict(n), QString());
         step(2000);
 
-        click(button(n, "BitBtn2")); // wrong: "Не верно!" until 2000 ms later
+        done(n); // wrong: "Не верно!" until 2000 ms later
         step(1500);
         clickSign(n, 1);
-        click(button(n, "BitBtn4"));
+        restart(n);
         QCOMPARE(sign(n)->text(), QString("?"));
         QCOMPARE(verdict(n), verdictWrong);
         QVERIFY(!button(n, "BitBtn2")->isHidden());
@@ -145,8 +132,8 @@ private slots:
     void leavingAndComingBackKeepsTheSign() {
         show(8);
         clickSign(8, 2);
-        click(button(8, "BitBtn6"));          // to screen 1
-        click(book->Form1.get(), "BitBtn12"); // back to 8
+        jump(8, 1);
+        jump(1, 8);
         QVERIFY(screen(8).isVisible());
         QCOMPARE(sign(8)->text(), QString("<"));
         QCOMPARE(screen(8).choiceCursor(), 3);

@@ -1,0 +1,333 @@
+# Shared by the end-to-end tests: a real X server (Xvfb) with openbox and a session bus of its own,
+# the real binaries started on it, xdotool clicks at layout coordinates, and pixels read from
+# screenshots. Every process started here is ended when the test ends, the latest started first.
+#
+# Every wait has a deadline and ends the test with a message that says what did not come; every call
+# to the X server is bounded by `timeout`, so a test whose program or server stops answering fails
+# by itself, well before ctest's timeout. Two tests may run side by side: each has its own display
+# (Xvfb picks a free one), its own session bus and its own temporary folder.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
+E2E_SHOTS=${E2E_SHOTS:-$E2E_TMP}
+mkdir -p "$E2E_SHOTS"
+E2E_WAIT=${E2E_WAIT:-10}         # seconds to wait for what a click or a key is to bring about
+WINDOW_WAIT=${WINDOW_WAIT:-15}   # seconds to wait for a program's window (it may build a font cache)
+X_TIMEOUT=${X_TIMEOUT:-10}       # seconds one call to the X server may take
+_pids=()
+_not_window=
+_main=$BASHPID
+# The test's own error output, for messages that no redirection may swallow; closed for the
+# processes the tests start (see start_app), which must not hold the output of the test open.
+exec {_stderr}>&2
+
+# Ends the whole test, even from a subshell (a pipeline or a command substitution): the test's own
+# shell is told by SIGUSR1 and exits too.
+fail() {
+  echo "FAIL: $*" >&"$_stderr"
+  if [ "$BASHPID" != "$_main" ]; then kill -USR1 "$_main" 2>/dev/null || true; fi
+  exit 1
+}
+note() { echo "-- $*"; }
+trap 'exit 1' USR1
+
+# Whether a process runs (and is not a zombie waiting to be reaped).
+_alive() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "${stat:0:1}" != Z ]
+}
+
+# How a process is: "running", "stopped" (by a signal or a tracer) or "not running".
+_state() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || { echo "not running"; return; }
+  stat=${stat##*) }
+  case ${stat:0:1} in
+  Z) echo "not running" ;;
+  T | t) echo "stopped" ;;
+  *) echo "running" ;;
+  esac
+}
+
+# Ends a process: SIGTERM, then SIGKILL if it is still there after two seconds.
+_stop() {
+  local pid=$1 i
+  kill "$pid" 2>/dev/null || true
+  for i in $(seq 40); do _alive "$pid" || break; sleep 0.05; done
+  if _alive "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
+  wait "$pid" 2>/dev/null || true
+}
+
+_cleanup() {
+  local i
+  trap - USR1
+  for ((i = ${#_pids[@]} - 1; i >= 0; i--)); do _stop "${_pids[i]}"; done
+  rm -rf "$E2E_TMP"
+}
+trap _cleanup EXIT
+
+# Milliseconds since the epoch.
+now_ms() { local t=${EPOCHREALTIME//[.,]/}; echo $((t / 1000)); }
+
+# Runs the command until it succeeds, up to the seconds given; returns its last status.
+await() { # seconds command...
+  local until=$(($(now_ms) + $1 * 1000)) status
+  shift
+  while :; do
+    status=0
+    "$@" || status=$?
+    [ $status = 0 ] && return 0
+    [ "$(now_ms)" -lt "$until" ] || return $status
+    sleep 0.1
+  done
+}
+
+# The X clients, each call bounded: one that does not answer in time ends the test.
+_bounded() {
+  local status=0
+  timeout "$X_TIMEOUT" "$@" || status=$?
+  [ $status = 124 ] && fail "$* did not answer within $X_TIMEOUT s"
+  return $status
+}
+xdotool() { _bounded xdotool "$@"; }
+xwininfo() { _bounded xwininfo "$@"; }
+xprop() { _bounded xprop "$@"; }
+xdpyinfo() { _bounded xdpyinfo "$@"; }
+setxkbmap() { _bounded setxkbmap "$@"; }
+import() { _bounded import "$@"; }
+
+# The last lines of a log, indented, to the error output.
+_show_log() { # file what
+  [ -s "$1" ] || return 0
+  echo "$2:" >&"$_stderr"
+  tail -n 20 "$1" | sed 's/^/  /' >&"$_stderr"
+}
+
+_display_up() { [ -s "$E2E_TMP/display" ] && DISPLAY=":$(head -n 1 "$E2E_TMP/display")" xdpyinfo >/dev/null 2>&1; }
+_bus_up() {
+  [ -s "$E2E_TMP/bus" ] && DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus") timeout 5 \
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1
+}
+_wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# Whether openbox maps a window of ours: a small probe window, shown through it.
+_wm_maps() {
+  local probe mapped=1
+  xev -name e2e-probe -geometry 10x10+0+0 </dev/null >/dev/null 2>&1 {_stderr}>&- &
+  probe=$!
+  await 2 _probe_viewable && mapped=0
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+  return $mapped
+}
+_probe_viewable() { [ -n "$(xdotool search --onlyvisible --name '^e2e-probe$' 2>/dev/null || true)" ]; }
+
+# Starts Xvfb (on a display number it picks itself), a session bus and openbox.
+start_desktop() {
+  local size=${1:-1280x1024}
+  exec 3>"$E2E_TMP/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset </dev/null >"$E2E_TMP/xvfb.log" 2>&1 {_stderr}>&- &
+  XVFB_PID=$!
+  _pids+=("$XVFB_PID")
+  exec 3>&-
+  await 10 _display_up || { _show_log "$E2E_TMP/xvfb.log" "Xvfb's log"; fail "Xvfb gave no display within 10 s"; }
+  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+
+  dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$E2E_TMP/bus" 5>"$E2E_TMP/bus.pid" \
+    </dev/null >/dev/null 2>"$E2E_TMP/bus.log" {_stderr}>&- || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not start"; }
+  [ -s "$E2E_TMP/bus.pid" ] && _pids+=("$(head -n 1 "$E2E_TMP/bus.pid")")
+  await 10 _bus_up || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not answer within 10 s"; }
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+
+  # openbox with its own settings and nothing started at its start
+  mkdir -p "$E2E_TMP/config/openbox"
+  : >"$E2E_TMP/config/openbox/autostart"
+  XDG_CONFIG_HOME="$E2E_TMP/config" openbox --sm-disable </dev/null >"$E2E_TMP/openbox.log" 2>&1 {_stderr}>&- &
+  _pids+=($!)
+  await 10 _wm_up || { _show_log "$E2E_TMP/openbox.log" "openbox's log"; fail "openbox did not take the screen within 10 s"; }
+  await 10 _wm_maps || { _show_log "$E2E_TMP/openbox.log" "openbox's log"; fail "openbox mapped no window within 10 s"; }
+
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM
+}
+
+# Starts a program; APP_PID is its pid.
+start_app() {
+  "$@" </dev/null >"$E2E_TMP/app.log" 2>&1 {_stderr}>&- &
+  APP_PID=$!
+  _pids+=("$APP_PID")
+}
+
+# The program's mapped top-level windows, one id a line.
+visible_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; }
+
+visible_count() { visible_windows | grep -c . || true; }
+
+# Sets VISIBLE to the ids of the program's mapped windows.
+_visible() { mapfile -t VISIBLE < <(visible_windows); }
+
+# Whether a window shows what it drew: more than one colour, the same in two shots in a row.
+_painted() {
+  _alive "$APP_PID" || fail "the program (pid $APP_PID) ended while its window was being painted"
+  import -window "$WIN" "$E2E_TMP/paint.png" 2>/dev/null || return 1
+  local now
+  now=$(convert "$E2E_TMP/paint.png" -format '%k %#' info: 2>/dev/null) || return 1
+  [ "${now%% *}" -gt 1 ] && [ "$now" = "${_last_paint:-}" ] && return 0
+  _last_paint=$now
+  return 1
+}
+
+# Why no window came: the program's windows, every visible window of the display with the pid it
+# carries, and the program's output.
+_report_windows() {
+  local w
+  echo "windows of pid $APP_PID ($(_state "$APP_PID")):" >&"$_stderr"
+  for w in $(xdotool search --pid "$APP_PID" 2>/dev/null || true); do
+    echo "  $w $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')" >&"$_stderr"
+  done
+  echo "visible windows of the display with a pid:" >&"$_stderr"
+  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+    xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q ' = ' &&
+      echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null || true)\" $(xprop -id "$w" _NET_WM_PID 2>/dev/null)" >&"$_stderr"
+  done
+  _show_log "$E2E_TMP/app.log" "the program's output"
+}
+
+_one_window() {
+  _visible
+  [ "${#VISIBLE[@]}" = 1 ] && [ "${VISIBLE[0]}" != "${_not_window:-}" ] && return 0
+  _alive "$APP_PID" || { _report_windows; fail "the program (pid $APP_PID) ended before it showed one window"; }
+  return 1
+}
+
+# Waits (up to WINDOW_WAIT seconds, or the seconds given) for the program's one visible window and
+# its first paint, and makes it the current window: WIN, OX, OY, W, H.
+wait_window() {
+  wait_mapped "$@"
+  _last_paint=
+  await "$E2E_WAIT" _painted || fail "the window $WIN of pid $APP_PID showed no stable picture within $E2E_WAIT s"
+}
+
+# As wait_window, but without waiting for the paint: for a window that something else works on at once.
+wait_mapped() {
+  local seconds=${1:-$WINDOW_WAIT}
+  await "$seconds" _one_window || {
+    _report_windows
+    fail "no single visible window of pid $APP_PID${_not_window:+ other than $_not_window} within $seconds s: ${#VISIBLE[@]} visible${VISIBLE:+ (${VISIBLE[*]})}"
+  }
+  _not_window=
+  use_window "${VISIBLE[0]}"
+}
+
+# After a click that shows another window of the program in place of the current one: waits for
+# that one (up to E2E_WAIT seconds) as wait_window does and makes it the current window.
+next_window() {
+  _not_window=$WIN
+  wait_window "$E2E_WAIT"
+}
+
+# The program's one visible window (waits for it as wait_window does); prints its id. A failure here
+# ends the test even inside "$(...)".
+visible_window() {
+  wait_window "$@" >&"$_stderr"
+  echo "$WIN"
+}
+
+# Sets WIN, OX, OY (client area's absolute upper-left) and W, H (client size) for a window.
+use_window() {
+  [ -n "${1:-}" ] || fail "use_window: no window id"
+  local info
+  info=$(xwininfo -id "$1" 2>&1) || fail "the window $1 is not there: $info"
+  WIN=$1
+  OX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  OY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  W=$(awk '/Width:/ {print $2}' <<<"$info")
+  H=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# Clicks at a point of the current window's client area.
+click_at() {
+  local x=$((OX + $1)) y=$((OY + $2))
+  # --sync waits for the pointer to move, so it stalls when the pointer is there already
+  if [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" != "X=$x Y=$y " ]; then
+    xdotool mousemove --sync "$x" "$y"
+    sleep 0.05
+  fi
+  xdotool click 1
+  sleep 0.25
+}
+
+# Clicks the centre of a control given by its layout rectangle: left top width height.
+click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+
+# Presses at a point of the client area, moves through the points that follow in steps of about
+# ten pixels, and stays pressed: release with `xdotool mouseup 1`.
+press_and_move() {
+  local x=$1 y=$2 tx ty i steps
+  shift 2
+  xdotool mousemove --sync $((OX + x)) $((OY + y))
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.1
+  while [ $# -ge 2 ]; do
+    tx=$1 ty=$2
+    shift 2
+    steps=$(((tx - x) * (tx - x) > (ty - y) * (ty - y) ? tx - x : ty - y))
+    steps=$(((${steps#-} + 9) / 10))
+    [ "$steps" -ge 1 ] || steps=1
+    for i in $(seq 1 "$steps"); do
+      xdotool mousemove --sync $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
+      sleep 0.02
+    done
+    x=$tx y=$ty
+  done
+  sleep 0.1
+}
+release() {
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+# Presses at a point of the client area, moves through the points that follow, and lets go at the last.
+drag() {
+  press_and_move "$@"
+  release
+}
+
+# A screenshot of the whole screen, to the file given.
+shot() { import -window root "$1"; }
+
+# Takes screenshots to the file until the command, given the file as its first argument, succeeds (it may
+# set variables for the caller's message), up to E2E_WAIT seconds: for what a click is to show.
+# SHOT_MS is when the last screenshot was begun. Returns the command's last status.
+await_shot() { # file command...
+  local file=$1
+  shift
+  _shoot_and() { SHOT_MS=$(now_ms) && shot "$1" && "$2" "$1" "${@:3}"; }
+  await "$E2E_WAIT" _shoot_and "$file" "$@"
+}
+
+# The colour of one pixel of a screenshot, at client coordinates of the current window: "r,g,b".
+pixel() {
+  convert "$1" -crop "1x1+$((OX + $2))+$((OY + $3))" -depth 8 -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+
+# How many pixels of the colour "r,g,b" lie in a rectangle (client coordinates: left top width height).
+count_colour() {
+  local file=$1 r g b
+  IFS=, read -r r g b <<<"$2"
+  convert "$file" -crop "$5x$6+$((OX + $3))+$((OY + $4))" +repage -alpha off \
+    -fx "abs(r*255-$r)<0.5 && abs(g*255-$g)<0.5 && abs(b*255-$b)<0.5" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Waits for the program (or the process given) to end, up to 10 s (or the seconds given); its exit
+# status in APP_STATUS.
+wait_exit() {
+  local pid=${1:-$APP_PID}
+  await "${2:-10}" _ended "$pid" || { _show_log "$E2E_TMP/app.log" "the program's output"; fail "the program (pid $pid) did not end within ${2:-10} s"; }
+  wait "$pid" && APP_STATUS=0 || APP_STATUS=$?
+}
+_ended() { ! _alive "$1"; }

@@ -1,0 +1,68 @@
+#pragma once
+// The workbook on the offscreen platform with its timers on a stepped clock, shared by the workbook
+// tests: a fresh workbook for every test function with one screen shown, the frame's Done, Restart
+// and jump buttons clicked by their layout names, and a screen's verdict read.
+#include "Support.h"
+#include "workbook/Workbook.h"
+
+#include <QLabel>
+
+#include <memory>
+
+namespace fixture {
+
+using support::click;
+using support::find;
+
+// The base of a workbook test: the session from initTestCase() to cleanupTestCase(), a workbook
+// from init() to cleanup().
+class WorkbookTest : public QObject {
+protected:
+    std::unique_ptr<support::Session> session;
+    std::unique_ptr<workbook::Workbook> book;
+
+    void startSession() { session = std::make_unique<support::Session>(); }
+    void endSession() { session.reset(); }
+
+    // A fresh workbook showing screen n alone. Screens whose timer is created running tick once on
+    // their empty verdict: `stepped` ms (2000) steps the clock past that tick before anything shows.
+    void open(int n = 1, int stepped = 0) {
+        book = std::make_unique<workbook::Workbook>();
+        if (stepped)
+            step(stepped);
+        if (n == 1) {
+            book->Form1->showForm();
+        } else {
+            book->Form1->hideForm();
+            book->screen(n).showForm();
+        }
+    }
+    void close() { book.reset(); }
+
+    void step(int ms) { session->clock.advance(ms); }
+
+    // Screen 1 hidden and screen n shown, as a jump would leave them.
+    void show(int n) {
+        book->Form1->hideForm();
+        book->screen(n).showForm();
+    }
+    template <class Screen> Screen &screenAs(int n) const { return static_cast<Screen &>(book->screen(n)); }
+
+    QWidget *frameButton(int n, const char *name) const {
+        return find(&book->screen(n), QString::fromLatin1(name));
+    }
+    void done(int n) { click(frameButton(n, book->screen(n).frame().done.name)); }
+    void restart(int n) { click(frameButton(n, book->screen(n).frame().restart.name)); }
+    void jump(int from, int to) { click(frameButton(from, book->screen(from).frame().jump[to - 1])); }
+
+    QString verdict(int n) const { return book->screen(n).verdict()->text(); }
+
+    int visibleScreens() const {
+        int visible = 0;
+        for (workbook::ExerciseScreen *s : book->screens)
+            visible += s && s->isVisible();
+        return visible;
+    }
+};
+
+} // namespace fixture
