@@ -54,8 +54,7 @@ void initialise() {
 }
 
 Application::Application(int &argc, char **argv, QSize largestWindow)
-    : app_((choosePlatform(), connectFitted(argc, argv, largestWindow,
-                                            [&] { return std::make_unique<QApplication>(argc, argv); }))) {
+    : app_((choosePlatform(), connectFitted(argc, argv, largestWindow))) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }

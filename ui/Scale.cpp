@@ -45,13 +45,12 @@ bool takeLargeOption(int &argc, char **argv) {
     return large;
 }
 
-std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize largestWindow,
-                                            const std::function<std::unique_ptr<QApplication>()> &connect) {
+std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize largestWindow) {
     const bool large = takeLargeOption(argc, argv);
     // The application takes its own options out of argv: kept, to give them again.
     const std::vector<char *> given(argv, argv + argc);
     const int givenCount = argc;
-    std::unique_ptr<QApplication> app = connect();
+    auto app = std::make_unique<QApplication>(argc, argv);
     chosen = 1;
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -68,7 +67,7 @@ std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize larges
     std::copy(given.begin(), given.end(), argv);
     argc = givenCount;
     chosen = factor;
-    return connect();
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 double fittedFactor() {

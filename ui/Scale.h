@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QSize>
 
-#include <functional>
 #include <memory>
 
 namespace ui {
@@ -26,13 +25,12 @@ constexpr double maxLarge = 3;
 // arguments; whether it was given.
 bool takeLargeOption(int &argc, char **argv);
 
-// The application that connect makes over argc and argv, with every window the program will show
+// The application made over argc and argv, with every window the program will show
 // scaled to fit the screen: largestWindow is the program's largest window (a window's size, or for a
 // window that opens maximized its layout's extent), in layout pixels. Where the windows fit, the
 // application made first is the one returned; else it is made again at the factor, which can only
 // be set before an application connects to the display, and only once its screen is known.
-std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize largestWindow,
-                                            const std::function<std::unique_ptr<QApplication>()> &connect);
+std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize largestWindow);
 
 // The factor connectFitted chose (1 where it changed nothing), over the desktop's own scale.
 double fittedFactor();
