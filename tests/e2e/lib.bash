@@ -310,18 +310,7 @@ await_shot() { # file command...
   await "$E2E_WAIT" _shoot_and "$file" "$@"
 }
 
-# The colour of one pixel of a screenshot, at client coordinates of the current window: "r,g,b".
-pixel() {
-  convert "$1" -crop "1x1+$((OX + $2))+$((OY + $3))" -depth 8 -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
-}
-
-# How many pixels of the colour "r,g,b" lie in a rectangle (client coordinates: left top width height).
-count_colour() {
-  local file=$1 r g b
-  IFS=, read -r r g b <<<"$2"
-  convert "$file" -crop "$5x$6+$((OX + $3))+$((OY + $4))" +repage -alpha off \
-    -fx "abs(r*255-$r)<0.5 && abs(g*255-$g)<0.5 && abs(b*255-$b)<0.5" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
+source "$(dirname "${BASH_SOURCE[0]}")/pixels.bash"
 
 # Waits for the program (or the process given) to end, up to 10 s (or the seconds given); its exit
 # status in APP_STATUS.

@@ -193,20 +193,7 @@ drag() {
 # A screenshot of the whole desktop, to the file given.
 shot() { on_screen import -window root "$1"; }
 
-# The colour "r,g,b" of one pixel of a screenshot, at client coordinates of the current window
-# (desktop coordinates while OX and OY are unset).
-pixel() {
-  convert "$1" -crop "1x1+$((${OX:-0} + $2))+$((${OY:-0} + $3))" -depth 8 \
-    -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
-}
-
-# How many pixels of the colour "r,g,b" lie in a rectangle (client coordinates: left top width height).
-count_colour() {
-  local file=$1 r g b
-  IFS=, read -r r g b <<<"$2"
-  convert "$file" -crop "$5x$6+$((OX + $3))+$((OY + $4))" +repage -alpha off \
-    -fx "abs(r*255-$r)<0.5 && abs(g*255-$g)<0.5 && abs(b*255-$b)<0.5" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
+source "$(dirname "${BASH_SOURCE[0]}")/pixels.bash"
 
 # How many pixels of a screenshot of the whole desktop are not its background.
 off_background() {
