@@ -67,7 +67,7 @@ bool TForm1::FormDragOver(QWidget *, QPoint at, DragState) {
     // The same offset for every part, whatever its size: a part wider and higher than 50 pixels then
     // lies under the pointer and refuses, so it follows in jumps.
     if (draggedPart_ >= 1 && draggedPart_ <= partCount)
-        part(draggedPart_)->move(at.x() - 50, at.y() - 50);
+        moveControl(part(draggedPart_), at.x() - 50, at.y() - 50);
     return true;
 }
 

@@ -130,7 +130,7 @@ void AutoDrag::dragTo(QPoint inWindow) {
         state = DragState::Enter;
     }
     if (target_) {
-        lastOverTarget_ = target_->client()->mapFrom(window, inWindow);
+        lastOverTarget_ = toLayout(target_->client()->mapFrom(window, inWindow));
         accepted_ = target_->onDragOver(control_, lastOverTarget_, state);
     }
     showAccepted(target_ && accepted_);

@@ -7,9 +7,9 @@
 // move finds the topmost control under the pointer in the control's window, the dragged control
 // included, each control by its whole rectangle. Only the window's uncovered ground, where the window
 // has a drag-over handler (Form::onDragOver), is told of the drag: on entering, on every move over it
-// and on leaving, with the pointer in its client coordinates (a leave carries the last position that
-// was over it); it accepts when its handler says so. Anywhere else the drag is refused and the
-// pointer shows the refusing shape.
+// and on leaving, with the pointer in its client coordinates, in layout pixels (a leave carries the
+// last position that was over it); it accepts when its handler says so. Anywhere else the drag is refused and
+// the pointer shows the refusing shape.
 //
 // A release of a mouse button, Esc, or the loss of the mouse grab ends the drag; then the end-drag
 // handler runs, with the control that accepted the release as target, or with none.
@@ -62,7 +62,7 @@ private:
     bool accepted_ = false;       // by the target, at the last notification
     bool cursorAccepted_ = false; // what the pointer shows
     QPointer<Form> target_;       // the window whose ground is under the pointer, if it takes drags
-    QPoint lastOverTarget_;       // in the target's client area
+    QPoint lastOverTarget_;       // in the target's client area, in layout pixels
     QPoint lastPointer_;          // in the window's coordinates
 };
 

@@ -32,8 +32,9 @@ void BitBtn::setUiFont(const Font &font) {
 
 void BitBtn::setGlyph(const QString &path, QSize glyphSize) {
     // Rendered at the screen's pixel density, so that it stays sharp on high-density screens.
-    setIconSize(glyphSize);
-    setIcon(QIcon(QPixmap::fromImage(renderPicture(path, glyphSize, devicePixelRatioF()))));
+    const QSize size = toWindow(glyphSize);
+    setIconSize(size);
+    setIcon(QIcon(QPixmap::fromImage(renderPicture(path, size, devicePixelRatioF()))));
 }
 
 int BitBtn::captionRoom() const {

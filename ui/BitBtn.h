@@ -22,7 +22,7 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
     void setUiFont(const Font &font);
-    // A glyph drawn at glyphSize; its transparent parts show the button face.
+    // A glyph drawn at glyphSize (in layout pixels); its transparent parts show the button face.
     void setGlyph(const QString &path, QSize glyphSize);
 
     // The font the caption is drawn in: the button's font, or, where the caption would run into the

@@ -28,7 +28,7 @@ bool isControl(const QWidget *widget) {
 
 void place(QWidget *control, const QString &name, const Rect &rect, Layer layer) {
     control->setObjectName(name);
-    control->setGeometry(rect.toQRect());
+    control->setGeometry(toWindow(rect));
     control->setProperty(windowedProperty, layer == Layer::Windowed);
     QWidget *container = control->parentWidget();
     if (!container || layer == Layer::Windowed) {
@@ -44,6 +44,10 @@ void place(QWidget *control, const QString &name, const Rect &rect, Layer layer)
         }
     }
     control->raise();
+}
+
+void moveControl(QWidget *control, int left, int top) {
+    control->move(toWindow(left), toWindow(top));
 }
 
 } // namespace ui

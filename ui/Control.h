@@ -9,6 +9,7 @@
 // Clicks go to the topmost visible control under the pointer. A hidden control gets none, and a
 // control without a click handler swallows its click: nothing is passed on to its container.
 #include "ui/Fonts.h"
+#include "ui/Layout.h"
 
 #include <QMouseEvent>
 #include <QPalette>
@@ -20,15 +21,14 @@
 
 namespace ui {
 
-struct Rect {
-    int left = 0, top = 0, width = 0, height = 0;
-    QRect toQRect() const { return {left, top, width, height}; }
-};
-
 enum class Layer { Graphic, Windowed };
 
-// Names the control, puts it at its rectangle and into its place in the container's stacking order.
+// Names the control, puts it at its rectangle (in layout pixels) and into its place in the
+// container's stacking order.
 void place(QWidget *control, const QString &name, const Rect &rect, Layer layer);
+
+// Moves the control's top-left corner to a point of its container's layout.
+void moveControl(QWidget *control, int left, int top);
 
 // Sets a colour of the control in every state (active, inactive, disabled): a disabled answer cell
 // keeps its letter colour.

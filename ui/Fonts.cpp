@@ -1,5 +1,7 @@
 #include "ui/Fonts.h"
 
+#include "ui/Layout.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -115,7 +117,7 @@ QFont toQFont(const Font &font) {
     // eurofurence draws small on its body; a pixel more looks like the face it stands for.
     if (family.compare(QLatin1String("eurofurence"), Qt::CaseInsensitive) == 0)
         height += 1;
-    f.setPixelSize(height);
+    f.setPixelSize(std::max(toWindow(height), 1));
     if (font.bold) {
         // URW Gothic has Book and Demi only: asking for Bold would embold Demi artificially.
         const bool demiOnly = family.startsWith(QLatin1String("URW Gothic"), Qt::CaseInsensitive);

@@ -25,7 +25,7 @@ inline Font bold(QString face, int height, QColor color) {
 // Registers the substitutes of every face the layouts use. Safe to call more than once.
 void installSubstitutions();
 
-// The Qt font for a face, with the corrections the substitutes need.
+// The Qt font for a face, with the corrections the substitutes need, at the windows' pixels.
 QFont toQFont(const Font &font);
 
 // The font a caption is drawn in where it has room pixels across: the font itself where the caption

@@ -3,6 +3,7 @@
 #include "ui/Application.h"
 #include "ui/AutoDrag.h"
 #include "ui/Label.h"
+#include "ui/Layout.h"
 #include "ui/Scale.h"
 
 #include <QCloseEvent>
@@ -36,12 +37,13 @@ bool Form::isMainForm() const {
 }
 
 void Form::setFixedClientSize(int width, int height) {
-    setFixedSize(width, height + clientTop_);
+    setFixedSize(toWindow(width), toWindow(height) + clientTop_);
     setClientTop(clientTop_);
 }
 
 void Form::setDesignedGeometry(int left, int top, int outerWidth, int outerHeight) {
-    resize(outerWidth - 2 * designedBorder, outerHeight - 2 * designedBorder - designedCaption);
+    resize(
+        toWindow(QSize(outerWidth - 2 * designedBorder, outerHeight - 2 * designedBorder - designedCaption)));
     setClientTop(clientTop_);
     designedPlace_ = {left, top};
     move(left, top);

@@ -55,7 +55,8 @@ public:
     bool isMainForm() const;
 
     // The window's drag-over handler, if it takes drags on its ground (see AutoDrag): the dragged
-    // control, the pointer in the client area, and the state. Returns whether it accepts the drag.
+    // control, the pointer in the client area (in layout pixels), and the state. Returns whether it accepts
+    // the drag.
     std::function<bool(QWidget *source, QPoint at, DragState state)> onDragOver;
 
     // The frame around the client area that the designed outer sizes assume.

@@ -24,7 +24,7 @@ void Image::paintEvent(QPaintEvent *) {
     const qreal dpr = devicePixelRatioF();
     if (fit_ == Fit::Clip && pictureSize_.isEmpty())
         pictureSize_ = pictureSize(path_);
-    const QSize shown = fit_ == Fit::Stretch ? size() : pictureSize_;
+    const QSize shown = fit_ == Fit::Stretch ? size() : toWindow(pictureSize_);
     if (cache_.isNull() || cache_.devicePixelRatio() != dpr ||
         cache_.deviceIndependentSize().toSize() != shown)
         cache_ = renderPicture(path_, shown, dpr);

@@ -1,6 +1,7 @@
 #include "ui/Scale.h"
 
 #include "ui/Form.h"
+#include "ui/Layout.h"
 
 #include <QByteArray>
 #include <QScreen>
@@ -13,11 +14,11 @@
 namespace ui {
 
 namespace {
-double chosen = 1;
+double qtFactor = 1; // Qt's part of the factor, which grows the windows
 const char *const scaleVariable = "QT_SCALE_FACTOR";
 } // namespace
 
-double fitFactor(QSize largestWindow, QSize available, qreal devicePixelRatio, bool large) {
+double fitFactor(QSize largestWindow, QSize available, bool large) {
     if (largestWindow.isEmpty() || available.isEmpty())
         return 1;
     // The desktop draws the frame at the screen's pixels, whatever the factor.
@@ -26,8 +27,7 @@ double fitFactor(QSize largestWindow, QSize available, qreal devicePixelRatio, b
                         largestWindow.height();
     // In hundredths, down: a factor that fits, and one that reads plainly in a log.
     const double fits = std::floor(std::min(across, down) * 100) / 100;
-    const double fewest = devicePixelRatio > 1 ? std::ceil(100 / devicePixelRatio) / 100 : 1.0;
-    return std::clamp(fits, std::min(fewest, 1.0), large ? maxLarge : 1.0);
+    return std::clamp(fits, leastFactor, large ? maxLarge : 1.0);
 }
 
 bool takeLargeOption(int &argc, char **argv) {
@@ -51,13 +51,15 @@ std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize larges
     const std::vector<char *> given(argv, argv + argc);
     const int givenCount = argc;
     auto app = std::make_unique<QApplication>(argc, argv);
-    chosen = 1;
+    qtFactor = 1;
+    setLayoutScale(1);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return app;
-    const double factor =
-        fitFactor(largestWindow, screen->availableGeometry().size(), screen->devicePixelRatio(), large);
-    if (factor == 1)
+    const double factor = fitFactor(largestWindow, screen->availableGeometry().size(), large);
+    if (factor < 1) // ui draws the layouts smaller
+        setLayoutScale(factor);
+    if (factor <= 1)
         return app;
     app.reset();
     // Over the desktop's own factor, if one was set.
@@ -66,18 +68,18 @@ std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize larges
     qputenv(scaleVariable, QByteArray::number((set && desktop > 0 ? desktop : 1) * factor, 'g', 6));
     std::copy(given.begin(), given.end(), argv);
     argc = givenCount;
-    chosen = factor;
+    qtFactor = factor;
     return std::make_unique<QApplication>(argc, argv);
 }
 
 double fittedFactor() {
-    return chosen;
+    return qtFactor * layoutScale();
 }
 
 QSize frameAtFactor() {
     const int across = 2 * Form::designedBorder;
     const int down = 2 * Form::designedBorder + Form::designedCaption;
-    return {int(std::ceil(across / chosen)), int(std::ceil(down / chosen))};
+    return {int(std::ceil(across / qtFactor)), int(std::ceil(down / qtFactor))};
 }
 
 } // namespace ui

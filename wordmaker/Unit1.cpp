@@ -95,7 +95,7 @@ bool TForm1::FormDragOver(QWidget *, QPoint at, DragState) {
     // The tile's top-left corner goes 50 pixels left of and above the pointer, so the pointer never
     // lies over the tile it drags.
     if (draggedTile_ >= 1 && draggedTile_ <= tileCount)
-        tiles[draggedTile_ - 1]->move(at.x() - 50, at.y() - 50);
+        moveControl(tiles[draggedTile_ - 1], at.x() - 50, at.y() - 50);
     return true;
 }
 
@@ -107,7 +107,7 @@ void TForm1::BitBtn2Click() {
     Label1->setCaption(QString());
     currentWord_.clear();
     for (int n = 1; n <= tileCount; ++n)
-        tiles[n - 1]->move(tileHome(n).left, tileHome(n).top);
+        moveControl(tiles[n - 1], tileHome(n).left, tileHome(n).top);
 }
 
 void TForm1::BitBtn3Click() {

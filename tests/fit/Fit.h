@@ -7,6 +7,7 @@
 #include "ui/Application.h"
 #include "ui/Clock.h"
 #include "ui/Form.h"
+#include "ui/Layout.h"
 #include "ui/Scale.h"
 
 #include <QApplication>
@@ -34,11 +35,10 @@ private slots:
         windows_ = build_();
         const QScreen *screen = QGuiApplication::primaryScreen();
         area_ = screen->availableGeometry();
-        qInfo("screen %dx%d device pixels, desktop scale %g; factor %g%s: available %dx%d layout pixels",
+        qInfo("screen %dx%d device pixels, desktop scale %g; factor %g%s (layout scale %g): available %dx%d",
               qRound(area_.width() * screen->devicePixelRatio()),
-              qRound(area_.height() * screen->devicePixelRatio()),
-              screen->devicePixelRatio() / ui::fittedFactor(), ui::fittedFactor(), large_ ? " (large)" : "",
-              area_.width(), area_.height());
+              qRound(area_.height() * screen->devicePixelRatio()), screen->devicePixelRatio() / qtFactor(),
+              ui::fittedFactor(), large_ ? " (large)" : "", ui::layoutScale(), area_.width(), area_.height());
     }
     void cleanupTestCase() {
         windows_.reset();
@@ -53,39 +53,34 @@ private slots:
         for (ui::Form *form : forms())
             largest = largest.expandedTo(form->placement() == ui::Form::Placement::Maximized ? extentOf(form)
                                                                                              : form->size());
-        QCOMPARE(largest, largest_);
+        QCOMPARE(largest, ui::toWindow(largest_));
     }
 
     // The factor is the largest at which the largest window and its frame fit the available area
-    // (at 2 % more it would not: the area is known here rounded to layout pixels), unless it is held
-    // at 1 (or 3 when large) or at one device pixel a layout pixel.
+    // (at 2 % more it would not), unless it is held at 1 (or 3 when large) or at the least factor.
     void factorIsTheLargestThatFits() {
         const double factor = ui::fittedFactor();
-        const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
-        const double desktop = dpr / factor;
-        const QSizeF device = QSizeF(area_.size()) * dpr;
+        // The area in the desktop's own pixels: Qt's factor, where it grew the windows, made it smaller.
+        const QSizeF desktop = QSizeF(area_.size()) * qtFactor();
         const auto fitsAt = [&](double f) {
-            // a device pixel either way: the area is rounded to layout pixels, at the factor chosen
-            return largest_.width() * f * desktop + frame().width() * desktop <= device.width() + 1 &&
-                   largest_.height() * f * desktop + frame().height() * desktop <= device.height() + 1;
+            // a pixel either way: the area is known here rounded at Qt's factor
+            return largest_.width() * f + frame().width() <= desktop.width() + qtFactor() &&
+                   largest_.height() * f + frame().height() <= desktop.height() + qtFactor();
         };
         const double most = large_ ? ui::maxLarge : 1.0;
-        const double least = desktop > 1 ? 1 / desktop : 1.0;
-        if (factor > least + 0.005)
+        if (factor > ui::leastFactor)
             QVERIFY2(fitsAt(factor), "the largest window does not fit at the factor chosen");
-        if (factor < most)
-            QVERIFY2(!fitsAt(factor * 1.02) || factor <= least + 0.005,
-                     "a larger factor would fit the largest window");
-        QVERIFY(factor <= most);
+        if (factor < most && factor > ui::leastFactor)
+            QVERIFY2(!fitsAt(factor * 1.02), "a larger factor would fit the largest window");
+        QVERIFY(factor <= most && factor >= ui::leastFactor);
+        // Qt grows the windows and ui shrinks them: never both.
+        QVERIFY(ui::layoutScale() == 1 || qtFactor() == 1);
     }
 
     // Each window, shown as the program shows it, lies inside the available area (its frame too), and
     // shows every control of its layout whole (a control that the layout puts partly past the edge of
     // its window as much as there).
     void everyWindowAndControlInside() {
-        const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
-        const bool tooSmall = (largest_.width() + frame().width()) > area_.width() * dpr + 0.5 ||
-                              (largest_.height() + frame().height()) > area_.height() * dpr + 0.5;
         // Geometry at a factor that is not whole is rounded to the device's pixels, and the area back
         // to layout pixels: a pixel either way.
         const QRect area = area_.adjusted(-1, -1, 1, 1);
@@ -103,8 +98,9 @@ private slots:
                           .arg(outer.y())
                           .arg(outer.width())
                           .arg(outer.height());
-            const QRect designed(
-                QPoint(0, 0), form->placement() == ui::Form::Placement::Maximized ? largest_ : form->size());
+            const QRect designed(QPoint(0, 0), form->placement() == ui::Form::Placement::Maximized
+                                                   ? ui::toWindow(largest_)
+                                                   : form->size());
             for (const QWidget *control : form->findChildren<QWidget *>()) {
                 if (!control->isVisibleTo(form) || control == form->client())
                     continue;
@@ -112,10 +108,6 @@ private slots:
                 if (!inForm.isEmpty() && !form->rect().contains(inForm))
                     cut += u' ' + name + u' ' + control->objectName() + QStringLiteral(" is cut");
             }
-            // A screen with fewer device pixels than the layout has pixels cannot show it whole: Qt
-            // paints nothing at less than one device pixel a layout pixel.
-            if (tooSmall)
-                QEXPECT_FAIL("", "the screen has fewer device pixels than the layout", Abort);
             QVERIFY2(cut.isEmpty(), qPrintable(cut));
             form->hideForm();
         }
@@ -139,6 +131,8 @@ private:
     // The window with the desktop's frame around it: the frame's top-left corner is where the
     // window is moved to (here, with no desktop, the window's own), the frame as the layouts give it.
     static QRect withFrame(const ui::Form *form) { return {form->pos(), form->size() + ui::frameAtFactor()}; }
+    // Qt's part of the factor, which grows the windows (1 where ui shrinks them).
+    static double qtFactor() { return ui::fittedFactor() / ui::layoutScale(); }
     static QSize frame() {
         return {2 * ui::Form::designedBorder, 2 * ui::Form::designedBorder + ui::Form::designedCaption};
     }

@@ -16,6 +16,7 @@
 using support::centreOf;
 using support::find;
 using support::Finger;
+using support::layoutPos;
 
 class TouchTest : public QObject {
     Q_OBJECT
@@ -138,13 +139,13 @@ private slots:
         finger.press(centreOf(t));
         finger.moveTo({500, 250});
         finger.release({500, 250});
-        QCOMPARE(t->pos(), QPoint(450, 200));
+        QCOMPARE(layoutPos(t), QPoint(450, 200));
         QCOMPARE(form->currentWord(), QString("ОТ"));
         finger.tap(form->BitBtn3); // СЛОВО
         QCOMPARE(form->Memo1->lines(), (QStringList{"", "ОТ"}));
         finger.tap(form->BitBtn2); // НОВОЕ СЛОВО
         QCOMPARE(form->currentWord(), QString());
-        QCOMPARE(t->pos(), QPoint(wordmaker::tileHome(7).left, wordmaker::tileHome(7).top));
+        QCOMPARE(t->geometry(), ui::toWindow(wordmaker::tileHome(7)));
         const int quits = session->quits;
         finger.tap(form->BitBtn1); // ВЫХОД
         QCOMPARE(session->quits, quits + 1);
@@ -165,11 +166,11 @@ private slots:
         QWidget *p = find(form.get(), part);
         finger.press(centreOf(p));
         finger.moveTo({600, 300});
-        QCOMPARE(p->pos(), QPoint(550, 250));
+        QCOMPARE(layoutPos(p), QPoint(550, 250));
         finger.moveTo({700, 350}); // these parts follow the finger smoothly
-        QCOMPARE(p->pos(), QPoint(650, 300));
+        QCOMPARE(layoutPos(p), QPoint(650, 300));
         finger.release({700, 350});
-        QCOMPARE(p->pos(), QPoint(650, 300));
+        QCOMPARE(layoutPos(p), QPoint(650, 300));
         const int quits = session->quits;
         finger.tap(form->BitBtn1);
         QCOMPARE(session->quits, quits + 1);

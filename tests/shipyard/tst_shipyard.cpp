@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(form->normalGeometry(), QRect(231, 149, 688, 453));
         QCOMPARE(form->color(), ui::clSkyBlue);
         for (const Part &p : partTable) {
-            QCOMPARE(part(p.name)->geometry(), p.rect.toQRect());
+            QCOMPARE(part(p.name)->geometry(), ui::toWindow(p.rect));
             QCOMPARE(form->part(p.number), part(p.name));
         }
         QCOMPARE(form->draggedPart(), 0);
@@ -163,7 +163,7 @@ private slots:
     void aStillPressMovesNothing() {
         for (const Part &p : partTable) {
             drag(p.name, {});
-            QCOMPARE(part(p.name)->geometry(), p.rect.toQRect());
+            QCOMPARE(part(p.name)->geometry(), ui::toWindow(p.rect));
             QCOMPARE(form->draggedPart(), p.number);
         }
     }

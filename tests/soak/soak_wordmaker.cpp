@@ -50,7 +50,7 @@ public:
             word_.clear();
             shown_.clear();
             for (int n = 1; n <= tileCount; ++n)
-                if (form_->tiles[size_t(n - 1)]->geometry() != tileHome(n).toQRect())
+                if (form_->tiles[size_t(n - 1)]->geometry() != ui::toWindow(tileHome(n)))
                     problem_ = QStringLiteral("\"НОВОЕ СЛОВО\" left tile %1 at %2,%3")
                                    .arg(n)
                                    .arg(form_->tiles[size_t(n - 1)]->x())

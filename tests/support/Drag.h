@@ -6,9 +6,11 @@
 // which the mouse grab, the topmost widget under the pointer and the held button take effect. QTest's
 // QWidget overloads would hand a move straight to the widget named, past the grab, and on the
 // offscreen platform a move sent that way while no QTest press is pending carries no button at all.
-// Points are in the client area of the form, as the layouts give them. A press at the window's
-// point (0, 0) would be taken by QTest for "the centre": keep away from that one point.
+// Points are in the client area of the form, in layout pixels, as the layouts give them (the same as
+// the window's pixels unless the windows are drawn smaller). A press at the window's point (0, 0)
+// would be taken by QTest for "the centre": keep away from that one point.
 #include "ui/Form.h"
+#include "ui/Layout.h"
 
 #include <QPointingDevice>
 #include <QTest>
@@ -37,16 +39,23 @@ public:
         release(path.size() ? *(path.end() - 1) : from);
     }
 
-    QPoint inWindow(QPoint clientPoint) const { return form_->client()->mapTo(form_, clientPoint); }
+    QPoint inWindow(QPoint clientPoint) const {
+        return form_->client()->mapTo(form_, ui::toWindow(clientPoint));
+    }
     QWindow *window() const { return form_->windowHandle(); }
 
 private:
     const ui::Form *form_;
 };
 
-// The centre of a control, in its form's client area.
+// The centre of a control, in its container, in layout pixels.
 inline QPoint centreOf(const QWidget *control) {
-    return control->geometry().center();
+    return ui::toLayout(control->geometry().center());
+}
+
+// Where a control's top-left corner lies in its container, in layout pixels.
+inline QPoint layoutPos(const QWidget *control) {
+    return ui::toLayout(control->pos());
 }
 
 // A finger on a touch screen (a whiteboard): Qt turns touches that no widget takes into mouse events.
@@ -65,7 +74,7 @@ public:
     void tap(const QWidget *control, QPoint at = {}) {
         if (at.isNull())
             at = control->rect().center();
-        tap(form_->client()->mapFromGlobal(control->mapToGlobal(at)));
+        tap(ui::toLayout(form_->client()->mapFromGlobal(control->mapToGlobal(at))));
     }
 
 private:
@@ -75,7 +84,9 @@ private:
         return screen;
     }
 
-    QPoint inForm(QPoint clientPoint) const { return form_->client()->mapTo(form_, clientPoint); }
+    QPoint inForm(QPoint clientPoint) const {
+        return form_->client()->mapTo(form_, ui::toWindow(clientPoint));
+    }
     ui::Form *form_;
     QPointingDevice *screen_;
 };

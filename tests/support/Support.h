@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 #include "ui/Clock.h"
 #include "ui/Form.h"
+#include "ui/Layout.h"
 
 #include <QTest>
 #include <QWidget>
@@ -11,14 +12,17 @@
 namespace support {
 
 // Install in initTestCase(): the application as the programs have it, timers on a stepped clock,
-// and a quit handler that counts instead of ending the test.
+// and a quit handler that counts instead of ending the test. A run may draw the windows smaller, as
+// ui does on a screen too small for them: LAYOUT_SCALE=0.82 in the environment.
 struct Session {
     Session() {
+        ui::setLayoutScale(qEnvironmentVariable("LAYOUT_SCALE", QStringLiteral("1")).toDouble());
         ui::initialise();
         ui::Clock::setCurrent(&clock);
         ui::Application::setQuitHandler([this] { ++quits; });
     }
     ~Session() {
+        ui::setLayoutScale(1);
         ui::Application::setQuitHandler({});
         ui::Clock::setCurrent(nullptr);
     }

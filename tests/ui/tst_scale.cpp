@@ -1,4 +1,5 @@
 // The factor by which a program's windows are fitted to a screen, and its one option.
+#include "ui/Layout.h"
 #include "ui/Scale.h"
 
 #include <QTest>
@@ -12,34 +13,57 @@ private slots:
     void factorFitsTheLargestWindowAndItsFrame_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QSize>("available");
-        QTest::addColumn<double>("dpr");
         QTest::addColumn<bool>("large");
         QTest::addColumn<double>("factor");
         // the frame: 8 pixels across, 27 down
-        QTest::newRow("fits: as it is") << QSize(385, 289) << QSize(1920, 1080) << 1.0 << false << 1.0;
-        QTest::newRow("fits exactly") << QSize(1016, 573) << QSize(1024, 600) << 1.0 << false << 1.0;
-        QTest::newRow("too tall at 1: held at 1")
-            << QSize(953, 633) << QSize(1024, 600) << 1.0 << false << 1.0;
-        QTest::newRow("too tall at the desktop's 1.5: shrinks")
-            << QSize(1017, 697) << QSize(853, 682) << 1.5 << false << 0.83;
-        QTest::newRow("shrinks no further than one device pixel a layout pixel")
-            << QSize(1017, 697) << QSize(600, 400) << 1.5 << false << 0.67;
-        QTest::newRow("large: the height decides")
-            << QSize(774, 458) << QSize(1920, 1080) << 1.0 << true << 2.29;
-        QTest::newRow("large: the width decides")
-            << QSize(688, 100) << QSize(1366, 768) << 1.0 << true << 1.97;
-        QTest::newRow("large: at most 3") << QSize(100, 100) << QSize(1920, 1080) << 1.0 << true << 3.0;
-        QTest::newRow("large on a small screen: held at 1")
-            << QSize(953, 633) << QSize(1024, 600) << 1.0 << true << 1.0;
-        QTest::newRow("no screen") << QSize(385, 289) << QSize() << 1.0 << true << 1.0;
+        QTest::newRow("fits: as it is") << QSize(385, 289) << QSize(1920, 1080) << false << 1.0;
+        QTest::newRow("fits exactly") << QSize(1016, 573) << QSize(1024, 600) << false << 1.0;
+        QTest::newRow("too tall: shrinks") << QSize(953, 633) << QSize(1024, 600) << false << 0.90;
+        QTest::newRow("too wide and too tall: the width decides")
+            << QSize(1017, 697) << QSize(853, 682) << false << 0.83;
+        QTest::newRow("shrinks no further than half") << QSize(1017, 697) << QSize(400, 300) << false << 0.5;
+        QTest::newRow("large: the height decides") << QSize(774, 458) << QSize(1920, 1080) << true << 2.29;
+        QTest::newRow("large: the width decides") << QSize(688, 100) << QSize(1366, 768) << true << 1.97;
+        QTest::newRow("large: at most 3") << QSize(100, 100) << QSize(1920, 1080) << true << 3.0;
+        QTest::newRow("large on a small screen: shrinks all the same")
+            << QSize(953, 633) << QSize(1024, 600) << true << 0.90;
+        QTest::newRow("no screen") << QSize(385, 289) << QSize() << true << 1.0;
     }
     void factorFitsTheLargestWindowAndItsFrame() {
         QFETCH(QSize, window);
         QFETCH(QSize, available);
-        QFETCH(double, dpr);
         QFETCH(bool, large);
         QFETCH(double, factor);
-        QCOMPARE(ui::fitFactor(window, available, dpr, large), factor);
+        QCOMPARE(ui::fitFactor(window, available, large), factor);
+    }
+
+    // At a layout scale below 1, controls that meet in the layout still meet (a row of tiles, a
+    // panel on a panel), and a point of the window comes back to the layout within a pixel.
+    void layoutPixelsScaleByTheirEdges_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("0.90") << 0.90;
+        QTest::newRow("0.82") << 0.82;
+        QTest::newRow("0.5") << 0.5;
+    }
+    void layoutPixelsScaleByTheirEdges() {
+        QFETCH(double, scale);
+        ui::setLayoutScale(scale);
+        // wordmaker's tiles: 49 wide, 48 apart would leave gaps; these touch
+        for (int left = 0; left < 1000; left += 49) {
+            const QRect a = ui::toWindow(ui::Rect{left, 7, 49, 49});
+            const QRect b = ui::toWindow(ui::Rect{left + 49, 7, 49, 49});
+            QCOMPARE(a.right() + 1, b.left());
+            QCOMPARE(a.top(), b.top());
+            QVERIFY(qAbs(a.width() - 49 * scale) <= 1);
+        }
+        for (int x = 0; x < 1100; x += 7) {
+            const QPoint back = ui::toLayout(QPoint(ui::toWindow(x), ui::toWindow(x + 3)));
+            QVERIFY2(qAbs(back.x() - x) <= 1 && qAbs(back.y() - x - 3) <= 1, qPrintable(QString::number(x)));
+        }
+        if (scale == 1)
+            QCOMPARE(ui::toLayout(QPoint(333, 17)), QPoint(333, 17));
+        ui::setLayoutScale(1);
     }
 
     // "--large" is taken out wherever it stands; the program's name and every other argument stay,
