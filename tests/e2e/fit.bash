@@ -4,6 +4,9 @@
 # A layout length in device pixels, rounded.
 scaled() { awk -v v="$1" -v s="$S" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
+# A count of pixels in a layout area, in device pixels.
+scaled_area() { awk -v v="$1" -v s="$S" 'BEGIN { printf "%d", v * s * s + 0.5 }'; }
+
 # The middle of a layout span (start, length) in device pixels.
 middle() { awk -v a="$1" -v n="$2" -v s="$S" 'BEGIN { printf "%d", (a + n / 2) * s + 0.5 }'; }
 

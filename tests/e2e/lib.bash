@@ -60,6 +60,13 @@ _stop() {
   wait "$pid" 2>/dev/null || true
 }
 
+# Ends the desktop and the program on it, the latest started first, so that another can start.
+stop_desktop() {
+  local i
+  for ((i = ${#_pids[@]} - 1; i >= 0; i--)); do _stop "${_pids[i]}"; done
+  _pids=()
+}
+
 _cleanup() {
   local i
   trap - USR1

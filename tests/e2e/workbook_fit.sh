@@ -30,9 +30,7 @@ wait_exit
 [ "$APP_STATUS" = 0 ] || fail "1024x600: Выход ended the program with status $APP_STATUS"
 note "1024x600: Выход: status 0"
 
-# a desktop of another size: the first one's processes end, the latest started first
-for ((i = ${#_pids[@]} - 1; i >= 0; i--)); do _stop "${_pids[i]}"; done
-_pids=()
+stop_desktop # for one of another size
 
 SW=1920 SH=1080 S=2.29
 start_desktop ${SW}x$SH
