@@ -12,6 +12,7 @@ using namespace shipyard;
 using support::centreOf;
 using support::click;
 using support::find;
+using support::layoutPos;
 
 namespace {
 
@@ -52,7 +53,10 @@ private slots:
         form->showForm();
         QApplication::processEvents(); // the platform's answer to the window's showing: maximized
     }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        form.reset();
+        ui::setLayoutScale(1);
+    }
 
     void opensMaximizedWithEveryPartAtItsStartPlace() {
         QCOMPARE(form->windowTitle(), QString("кораблик"));
@@ -92,33 +96,52 @@ private slots:
         QCOMPARE(find<ui::Shape>(form.get(), "o2")->kind(), ui::Shape::Kind::Circle);
     }
 
-    // How far the pointer travels from the place of the last jump before the part jumps again.
+    // How far the pointer travels from the place of the last jump before the part jumps again: the
+    // same in layout pixels where the windows are drawn smaller (as on a netbook's screen), within
+    // the two layout pixels that rounding to the window's pixels and back may take.
     void largePartsFollowInJumps_data() {
+        QTest::addColumn<double>("scale");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("right");
         QTest::addColumn<int>("down");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("up");
-        QTest::newRow("korma 369 x 145") << "korma" << 319 << 95 << 51 << 51;
-        QTest::newRow("parus 193 x 241") << "parus" << 143 << 191 << 51 << 51;
-        QTest::newRow("simvol 97 x 129") << "simvol" << 47 << 79 << 51 << 51;
-        QTest::newRow("o1 57 x 57") << "o1" << 7 << 7 << 51 << 51;
-        QTest::newRow("o2 57 x 57") << "o2" << 7 << 7 << 51 << 51;
-        QTest::newRow("o3 57 x 57") << "o3" << 7 << 7 << 51 << 51;
+        struct Walk {
+            const char *row, *name;
+            int right, down, left, up;
+        };
+        const Walk walks[] = {{"korma 369 x 145", "korma", 319, 95, 51, 51},
+                              {"parus 193 x 241", "parus", 143, 191, 51, 51},
+                              {"simvol 97 x 129", "simvol", 47, 79, 51, 51},
+                              {"o1 57 x 57", "o1", 7, 7, 51, 51},
+                              {"o2 57 x 57", "o2", 7, 7, 51, 51},
+                              {"o3 57 x 57", "o3", 7, 7, 51, 51}};
+        for (double scale : {1.0, 0.82})
+            for (const Walk &w : walks)
+                QTest::newRow(qPrintable(QString("%1 at %2").arg(w.row).arg(scale)))
+                    << scale << QString(w.name) << w.right << w.down << w.left << w.up;
     }
     void largePartsFollowInJumps() {
+        QFETCH(double, scale);
         QFETCH(QString, name);
         QFETCH(int, right);
         QFETCH(int, down);
         QFETCH(int, left);
         QFETCH(int, up);
+        if (scale != 1) {
+            form.reset();
+            ui::setLayoutScale(scale);
+            init();
+        }
+        const int slack = scale == 1 ? 0 : 2;
+        const auto near = [slack](QPoint a, QPoint b) { return (a - b).manhattanLength() <= slack; };
         QWidget *p = find(form.get(), name);
         const QPoint start = p->pos();
         support::Pointer pointer(form.get());
         pointer.press(centreOf(p));
         QCOMPARE(p->pos(), start); // until the pointer first reaches uncovered ground
         pointer.moveTo(ground);
-        QCOMPARE(p->pos(), ground - QPoint(50, 50));
+        QVERIFY(near(layoutPos(p), ground - QPoint(50, 50)));
 
         QPoint at = ground;
         for (auto [step, expected] : {std::pair{QPoint(1, 0), right},
@@ -132,11 +155,11 @@ private slots:
                 ++travelled;
                 pointer.moveTo(at);
             }
-            QCOMPARE(travelled, expected);
-            QCOMPARE(p->pos(), at - QPoint(50, 50));
+            QVERIFY2(qAbs(travelled - expected) <= slack, qPrintable(QString::number(travelled)));
+            QVERIFY(near(layoutPos(p), at - QPoint(50, 50)));
         }
         pointer.release(at);
-        QCOMPARE(p->pos(), at - QPoint(50, 50));
+        QVERIFY(near(layoutPos(p), at - QPoint(50, 50)));
     }
 
     void theMastTheAnchorAndTheFlagFollowEveryMove_data() {
