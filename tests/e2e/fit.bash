@@ -13,6 +13,15 @@ middle() { awk -v a="$1" -v n="$2" -v s="$S" 'BEGIN { printf "%d", (a + n / 2) *
 # Clicks the centre of a control given by its layout rectangle: left top width height.
 click_scaled() { click_at "$(middle "$1" "$3")" "$(middle "$2" "$4")"; }
 
+# Clicks the button that ends the program, given by its layout rectangle, and waits for the program
+# to end with status 0.
+exit_by() { # what caption left top width height
+  click_scaled "$3" "$4" "$5" "$6"
+  wait_exit
+  [ "$APP_STATUS" = 0 ] || fail "$1: $2 ended the program with status $APP_STATUS"
+  note "$1: $2: status 0"
+}
+
 # How many pixels of the colour lie in a layout rectangle of the current window.
 count_scaled() { # file colour left top width height
   count_colour "$1" "$2" "$(scaled "$3")" "$(scaled "$4")" "$(scaled "$5")" "$(scaled "$6")"

@@ -23,10 +23,7 @@ play() { # what shot
   note "$1: the mast followed the pointer: its corner at 650,250"
   import -window root "$E2E_SHOTS/$2"
 
-  click_scaled 912 652 105 45 # выход
-  wait_exit
-  [ "$APP_STATUS" = 0 ] || fail "$1: выход ended the program with status $APP_STATUS"
-  note "$1: выход: status 0"
+  exit_by "$1" выход 912 652 105 45
 }
 
 SW=1024 SH=600 S=0.82

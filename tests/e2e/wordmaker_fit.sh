@@ -34,10 +34,7 @@ play() { # what shot
   note "$1: СЛОВО: the label shows the letter dragged ($label blue pixels)"
   import -window root "$E2E_SHOTS/$2"
 
-  click_scaled 800 592 89 41 # ВЫХОД
-  wait_exit
-  [ "$APP_STATUS" = 0 ] || fail "$1: ВЫХОД ended the program with status $APP_STATUS"
-  note "$1: ВЫХОД: status 0"
+  exit_by "$1" ВЫХОД 800 592 89 41
 }
 
 SW=1024 SH=600 S=0.9

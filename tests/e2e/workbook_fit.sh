@@ -25,10 +25,7 @@ wait_window
 inside_screen "1024x600: screen 1"
 solve_screen1 "1024x600"
 import -window root "$E2E_SHOTS/workbook-1024x600.png"
-click_scaled 320 256 65 33 # Выход
-wait_exit
-[ "$APP_STATUS" = 0 ] || fail "1024x600: Выход ended the program with status $APP_STATUS"
-note "1024x600: Выход: status 0"
+exit_by 1024x600 Выход 320 256 65 33
 
 stop_desktop # for one of another size
 
@@ -48,8 +45,5 @@ next_window
 inside_screen "--large: screen 2"
 click_scaled 0 0 25 25 # the jump bar's 1
 next_window
-click_scaled 320 256 65 33 # Выход
-wait_exit
-[ "$APP_STATUS" = 0 ] || fail "--large: Выход ended the program with status $APP_STATUS"
-note "--large: Выход: status 0"
+exit_by --large Выход 320 256 65 33
 echo "workbook fit e2e: passed"
