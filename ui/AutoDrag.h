@@ -8,8 +8,8 @@
 // included, each control by its whole rectangle. Only the window's uncovered ground, where the window
 // has a drag-over handler (Form::onDragOver), is told of the drag: on entering, on every move over it
 // and on leaving, with the pointer in its client coordinates, in layout pixels (a leave carries the
-// last position that was over it); it accepts when its handler says so. Anywhere else the drag is refused and
-// the pointer shows the refusing shape.
+// last position that was over it); it accepts when its handler says so. Anywhere else the drag is
+// refused and the pointer shows the refusing shape.
 //
 // A release of a mouse button, Esc, or the loss of the mouse grab ends the drag; then the end-drag
 // handler runs, with the control that accepted the release as target, or with none.

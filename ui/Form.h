@@ -27,9 +27,10 @@ public:
 
     QWidget *client() const { return client_; }
 
-    // The client area's size, for a window that the desktop may not resize.
+    // The client area's size in layout pixels, for a window that the desktop may not resize.
     void setFixedClientSize(int width, int height);
-    // The designed place on the screen and outer size (frame included, as the layouts give it).
+    // The designed place on the screen and outer size (frame included, as the layouts give it; the
+    // size in layout pixels, the place in the screen's).
     void setDesignedGeometry(int left, int top, int outerWidth, int outerHeight);
     void setPlacement(Placement placement) { placement_ = placement; }
     Placement placement() const { return placement_; }
