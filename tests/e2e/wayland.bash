@@ -9,29 +9,11 @@
 #
 # Coordinates are the desktop's: XWayland's root window lies on Weston's desktop at 0,0 and Weston's
 # window covers the Xvfb screen from its 0,0, so a point has the same coordinates on all three.
-# Every process started here is ended when the test ends.
-set -euo pipefail
+# Every process started here is ended when the test ends (core.bash).
+source "$(dirname "${BASH_SOURCE[0]}")/core.bash"
 
-WL_TMP=$(mktemp -d)
-E2E_SHOTS=${E2E_SHOTS:-$WL_TMP}
-mkdir -p "$E2E_SHOTS"
 WL_WIDTH=1280 WL_HEIGHT=1024
 WL_BACKGROUND="32,64,96" # the desktop's colour, 0xff204060
-_wl_pids=()
-
-_wl_cleanup() {
-  local p
-  for p in "${_wl_pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${_wl_pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$WL_TMP"
-}
-trap _wl_cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-note() { echo "-- $*"; }
 
 # Runs a command on the Xvfb screen (the stand-in monitor, mouse and keyboard).
 on_screen() { DISPLAY=$WL_SCREEN "$@"; }
@@ -43,35 +25,24 @@ _screen_move() {
     on_screen xdotool mousemove --sync "$1" "$2"
 }
 
-# Waits up to the seconds given for a command to succeed; returns 1 if it never does.
-wait_for() {
-  local seconds=$1 i
-  shift
-  for i in $(seq $((seconds * 20))); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
 # Starts a Wayland desktop: Xvfb, and Weston on it with XWayland ("xwayland") or without it ("wayland").
 # Afterwards WAYLAND_DISPLAY names Weston's socket and XDG_SESSION_TYPE is wayland, as on a Wayland
 # desktop; with XWayland, DISPLAY is XWayland's display, and without it DISPLAY is unset.
 start_weston() {
   local kind=$1
-  exec 3>"$WL_TMP/screen"
+  exec 3>"$E2E_TMP/screen"
   Xvfb -displayfd 3 -screen 0 "${WL_WIDTH}x${WL_HEIGHT}x24" -nolisten tcp -noreset </dev/null \
-    >"$WL_TMP/xvfb.log" 2>&1 &
-  _wl_pids+=($!)
+    >"$E2E_TMP/xvfb.log" 2>&1 {_stderr}>&- &
+  _pids+=($!)
   exec 3>&-
-  _screen_ready() { [ -s "$WL_TMP/screen" ]; }
-  wait_for 10 _screen_ready || fail "Xvfb did not start: $(cat "$WL_TMP/xvfb.log")"
-  WL_SCREEN=":$(cat "$WL_TMP/screen")"
+  _screen_ready() { [ -s "$E2E_TMP/screen" ]; }
+  await 10 _screen_ready || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  WL_SCREEN=":$(cat "$E2E_TMP/screen")"
 
-  export XDG_RUNTIME_DIR="$WL_TMP/runtime"
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   # A plain desktop of one colour: no panel, no screen lock.
-  cat >"$WL_TMP/weston.ini" <<EOF
+  cat >"$E2E_TMP/weston.ini" <<EOF
 [core]
 idle-time=0
 [shell]
@@ -82,28 +53,28 @@ EOF
   local socket="wayland-e2e" options=()
   [ "$kind" = xwayland ] && options+=(--xwayland)
   DISPLAY=$WL_SCREEN weston --backend=x11-backend.so --use-pixman --width=$WL_WIDTH --height=$WL_HEIGHT \
-    --socket=$socket --config="$WL_TMP/weston.ini" --log="$WL_TMP/weston.log" "${options[@]}" \
-    </dev/null >"$WL_TMP/weston.out" 2>&1 &
-  _wl_pids+=($!)
-  _weston_ready() { [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q "launching '.*weston-desktop-shell'" "$WL_TMP/weston.log"; }
-  wait_for 10 _weston_ready || fail "Weston did not start: $(cat "$WL_TMP/weston.out" "$WL_TMP/weston.log" 2>/dev/null)"
+    --socket=$socket --config="$E2E_TMP/weston.ini" --log="$E2E_TMP/weston.log" "${options[@]}" \
+    </dev/null >"$E2E_TMP/weston.out" 2>&1 {_stderr}>&- &
+  _pids+=($!)
+  _weston_ready() { [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q "launching '.*weston-desktop-shell'" "$E2E_TMP/weston.log"; }
+  await 10 _weston_ready || fail "Weston did not start: $(cat "$E2E_TMP/weston.out" "$E2E_TMP/weston.log" 2>/dev/null)"
   export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
   unset QT_QPA_PLATFORM DISPLAY
   if [ "$kind" = xwayland ]; then
-    _xwayland_listens() { grep -q "xserver listening on display :" "$WL_TMP/weston.log"; }
-    wait_for 10 _xwayland_listens || fail "XWayland does not listen: $(cat "$WL_TMP/weston.log")"
-    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WL_TMP/weston.log" | head -n 1)
+    _xwayland_listens() { grep -q "xserver listening on display :" "$E2E_TMP/weston.log"; }
+    await 10 _xwayland_listens || fail "XWayland does not listen: $(cat "$E2E_TMP/weston.log")"
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_TMP/weston.log" | head -n 1)
     export DISPLAY
   fi
   # The desktop is up once Weston's window on the screen shows its background (away from the middle,
   # where its pointer may be).
   _desktop_shown() {
-    on_screen import -window root "$WL_TMP/desktop.png" 2>/dev/null &&
-      [ "$(pixel "$WL_TMP/desktop.png" $((WL_WIDTH - 50)) $((WL_HEIGHT - 50)))" = "$WL_BACKGROUND" ]
+    on_screen import -window root "$E2E_TMP/desktop.png" 2>/dev/null &&
+      [ "$(pixel "$E2E_TMP/desktop.png" $((WL_WIDTH - 50)) $((WL_HEIGHT - 50)))" = "$WL_BACKGROUND" ]
   }
-  if ! wait_for 10 _desktop_shown; then
-    cp "$WL_TMP/desktop.png" "$E2E_SHOTS/weston-desktop.png" 2>/dev/null || true
-    fail "Weston's desktop is not shown (see $E2E_SHOTS/weston-desktop.png): $(cat "$WL_TMP/weston.log")"
+  if ! await 10 _desktop_shown; then
+    cp "$E2E_TMP/desktop.png" "$E2E_SHOTS/weston-desktop.png" 2>/dev/null || true
+    fail "Weston's desktop is not shown (see $E2E_SHOTS/weston-desktop.png): $(cat "$E2E_TMP/weston.log")"
   fi
   # Weston moves its pointer by how far the screen's pointer moved: to the upper-left corner, where
   # both stop, and from then on both are at the same point.
@@ -113,11 +84,11 @@ EOF
 }
 
 # Starts a program; APP_PID is its pid, and what it prints goes to APP_LOG.
-APP_LOG="$WL_TMP/app.log"
+APP_LOG="$E2E_TMP/app.log"
 start_app() {
-  "$@" </dev/null >"$APP_LOG" 2>&1 &
+  "$@" </dev/null >"$APP_LOG" 2>&1 {_stderr}>&- &
   APP_PID=$!
-  _wl_pids+=("$APP_PID")
+  _pids+=("$APP_PID")
 }
 
 # The program's mapped X11 windows on XWayland, one id a line.
@@ -153,7 +124,7 @@ move_to() {
   local x=$((OX + $1)) y=$((OY + $2))
   _screen_move "$x" "$y"
   _pointer_there() { [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$x Y=$y " ]; }
-  wait_for 5 _pointer_there || fail "XWayland's pointer did not come to $x,$y (it is at $(xdotool getmouselocation))"
+  await 5 _pointer_there || fail "XWayland's pointer did not come to $x,$y (it is at $(xdotool getmouselocation))"
 }
 
 # Clicks at a point of the client area, or the centre of a control given as left top width height.
@@ -175,9 +146,7 @@ drag() {
   while [ $# -ge 2 ]; do
     tx=$1 ty=$2
     shift 2
-    steps=$(((tx - x) * (tx - x) > (ty - y) * (ty - y) ? tx - x : ty - y))
-    steps=$(((${steps#-} + 9) / 10))
-    [ "$steps" -ge 1 ] || steps=1
+    steps=$(path_steps "$x" "$y" "$tx" "$ty")
     for i in $(seq 1 "$steps"); do
       _screen_move $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
       sleep 0.02
@@ -197,19 +166,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/pixels.bash"
 
 # How many pixels of a screenshot of the whole desktop are not its background.
 off_background() {
-  [ -f "$WL_TMP/background.png" ] ||
-    convert -size "${WL_WIDTH}x${WL_HEIGHT}" "xc:rgb($WL_BACKGROUND)" "$WL_TMP/background.png"
+  [ -f "$E2E_TMP/background.png" ] ||
+    convert -size "${WL_WIDTH}x${WL_HEIGHT}" "xc:rgb($WL_BACKGROUND)" "$E2E_TMP/background.png"
   local count
-  count=$(compare -metric AE "$1" "$WL_TMP/background.png" null: 2>&1 >/dev/null) || [ $? = 1 ] ||
+  count=$(compare -metric AE "$1" "$E2E_TMP/background.png" null: 2>&1 >/dev/null) || [ $? = 1 ] ||
     fail "compare: $count"
   printf '%.0f\n' "$count"
-}
-
-# Waits up to 10 s for the program to end; its exit status in APP_STATUS.
-wait_exit() {
-  _app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
-  wait_for 10 _app_ended || fail "the program did not end"
-  wait "$APP_PID" && APP_STATUS=0 || APP_STATUS=$?
 }
 
 # The program given, on Wayland alone (no XWayland): it starts, its window appears on the desktop with
@@ -220,12 +182,12 @@ check_wayland_alone() {
   start_weston wayland
   start_app "$binary"
   _window_drawn() {
-    shot "$WL_TMP/drawn.png"
-    drawn=$(off_background "$WL_TMP/drawn.png")
+    shot "$E2E_TMP/drawn.png"
+    drawn=$(off_background "$E2E_TMP/drawn.png")
     [ "$drawn" -ge "$min_pixels" ]
   }
-  wait_for 15 _window_drawn || fail "$program: no window on the desktop ($drawn pixels drawn); it printed: $(cat "$APP_LOG")"
-  cp "$WL_TMP/drawn.png" "$E2E_SHOTS/$program-wayland.png"
+  await 15 _window_drawn || fail "$program: no window on the desktop ($drawn pixels drawn); it printed: $(cat "$APP_LOG")"
+  cp "$E2E_TMP/drawn.png" "$E2E_SHOTS/$program-wayland.png"
   note "$program: on Wayland alone its window is shown ($drawn pixels drawn)"
   kill -TERM "$APP_PID"
   wait_exit

@@ -12,11 +12,11 @@ ground="185,209,234" # clGradientActiveCaption
 green="0,128,0"      # the tile Л
 # Л (136,136) to the pointer at 300,260: its corner at 250,210
 drag 160 160 300 260
-shot "$WL_TMP/dragged.png"
-[ "$(count_colour "$WL_TMP/dragged.png" "$green" 250 210 49 49)" -gt 1500 ] || fail "Л is not at 250,210"
-[ "$(count_colour "$WL_TMP/dragged.png" "$ground" 137 137 47 47)" -gt 1500 ] || fail "Л's place in the row is not empty"
+shot "$E2E_TMP/dragged.png"
+[ "$(count_colour "$E2E_TMP/dragged.png" "$green" 250 210 49 49)" -gt 1500 ] || fail "Л is not at 250,210"
+[ "$(count_colour "$E2E_TMP/dragged.png" "$ground" 137 137 47 47)" -gt 1500 ] || fail "Л's place in the row is not empty"
 note "Л dragged to 250,210"
-cp "$WL_TMP/dragged.png" "$E2E_SHOTS/wordmaker-xwayland.png"
+cp "$E2E_TMP/dragged.png" "$E2E_SHOTS/wordmaker-xwayland.png"
 click_rect 800 592 89 41 # ВЫХОД
 wait_exit
 [ "$APP_STATUS" = 0 ] || fail "ВЫХОД ended the program with status $APP_STATUS"

@@ -13,11 +13,11 @@ note "screen 1 is an X11 window, centred at $cx,$cy"
 # ВОЛК: (1,2) (2,3) (1,1) (3,2)
 click_rect 24 128 41 41; click_rect 64 88 41 41; click_rect 24 168 41 41; click_rect 104 128 41 41
 click_rect 240 256 65 33 # Готово
-shot "$WL_TMP/solved.png"
-purple=$(count_colour "$WL_TMP/solved.png" "128,0,128" 200 184 180 40)
+shot "$E2E_TMP/solved.png"
+purple=$(count_colour "$E2E_TMP/solved.png" "128,0,128" 200 184 180 40)
 [ "$purple" -gt 30 ] || fail "no purple verdict on screen 1 ($purple pixels)"
 note "screen 1 solved by clicks: $purple purple pixels"
-cp "$WL_TMP/solved.png" "$E2E_SHOTS/workbook-xwayland.png"
+cp "$E2E_TMP/solved.png" "$E2E_SHOTS/workbook-xwayland.png"
 click_rect 320 256 65 33 # Выход
 wait_exit
 [ "$APP_STATUS" = 0 ] || fail "Exit ended the program with status $APP_STATUS"
@@ -26,10 +26,10 @@ wait_exit
 # QT_QPA_PLATFORM=wayland: a Wayland window, and none on XWayland.
 QT_QPA_PLATFORM=wayland start_app "$1"
 _wayland_window_drawn() {
-  shot "$WL_TMP/wayland.png"
-  [ "$(off_background "$WL_TMP/wayland.png")" -gt 50000 ]
+  shot "$E2E_TMP/wayland.png"
+  [ "$(off_background "$E2E_TMP/wayland.png")" -gt 50000 ]
 }
-wait_for 15 _wayland_window_drawn ||
+await 15 _wayland_window_drawn ||
   fail "with QT_QPA_PLATFORM=wayland no window is shown; it printed: $(cat "$APP_LOG")"
 [ -z "$(x11_windows)" ] || fail "with QT_QPA_PLATFORM=wayland it opened an X11 window"
 note "QT_QPA_PLATFORM=wayland: a Wayland window, no X11 one"
