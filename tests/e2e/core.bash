@@ -109,11 +109,24 @@ _show_log() { # file what
   tail -n 20 "$1" | sed 's/^/  /' >&"$_stderr"
 }
 
-# How many steps of about ten pixels a pointer takes from x,y to tx,ty: at least one.
-path_steps() { # x y tx ty
-  local d=$((($3 - $1) * ($3 - $1) > ($4 - $2) * ($4 - $2) ? $3 - $1 : $4 - $2))
-  d=$(((${d#-} + 9) / 10))
-  echo $((d >= 1 ? d : 1))
+# Moves the pointer from a point of the current window's client area (OX, OY) through the points
+# that follow, in steps of about ten pixels: each step by the command given, with the step's point on
+# the desktop.
+walk_path() { # move x y [x y]...
+  local move=$1 x=$2 y=$3 tx ty i steps
+  shift 3
+  while [ $# -ge 2 ]; do
+    tx=$1 ty=$2
+    shift 2
+    steps=$(((tx - x) * (tx - x) > (ty - y) * (ty - y) ? tx - x : ty - y))
+    steps=$(((${steps#-} + 9) / 10))
+    [ "$steps" -ge 1 ] || steps=1
+    for i in $(seq 1 "$steps"); do
+      "$move" $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
+      sleep 0.02
+    done
+    x=$tx y=$ty
+  done
 }
 
 # Waits for the program (or the process given) to end, up to 10 s (or the seconds given); its exit

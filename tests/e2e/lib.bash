@@ -169,24 +169,14 @@ click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 # Presses at a point of the client area, moves through the points that follow in steps of about
 # ten pixels, and stays pressed: release with `xdotool mouseup 1`.
 press_and_move() {
-  local x=$1 y=$2 tx ty i steps
-  shift 2
-  xdotool mousemove --sync $((OX + x)) $((OY + y))
+  xdotool mousemove --sync $((OX + $1)) $((OY + $2))
   sleep 0.05
   xdotool mousedown 1
   sleep 0.1
-  while [ $# -ge 2 ]; do
-    tx=$1 ty=$2
-    shift 2
-    steps=$(path_steps "$x" "$y" "$tx" "$ty")
-    for i in $(seq 1 "$steps"); do
-      xdotool mousemove --sync $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
-      sleep 0.02
-    done
-    x=$tx y=$ty
-  done
+  walk_path _move_synced "$@"
   sleep 0.1
 }
+_move_synced() { xdotool mousemove --sync "$1" "$2"; }
 release() {
   xdotool mouseup 1
   sleep 0.3

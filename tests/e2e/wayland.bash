@@ -138,22 +138,11 @@ click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 # Presses at a point of the client area, moves to the points that follow in steps of about ten
 # pixels, and lets go at the last.
 drag() {
-  local x=$1 y=$2 tx ty i steps
-  shift 2
-  move_to "$x" "$y"
+  move_to "$1" "$2"
   on_screen xdotool mousedown 1
   sleep 0.1
-  while [ $# -ge 2 ]; do
-    tx=$1 ty=$2
-    shift 2
-    steps=$(path_steps "$x" "$y" "$tx" "$ty")
-    for i in $(seq 1 "$steps"); do
-      _screen_move $((OX + x + (tx - x) * i / steps)) $((OY + y + (ty - y) * i / steps))
-      sleep 0.02
-    done
-    x=$tx y=$ty
-  done
-  move_to "$x" "$y"
+  walk_path _screen_move "$@"
+  move_to "${@: -2:1}" "${@: -1}"
   sleep 0.1
   on_screen xdotool mouseup 1
   sleep 0.3
