@@ -3,6 +3,7 @@
 #include "launcher/Programs.h"
 #include "ui/TabOrder.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace launcher {
@@ -51,6 +52,8 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
     order.push_back(largeSwitch);
     order.push_back(exitButton);
     ui::setTabOrder(order);
+    for (QWidget *control : order)
+        control->installEventFilter(this);
 }
 
 void LauncherWindow::onProgramClick(int index) {
@@ -80,29 +83,21 @@ QWidget *LauncherWindow::rowBelow(QWidget *from) const {
     return nullptr;
 }
 
-void LauncherWindow::keyPressEvent(QKeyEvent *e) {
-    // The keys the focused button leaves unhandled come here: Return and Enter press it as Space
-    // does; Up and Down move a row (Left and Right, which the buttons handle, move along the row).
-    QWidget *focused = focusWidget();
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto *button = qobject_cast<QAbstractButton *>(focused)) {
-            button->click();
-            return;
-        }
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (QWidget *next = e->key() == Qt::Key_Up ? rowAbove(focused) : rowBelow(focused)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        break;
-    default:
-        break;
+bool LauncherWindow::eventFilter(QObject *watched, QEvent *e) {
+    if (e->type() != QEvent::KeyPress)
+        return ui::Form::eventFilter(watched, e);
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    const int key = static_cast<QKeyEvent *>(e)->key();
+    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        button->click();
+        return true;
     }
-    ui::Form::keyPressEvent(e);
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (QWidget *next = key == Qt::Key_Up ? rowAbove(button) : rowBelow(button))
+            next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return ui::Form::eventFilter(watched, e);
 }
 
 } // namespace launcher

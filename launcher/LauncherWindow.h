@@ -34,7 +34,10 @@ public:
     ui::BitBtn *exitButton;
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
+    // The keys the focused tile, switch or Exit takes before the button itself: Return and Enter
+    // press it as Space does; Up and Down move a row (Left and Right, as the buttons have them,
+    // move along the row, and on from its end).
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     // The control the focus goes to from the focused one, a row up or down; none at the edge.
