@@ -54,6 +54,7 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
     ui::setTabOrder(order);
     for (QWidget *control : order)
         control->installEventFilter(this);
+    tiles.front()->setFocus(); // where the keyboard starts when the window shows
 }
 
 void LauncherWindow::onProgramClick(int index) {
