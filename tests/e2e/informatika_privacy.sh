@@ -23,7 +23,7 @@ click_at $((600 + 48)) $((482 + 18)) # Выход
 wait_traced
 [ "$APP_STATUS" = 0 ] || fail "Выход ended the launcher with status $APP_STATUS"
 check_privacy informatika
-started=$(cat "$E2E_TMP"/trace/t.* | grep -o '^execve("[^"]*"' | sed 's/^execve("//; s/"$//' | tail -n +2 | sort | tr '\n' ' ')
+started=$(cat "$E2E_TMP"/trace/t.* | grep -o '^execve("[^"]*"' | sed 's/^execve("//; s/"$//' | grep -vxF "$launcher" | sort | tr '\n' ' ')
 expected=$(for program in "${LAUNCHED[@]}"; do echo "$folder/informatika-$program"; done | sort | tr '\n' ' ')
 [ "$started" = "$expected" ] || fail "the launcher started: $started; not exactly the six programs: $expected"
 note "informatika privacy: it started exactly the six programs, each once"

@@ -17,6 +17,7 @@ start_traced() {
   mkdir -p "$E2E_TMP/trace"
   _bus_children_before=$(_bus_children)
   _traced_exe=$(readlink -f "$1")
+  _traced_command=$1
   # LeakSanitizer cannot run under a tracer: in a sanitizer build the other tests look for leaks.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     strace -f -ff -qq -s 1024 -e trace="$TRACE_CALLS" -o "$E2E_TMP/trace/t" "$@" \
@@ -61,7 +62,7 @@ _bus_children() {
 check_privacy() {
   local program=$1 report
   report=$(cat "$E2E_TMP"/trace/t.* | awk -v cache="${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" \
-    -v allowed=" ${STARTED_ALLOWED:-} " '
+    -v allowed=" ${STARTED_ALLOWED:-} " -v self="$_traced_command" '
     function path(line) { if (match(line, /"[^"]*"/)) return substr(line, RSTART + 1, RLENGTH - 2); return "?" }
     function ok(line) { return line ~ /\) = [0-9]+( |$)/ }
     function fontcache(p) { return index(p, cache) == 1 || p ~ /^\/var\/cache\/fontconfig\// }
@@ -85,8 +86,9 @@ check_privacy() {
       if (fontcache(p)) fc[what]++; else if (ok($0)) bad[what]++; else tried[what]++
     }
     /^(execve|execveat)\(/ {
-      execs++
-      if (execs > 1) {
+      # the program itself, started by strace, once (the files of the trace come in no set order)
+      if (!selfseen && path($0) == self) { selfseen = 1; next }
+      {
         if (ok($0) && index(allowed, " " path($0) " ")) started[path($0)]++
         else bad["started a program: " path($0)]++
       }
