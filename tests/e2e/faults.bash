@@ -41,7 +41,7 @@ term_ends_it() { # program
 
 # Runs every fault in turn. Arguments: program binary
 check_faults() {
-  local program=$1 binary=$2 pixels bare dejavu
+  local program=$1 binary=$2 pixels bare dejavu texts
   start_desktop
 
   # No font at all: it starts and draws its window, and ends when asked.
@@ -63,11 +63,13 @@ check_faults() {
   FONTCONFIG_FILE=$(font_config dejavu "$dejavu") start_app "$binary"
   wait_window
   pixels=$(drawn)
-  # its texts are what it draws beyond what it drew with no font at all
-  [ "$pixels" -gt $((bare + 20)) ] ||
-    fail "$program draws no texts with DejaVu alone ($pixels pixels off its ground, $bare with no font)"
+  [ "$pixels" -gt 500 ] || fail "$program draws nothing with DejaVu alone ($pixels pixels)"
   import -window "$WIN" "$E2E_SHOTS/$program-dejavu-only.png"
-  note "$program: with none of its faces, only fonts-dejavu-core ($(ls "$dejavu" | tr '\n' ' ')), it draws its window ($pixels pixels off its ground)"
+  # its texts are where the window differs from the one drawn with no font at all
+  texts=$(compare -metric AE "$E2E_SHOTS/$program-no-fonts.png" "$E2E_SHOTS/$program-dejavu-only.png" null: 2>&1 || true)
+  [ "${texts%%.*}" -gt 20 ] 2>/dev/null ||
+    fail "$program draws no texts with DejaVu alone (the window differs from the one with no font in '$texts' pixels)"
+  note "$program: with none of its faces, only fonts-dejavu-core ($(ls "$dejavu" | tr '\n' ' ')), it draws its window and its texts ($texts pixels differ from the window with no font)"
   xdotool key alt+F4 # the window's close command
   wait_exit
   [ "$APP_STATUS" = 0 ] || fail "$program: closing its window ended it with status $APP_STATUS"
