@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# check_package.sh <DEB|RPM> <cpack> <CPackConfig.cmake> <package> <version> <program>:<desktop id>...
+# check_package.sh <DEB|RPM> <cpack> <CPackConfig.cmake> <package> <version> <command>:<desktop id>...
 # Builds the package of the kind given, unpacks (DEB) or installs (RPM) it into a temporary root and
-# checks what a desktop finds there: each program in usr/bin, its desktop entry, its icons and its
-# metainfo, all valid and all naming one another correctly; and the package's dependencies. The RPM
-# is built beside the Debian package and must hold exactly its files, byte for byte.
+# checks what a desktop finds there: each command in usr/bin, its desktop entry, its icons, its
+# metainfo and its manual page, all valid and all naming one another correctly; the menu folder; the
+# package's dependencies; and lintian or rpmlint. The RPM is built beside the Debian package and must
+# hold exactly its files, byte for byte.
 set -uo pipefail
 kind=$1 cpack=$2 config=$3 package=$4 version=$5
 shift 5
@@ -42,16 +43,22 @@ if [ "$kind" = DEB ]; then
     package_file=$deb
     dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x" >&2; exit 1; }
 
-    # The dependencies: every group must be satisfiable on this machine (it builds and runs the
-    # programs, so it has the Qt libraries and the fonts), and shlibdeps must have found Qt.
+    # The dependencies: required only what the programs cannot run without (Qt, which shlibdeps
+    # finds, its SVG plugin and the fallback font DejaVu Sans), every group satisfiable on this
+    # machine (it builds and runs the programs); the substitute fonts only recommended.
     depends=$(dpkg-deb -f "$deb" Depends)
+    recommends=$(dpkg-deb -f "$deb" Recommends)
     echo "Depends: $depends"
-    IFS=',' read -r -a groups <<<"$depends"
-    names=" $(tr ',|' '  ' <<<"$depends" | sed 's/([^)]*)//g' | tr -s ' ') "
-    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6; do
-        [[ $names == *" $lib "* ]] || fail "Depends lacks $lib (shlibdeps)"
+    echo "Recommends: $recommends"
+    names() { echo " $(tr ',|' '  ' <<<"$1" | sed 's/([^)]*)//g' | tr -s ' ') "; }
+    required=$(names "$depends")
+    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 fonts-dejavu-core; do
+        [[ $required == *" $lib "* ]] || fail "Depends lacks $lib"
     done
-    [[ $names == *" fonts-"* ]] || fail "Depends lacks the substitute fonts"
+    other_fonts=$(tr ' ' '\n' <<<"$required" | grep '^fonts-' | grep -vx fonts-dejavu-core || true)
+    [ -z "$other_fonts" ] || fail "Depends requires fonts beyond DejaVu: $other_fonts"
+    [ "$(tr ',' '\n' <<<"$recommends" | grep -c 'fonts-')" -ge 9 ] || fail "Recommends lacks the substitute fonts"
+    IFS=',' read -r -a groups <<<"$depends"
     for group in "${groups[@]}"; do
         ok=0
         IFS='|' read -r -a alternatives <<<"$group"
@@ -62,6 +69,32 @@ if [ "$kind" = DEB ]; then
         done
         [ $ok -eq 1 ] || fail "no package of the dependency '$group' is installed here"
     done
+
+    # The menu's merge file is a configuration file.
+    dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles 2>/dev/null | grep -qx /etc/xdg/menus/applications-merged/ru.informatika.menu ||
+        fail "the menu's merge file is not among the conffiles"
+
+    # lintian: no errors; the warnings and notes it gives are printed. A package built without a
+    # maintainer's address (none configured: see INFORMATIKA_MAINTAINER) has a contact lintian calls
+    # malformed, in the control file and the changelog: that one error is let pass, and said.
+    maintainer=$(dpkg-deb -f "$deb" Maintainer)
+    suppress=()
+    if [[ $maintainer != *"<"*"@"*">"* ]]; then
+        echo "NOTE: the package names no maintainer's address ('$maintainer'); lintian's malformed-contact is let pass"
+        suppress=(--suppress-tags malformed-contact)
+    fi
+    lint=$(lintian --tag-display-limit 0 --display-info "${suppress[@]}" "$deb" 2>&1 | grep -v '^running with root privileges')
+    [ -z "$lint" ] || echo "$lint" | sed 's/^/lintian: /'
+    grep -q '^E: ' <<<"$lint" && fail "lintian reports errors"
+
+    # The menu as GNOME's, Xfce's and LXDE's menus show it, where this machine has their menu files.
+    menus=()
+    for m in /etc/xdg/menus/{gnome,xfce,lxde}-applications.menu; do [ -f "$m" ] && menus+=("$m"); done
+    if [ ${#menus[@]} -gt 0 ]; then
+        /usr/bin/python3 "$(dirname "$0")/check_menu.py" "$root" "${menus[@]}" || fail "the menu folder"
+    else
+        fail "no desktop's menu file here to read the menu folder with (tools/setup installs them)"
+    fi
 else
     rpm="$work/out/${package}-${version}-1.$(uname -m).rpm"
     package_file=$rpm
@@ -85,10 +118,10 @@ else
     echo "rpm -qpl: $(grep -c . "$work/rpm.files") files, those of the Debian package"
 
     # rpmlint: no errors. An unsigned package is the one error let pass: a package is signed with the
-    # key of the repository that hands it out, not where it is built.
+    # key of the repository that hands it out, not where it is built. The warnings are printed.
     echo "Filters = ['no-signature']" >"$work/rpmlint.toml"
     lint=$(rpmlint -c "$work/rpmlint.toml" "$rpm" 2>&1)
-    grep -E ': [EW]: ' <<<"$lint"
+    grep -E ': [EW]: ' <<<"$lint" | sed 's/^/rpmlint: /'
     [[ $(grep -E 'packages and [0-9]+ specfiles checked' <<<"$lint") == *" 0 errors"* ]] || fail "rpmlint: $lint"
 
     # The dependencies: only what rpm itself found (shared libraries by their sonames, rpm's own
@@ -99,7 +132,8 @@ else
     for lib in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libQt6Svg.so.6 libstdc++.so.6; do
         grep -q "^$lib()" <<<"$requires" || fail "Requires lacks $lib"
     done
-    other=$(grep -Ev '^(lib[^ ]*\.so\.[0-9]+(\([^ ]*\))*|rpmlib\(.*|rtld\(.*)$' <<<"$requires")
+    grep -qx 'font(dejavusans)' <<<"$requires" || fail "Requires lacks the fallback font, font(dejavusans)"
+    other=$(grep -Ev '^(lib[^ ]*\.so\.[0-9]+(\([^ ]*\))*|rpmlib\(.*|rtld\(.*|font\(dejavusans\)|config\('"$package"'\) = .*)$' <<<"$requires")
     [ -z "$other" ] || fail "Requires names what only some systems know: $other"
     recommends=$(rpm -qp --recommends "$rpm")
     echo "Recommends: $(tr '\n' ' ' <<<"$recommends")"
@@ -121,19 +155,39 @@ else
 fi
 
 [ -f "$usr/share/doc/$package/copyright" ] || fail "no usr/share/doc/$package/copyright"
+gzip -t "$usr/share/doc/$package/changelog.gz" 2>/dev/null || fail "no usr/share/doc/$package/changelog.gz"
+grep -q '<Directory>ru.informatika.directory</Directory>' "$root/etc/xdg/menus/applications-merged/ru.informatika.menu" 2>/dev/null ||
+    fail "no menu folder in etc/xdg/menus/applications-merged/ru.informatika.menu"
+directory="$usr/share/desktop-directories/ru.informatika.directory"
+if [ -f "$directory" ]; then
+    out=$(desktop-file-validate "$directory" 2>&1) && ! grep -Eq '(error|warning):' <<<"$out" || fail "$directory: $out"
+    grep -qx 'Name\[ru\]=Информатика для малышей' "$directory" || fail "the menu folder is not named Информатика для малышей"
+else
+    fail "no $directory"
+fi
 
 # PNG width and height, from the IHDR chunk.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 is_png() { [ "$(od -An -tx1 -N8 "$1" | tr -d ' \n')" = "89504e470d0a1a0a" ]; }
 
 for entry in "$@"; do
-    program=${entry%%:*} id=${entry#*:}
+    program=${entry%%:*} id=${entry#*:} # the command and its desktop id
     echo "== $program ($id)"
     [ -x "$usr/bin/$program" ] || fail "$program: no executable usr/bin/$program"
 
+    # The entry the menu folder shows: the launcher's in the desktop's applications folder, a
+    # program's in the folder only the menu folder reads, with its copy in the applications folder
+    # hidden from menus.
     desktop="$usr/share/applications/$id.desktop"
+    if [ "$program" != informatika ]; then
+        hidden=$desktop
+        desktop="$usr/share/informatika/applications/$id.desktop"
+        [ "$(grep -vx 'NoDisplay=true' "$hidden" 2>/dev/null)" = "$(cat "$desktop" 2>/dev/null)" ] &&
+            [ "$(sed -n 2p "$hidden")" = NoDisplay=true ] ||
+            fail "$program: $hidden is not its menu entry hidden from menus"
+    fi
     if [ -f "$desktop" ]; then
-        # Hints pass (the three categories hold two main ones, so menus may list a program twice).
+        # Hints pass (KidsGame would take Game as well, which is a second main category).
         if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq '(error|warning):' <<<"$out"; then
             fail "$program: desktop-file-validate: $out"
         fi
@@ -142,18 +196,32 @@ for entry in "$@"; do
         [ "$(key Exec)" = "$program" ] || fail "$program: Exec is '$(key Exec)'"
         [ "$(key Icon)" = "$id" ] || fail "$program: Icon is '$(key Icon)'"
         [ "$(key Terminal)" = "false" ] || fail "$program: Terminal is not false"
-        [ "$(key Categories)" = "Education;Game;KidsGame;" ] || fail "$program: Categories '$(key Categories)'"
-        # the second way to start it: large, on a whiteboard
-        [ "$(key Actions)" = "large;" ] || fail "$program: Actions '$(key Actions)'"
-        [ "$(key Exec 'Desktop Action large')" = "$program --large" ] ||
-            fail "$program: the large action runs '$(key Exec 'Desktop Action large')'"
-        [ "$(key 'Name\[ru\]' 'Desktop Action large')" = "Крупно — для интерактивной доски" ] ||
-            fail "$program: the large action is named '$(key 'Name\[ru\]' 'Desktop Action large')'"
+        [ "$(key TryExec)" = "$program" ] || fail "$program: TryExec is '$(key TryExec)'"
+        [ "$(key StartupWMClass)" = "$program" ] || fail "$program: StartupWMClass is '$(key StartupWMClass)'"
+        # one main category, Education, and one additional
+        [[ $(key Categories) =~ ^Education\;(ComputerScience|KidsGame)\;$ ]] || fail "$program: Categories '$(key Categories)'"
+        if [ "$program" != informatika ]; then
+            # the second way to start it: large, on a whiteboard
+            [ "$(key Actions)" = "large;" ] || fail "$program: Actions '$(key Actions)'"
+            [ "$(key Exec 'Desktop Action large')" = "$program --large" ] ||
+                fail "$program: the large action runs '$(key Exec 'Desktop Action large')'"
+            [ "$(key 'Name\[ru\]' 'Desktop Action large')" = "Крупно — для интерактивной доски" ] ||
+                fail "$program: the large action is named '$(key 'Name\[ru\]' 'Desktop Action large')'"
+        fi
         for k in Name 'Name\[ru\]' 'Comment\[ru\]'; do
             LC_ALL=C grep -Eq "^$k=.*"$'[\xd0\xd1][\x80-\xbf]' "$desktop" || fail "$program: $k is missing or not Russian"
         done
     else
         fail "$program: no $desktop"
+    fi
+
+    manual="$usr/share/man/man1/$program.1.gz"
+    if gzip -t "$manual" 2>/dev/null; then
+        out=$(zcat "$manual" | LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
+        [ -z "$out" ] || fail "$program: man warns: $out"
+        zcat "$manual" | grep -q "^\.TH ${program^^} 1 " || fail "$program: its manual page is not $program(1)"
+    else
+        fail "$program: no manual page $manual"
     fi
 
     svg="$usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -187,12 +255,14 @@ for entry in "$@"; do
 done
 
 # Nothing installed that no program owns: every entry, icon and metainfo belongs to a packaged program.
-for file in "$usr"/share/applications/* "$usr"/share/metainfo/* "$usr"/share/icons/hicolor/*/apps/*; do
+for file in "$usr"/share/applications/* "$usr"/share/informatika/applications/* "$usr"/share/metainfo/* \
+    "$usr"/share/icons/hicolor/*/apps/* \
+    "$usr"/share/man/man1/*; do
     [ -e "$file" ] || continue
     base=$(basename "$file")
-    base=${base%.desktop} base=${base%.metainfo.xml} base=${base%.svg} base=${base%.png}
+    base=${base%.desktop} base=${base%.metainfo.xml} base=${base%.svg} base=${base%.png} base=${base%.1.gz}
     found=0
-    for entry in "$@"; do [ "${entry#*:}" = "$base" ] && found=1; done
+    for entry in "$@"; do [ "${entry#*:}" = "$base" ] || [ "${entry%%:*}" = "$base" ] && found=1; done
     [ $found -eq 1 ] || fail "installed but not checked: ${file#"$root"}"
 done
 for file in "$usr"/bin/*; do
@@ -205,4 +275,4 @@ if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1
 fi
-echo "package $(basename "$package_file"): $# programs checked, $(stat -c %s "$package_file") bytes"
+echo "package $(basename "$package_file"): $# commands checked, $(stat -c %s "$package_file") bytes"

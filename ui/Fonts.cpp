@@ -87,24 +87,14 @@ void installSubstitutions() {
     for (const Substitution &s : table)
         QFont::insertSubstitutions(QString::fromLatin1(s.face), s.substitutes);
 
-    // A desktop with none of the substitutes (not even DejaVu) would draw every letter as an empty
-    // box: then the compiled-in DejaVu Sans stands in for every face.
+    // A face none of whose substitutes is installed is drawn in DejaVu Sans, which every desktop has
+    // (the package requires it), or else in Liberation Sans.
     for (const char *family : {"DejaVu Sans", "Liberation Sans"}) {
         if (installed(QString::fromLatin1(family))) {
             lastResort() = QString::fromLatin1(family);
             return;
         }
     }
-    int loaded = -1;
-    for (const char *file : {":/ui/fonts/DejaVuSans.ttf", ":/ui/fonts/DejaVuSans-Bold.ttf"})
-        loaded = std::max(loaded, QFontDatabase::addApplicationFont(QString::fromLatin1(file)));
-    if (loaded < 0)
-        return;
-    const QString fallback = QFontDatabase::applicationFontFamilies(loaded).value(0);
-    installedFamilies().insert(fallback.toCaseFolded());
-    lastResort() = fallback;
-    for (const Substitution &s : table)
-        QFont::insertSubstitution(QString::fromLatin1(s.face), fallback);
 }
 
 QFont toQFont(const Font &font) {

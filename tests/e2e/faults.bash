@@ -2,9 +2,10 @@
 # lib.bash): no fonts at all, none of the fonts it asks for, SIGTERM, and the X server going away.
 #
 # With no font at all (fontconfig pointed at an empty directory) the program must still start, draw
-# its window, its texts in the DejaVu Sans compiled into it, and end when asked. With only a font of the desktop's own and
-# none of the faces it asks for, its texts must be drawn in that font; the program tests check that
-# every character of every text is in the font that draws it (the soak's --fonts).
+# its window (its pictures, tiles and buttons; no text can be drawn), and end when asked. With only
+# the one font the package requires (fonts-dejavu-core: DejaVu Sans and Serif) and none of the faces
+# it asks for, its texts must be drawn in that font; the program tests check that every character of
+# every text is in the font that draws it (the soak's --fonts).
 
 # Writes a fontconfig configuration whose only font directory is the one given; prints its path.
 font_config() { # name directory
@@ -40,27 +41,35 @@ term_ends_it() { # program
 
 # Runs every fault in turn. Arguments: program binary
 check_faults() {
-  local program=$1 binary=$2 pixels dejavu
+  local program=$1 binary=$2 pixels bare dejavu texts
   start_desktop
 
-  # No font at all: it starts and draws its window, its texts in the DejaVu Sans compiled into it.
+  # No font at all: it starts and draws its window, and ends when asked.
   FONTCONFIG_FILE=$(font_config none "$E2E_TMP/no-fonts") start_app "$binary"
   mkdir -p "$E2E_TMP/no-fonts"
   wait_window
-  pixels=$(drawn)
-  [ "$pixels" -gt 500 ] || fail "$program draws nothing with no fonts ($pixels pixels)"
+  bare=$(drawn)
+  [ "$bare" -gt 500 ] || fail "$program draws nothing with no fonts ($bare pixels)"
   import -window "$WIN" "$E2E_SHOTS/$program-no-fonts.png"
-  note "$program: with no font at all it starts and draws its window ($pixels pixels off its ground; texts in the compiled-in DejaVu Sans, see $E2E_SHOTS/$program-no-fonts.png)"
+  note "$program: with no font at all it starts and draws its window ($bare pixels off its ground; see $E2E_SHOTS/$program-no-fonts.png)"
   term_ends_it "$program"
 
-  # None of the faces it asks for, only the desktop's DejaVu: it starts, draws, and its texts come out.
-  dejavu=$(dirname "$(fc-match -f '%{file}' 'DejaVu Sans')")
+  # None of the faces it asks for, only the font the package requires: it starts, draws, and its
+  # texts come out.
+  dejavu=$E2E_TMP/dejavu-core
+  mkdir -p "$dejavu"
+  dpkg -L fonts-dejavu-core | grep -E '\.ttf$' | xargs -r ln -s -t "$dejavu"
+  [ -n "$(ls "$dejavu")" ] || fail "fonts-dejavu-core holds no fonts here"
   FONTCONFIG_FILE=$(font_config dejavu "$dejavu") start_app "$binary"
   wait_window
   pixels=$(drawn)
   [ "$pixels" -gt 500 ] || fail "$program draws nothing with DejaVu alone ($pixels pixels)"
   import -window "$WIN" "$E2E_SHOTS/$program-dejavu-only.png"
-  note "$program: with none of its faces, only $dejavu, it draws its window ($pixels pixels off its ground)"
+  # its texts are where the window differs from the one drawn with no font at all
+  texts=$(compare -metric AE "$E2E_SHOTS/$program-no-fonts.png" "$E2E_SHOTS/$program-dejavu-only.png" null: 2>&1 || true)
+  [ "${texts%%.*}" -gt 20 ] 2>/dev/null ||
+    fail "$program draws no texts with DejaVu alone (the window differs from the one with no font in '$texts' pixels)"
+  note "$program: with none of its faces, only fonts-dejavu-core ($(ls "$dejavu" | tr '\n' ' ')), it draws its window and its texts ($texts pixels differ from the window with no font)"
   xdotool key alt+F4 # the window's close command
   wait_exit
   [ "$APP_STATUS" = 0 ] || fail "$program: closing its window ended it with status $APP_STATUS"

@@ -1,7 +1,8 @@
 # What a program does to the machine while a child uses it, shared by the <program>_privacy.sh tests
 # (sourced after lib.bash). The program runs its scenario under `strace -f`; then the trace must show no
 # AF_INET or AF_INET6 socket, no file opened for writing or created, no file or folder made, renamed
-# or removed, and no program started but the program itself. A write by fontconfig into its own cache
+# or removed, and no program started but the program itself (and those of STARTED_ALLOWED, a list
+# of paths, for a program whose job is to start others: the launcher). A write by fontconfig into its own cache
 # is the platform's: it is reported apart and does not fail the test. So are the services the
 # desktop's session bus starts on its own.
 
@@ -16,6 +17,7 @@ start_traced() {
   mkdir -p "$E2E_TMP/trace"
   _bus_children_before=$(_bus_children)
   _traced_exe=$(readlink -f "$1")
+  _traced_command=$1
   # LeakSanitizer cannot run under a tracer: in a sanitizer build the other tests look for leaks.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     strace -f -ff -qq -s 1024 -e trace="$TRACE_CALLS" -o "$E2E_TMP/trace/t" "$@" \
@@ -59,7 +61,8 @@ _bus_children() {
 # Reads the trace, prints what the program did, and fails on anything it must not do.
 check_privacy() {
   local program=$1 report
-  report=$(cat "$E2E_TMP"/trace/t.* | awk -v cache="${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" '
+  report=$(cat "$E2E_TMP"/trace/t.* | awk -v cache="${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" \
+    -v allowed=" ${STARTED_ALLOWED:-} " -v self="$_traced_command" '
     function path(line) { if (match(line, /"[^"]*"/)) return substr(line, RSTART + 1, RLENGTH - 2); return "?" }
     function ok(line) { return line ~ /\) = [0-9]+( |$)/ }
     function fontcache(p) { return index(p, cache) == 1 || p ~ /^\/var\/cache\/fontconfig\// }
@@ -83,13 +86,18 @@ check_privacy() {
       if (fontcache(p)) fc[what]++; else if (ok($0)) bad[what]++; else tried[what]++
     }
     /^(execve|execveat)\(/ {
-      execs++
-      if (execs > 1) bad["started a program: " path($0)]++
+      # the program itself, started by strace, once (the files of the trace come in no set order)
+      if (!selfseen && path($0) == self) { selfseen = 1; next }
+      {
+        if (ok($0) && index(allowed, " " path($0) " ")) started[path($0)]++
+        else bad["started a program: " path($0)]++
+      }
     }
     END {
       printf "opened %d files for reading; sockets:", reads
       n = 0; for (f in families) { printf " %s x%d", f, families[f]; n++ } if (!n) printf " none"
       printf "\n"
+      for (p in started) print "started: " p " x" started[p]
       for (w in fc) print "fontconfig cache (the platform'"'"'s): " w
       for (w in tried) print "attempt, refused by the system: " w
       for (w in bad) print "FINDING: " w
@@ -103,5 +111,9 @@ check_privacy() {
   if echo "$report" | grep -q '^FINDING'; then
     fail "$program: $(echo "$report" | grep -c '^FINDING') privacy findings (see above)"
   fi
-  note "$program privacy: no network, nothing written, nothing started"
+  if [ -n "${STARTED_ALLOWED:-}" ]; then
+    note "$program privacy: no network, nothing written, nothing started but: $(echo "$report" | sed -n 's/^started: //p' | tr '\n' ' ')"
+  else
+    note "$program privacy: no network, nothing written, nothing started"
+  fi
 }

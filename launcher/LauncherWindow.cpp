@@ -1,0 +1,104 @@
+#include "launcher/LauncherWindow.h"
+
+#include "launcher/Programs.h"
+#include "ui/TabOrder.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+namespace launcher {
+
+namespace {
+
+constexpr int columns = 3;
+constexpr ui::Rect tileAt(int index) {
+    return {16 + 232 * (index % columns), 72 + 200 * (index / columns), 216, 184};
+}
+constexpr QSize pictureSize{128, 128};
+
+const ui::Font titleFont = ui::bold(QStringLiteral("Comic Sans MS"), 32, ui::clNavy);
+const ui::Font nameFont = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clNavy);
+const ui::Font switchFont = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clWindowText);
+const ui::Font exitFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::clGreen);
+
+} // namespace
+
+LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
+    setWindowTitle(QStringLiteral("Информатика для малышей"));
+    setFixedClientSize(windowSize.width(), windowSize.height());
+    setColor(ui::clSkyBlue);
+    QWidget *c = client();
+
+    title = new ui::Label(c, QStringLiteral("Title"), {0, 12, windowSize.width(), 48}, titleFont,
+                          QStringLiteral("Информатика для малышей"), false);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    std::vector<QWidget *> order;
+    for (int i = 0; i < int(programs.size()); ++i) {
+        const Program &p = programs[i];
+        auto *tile =
+            new ProgramButton(c, QString::fromLatin1(p.name), tileAt(i), nameFont, QString::fromUtf8(p.title),
+                              QString::fromLatin1(p.picture), pictureSize);
+        tile->onClick = [this, i] { onProgramClick(i); };
+        tiles.push_back(tile);
+        order.push_back(tile);
+    }
+
+    largeSwitch = new ui::CheckBox(c, QStringLiteral("Large"), {16, 480, 560, 40}, switchFont,
+                                   QStringLiteral("Крупно — для интерактивной доски"));
+    exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 482, 96, 36}, exitFont,
+                                QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
+    exitButton->onClick = [this] { onExitClick(); };
+    order.push_back(largeSwitch);
+    order.push_back(exitButton);
+    ui::setTabOrder(order);
+    for (QWidget *control : order)
+        control->installEventFilter(this);
+    tiles.front()->setFocus(); // where the keyboard starts when the window shows
+}
+
+void LauncherWindow::onProgramClick(int index) {
+    if (onStart)
+        onStart(QString::fromLatin1(programs[index].name), largeSwitch->checked());
+}
+
+void LauncherWindow::onExitClick() {
+    closeForm();
+}
+
+QWidget *LauncherWindow::rowAbove(QWidget *from) const {
+    for (int i = 0; i < int(tiles.size()); ++i)
+        if (tiles[i] == from)
+            return i >= columns ? tiles[i - columns] : nullptr;
+    if (from == largeSwitch || from == exitButton)
+        return tiles[from == largeSwitch ? tiles.size() - columns : tiles.size() - 1];
+    return nullptr;
+}
+
+QWidget *LauncherWindow::rowBelow(QWidget *from) const {
+    for (int i = 0; i < int(tiles.size()); ++i)
+        if (tiles[i] == from)
+            return i + columns < int(tiles.size())
+                       ? tiles[i + columns]
+                       : (i % columns == columns - 1 ? static_cast<QWidget *>(exitButton) : largeSwitch);
+    return nullptr;
+}
+
+bool LauncherWindow::eventFilter(QObject *watched, QEvent *e) {
+    if (e->type() != QEvent::KeyPress)
+        return ui::Form::eventFilter(watched, e);
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    const int key = static_cast<QKeyEvent *>(e)->key();
+    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        button->click();
+        return true;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (QWidget *next = key == Qt::Key_Up ? rowAbove(button) : rowBelow(button))
+            next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return ui::Form::eventFilter(watched, e);
+}
+
+} // namespace launcher

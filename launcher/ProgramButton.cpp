@@ -1,0 +1,54 @@
+#include "launcher/ProgramButton.h"
+
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace launcher {
+
+namespace {
+constexpr int pictureTop = 10; // layout pixels from the top edge to the picture
+constexpr int captionGap = 4;  // layout pixels between the picture and the name
+} // namespace
+
+ProgramButton::ProgramButton(QWidget *container, const QString &name, const ui::Rect &rect,
+                             const ui::Font &font, const QString &caption, const QString &picture,
+                             QSize pictureSize)
+    : ui::BitBtn(container, name, rect, font, caption) {
+    setGlyph(picture, pictureSize);
+}
+
+QRect ProgramButton::captionRect() const {
+    const int top = ui::toWindow(pictureTop + captionGap) + iconSize().height();
+    const int margin = ui::toWindow(captionMargin);
+    return QRect(margin, top, width() - 2 * margin, height() - top - margin);
+}
+
+QFont ProgramButton::captionFont() const {
+    return fit_.font(font(), text(), captionRect().width());
+}
+
+void ProgramButton::paintEvent(QPaintEvent *) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QSize picture = iconSize();
+    const int shift = isDown() ? 1 : 0; // a pressed button's face moves down and right
+    const QPoint at((width() - picture.width()) / 2 + shift, ui::toWindow(pictureTop) + shift);
+    p.drawPixmap(at, icon().pixmap(picture, devicePixelRatioF()));
+
+    p.setFont(captionFont());
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.drawText(captionRect().translated(shift, shift), Qt::AlignHCenter | Qt::AlignTop, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -4, -4);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace launcher

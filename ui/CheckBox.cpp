@@ -1,0 +1,69 @@
+#include "ui/CheckBox.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFocusRect>
+
+namespace ui {
+
+namespace {
+constexpr int boxGap = 8; // layout pixels between the box and its caption
+}
+
+CheckBox::CheckBox(QWidget *container, const QString &name, const Rect &rect, const Font &font,
+                   const QString &caption)
+    : QCheckBox(container) {
+    place(this, name, rect, Layer::Windowed);
+    setTextFont(this, font, QPalette::WindowText);
+    setText(caption);
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+int CheckBox::boxSide() const {
+    return std::min(height() - 2, QFontMetrics(font()).height());
+}
+
+QFont CheckBox::captionFont() const {
+    return fit_.font(font(), text(), width() - boxSide() - toWindow(boxGap) - 2);
+}
+
+bool CheckBox::hitButton(const QPoint &pos) const {
+    return rect().contains(pos);
+}
+
+void CheckBox::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int side = boxSide();
+    const QRectF box(1.5, (height() - side) / 2.0 + 0.5, side - 1, side - 1);
+    const qreal pen = std::max(2.0, side / 12.0);
+    p.setPen(QPen(palette().color(QPalette::WindowText), pen));
+    p.setBrush(palette().color(QPalette::Base));
+    p.drawRoundedRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), side / 8.0, side / 8.0);
+    if (isChecked()) {
+        QPainterPath tick;
+        tick.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
+        tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.74);
+        tick.lineTo(box.left() + box.width() * 0.80, box.top() + box.height() * 0.26);
+        p.setPen(
+            QPen(QColor(0, 128, 0), std::max(3.0, side / 6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRect caption(side + toWindow(boxGap), 0, width() - side - toWindow(boxGap), height());
+    p.setFont(captionFont());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(0, 0, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+} // namespace ui
