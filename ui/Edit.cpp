@@ -12,17 +12,25 @@ namespace ui {
 
 namespace {
 
-// The font in which the text's letters fit room pixels across: the font itself, or the same face at
-// the largest smaller pixel height, down to four fifths of it, at which they do. A text of more
-// characters than the room has pixels fits at none.
-std::optional<QFont> fittingFont(QFont font, const QString &text, qreal room) {
+// The letters of a text as they are drawn: their font, and their extent from the pen's start on the
+// baseline.
+struct Letters {
+    QFont font;
+    QRectF ink;
+};
+
+// The text's letters in a font in which they fit room pixels across: the font itself, or the same
+// face at the largest smaller pixel height, down to four fifths of it, at which they do. A text of
+// more characters than the room has pixels fits at none.
+std::optional<Letters> fitting(QFont font, const QString &text, qreal room, QPaintDevice *device) {
     if (text.size() > room)
         return std::nullopt;
     const int designed = font.pixelSize();
     for (int height = designed; height > 0 && height * 5 >= designed * 4; --height) {
         font.setPixelSize(height);
-        if (QFontMetricsF(font).tightBoundingRect(text).width() <= room)
-            return font;
+        const QRectF ink = QFontMetricsF(font, device).tightBoundingRect(text);
+        if (ink.width() <= room)
+            return Letters{font, ink};
     }
     return std::nullopt;
 }
@@ -53,26 +61,26 @@ void Edit::paintEvent(QPaintEvent *e) {
     const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     const QRectF room = QRectF(inside).adjusted(inkMargin, inkMargin, -inkMargin, -inkMargin);
     const QString shown = displayText();
-    const std::optional<QFont> font = fittingFont(this->font(), shown, room.width());
+    const std::optional<Letters> letters = fitting(font(), shown, room.width(), this);
     // QLineEdit lays a text out by the widest bearings of its whole font, which in a narrow cell
     // leaves no room, so that it scrolls even one letter against the frame: it draws only an empty
     // box and a text too long for the box.
-    if (shown.isEmpty() || !font) {
+    if (shown.isEmpty() || !letters) {
         QLineEdit::paintEvent(e);
         return;
     }
     QPainter p(this);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
 
-    QTextLayout layout(shown, *font, this);
+    QTextLayout layout(shown, letters->font, this);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
     // Down, the baseline where QLineEdit has it for the box's own font, whatever the letters' size;
     // across, the letters' own extent at the box's alignment in the room.
-    const QFontMetrics box(this->font());
+    const QFontMetrics box(font());
     const int baseline = inside.top() + (inside.height() - box.height() + 1) / 2 + box.ascent();
-    const QRectF ink = QFontMetricsF(*font, this).tightBoundingRect(shown); // from the pen's start
+    const QRectF &ink = letters->ink;
     const Qt::Alignment across = QStyle::visualAlignment(layoutDirection(), alignment());
     qreal left = room.center().x() - ink.center().x();
     if (across & Qt::AlignLeft)
