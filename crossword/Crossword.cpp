@@ -80,6 +80,7 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
     for (const auto &[number, s] : squares) {
         auto *edit =
             new ui::Edit(panel_, QStringLiteral("Edit%1").arg(number), {s.left, s.top, 33, 32}, letterFont);
+        edit->setAlignment(Qt::AlignCenter); // a letter in the middle of its square
         edit->setAccessibleName(QString::fromUtf8(table.title) + QStringLiteral(", ") +
                                 s.places.join(QStringLiteral(" и ")));
         cells_.push_back({edit, acceptedForms(number, s.letter, letters, extras)});

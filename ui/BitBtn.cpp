@@ -31,10 +31,14 @@ void BitBtn::setUiFont(const Font &font) {
 }
 
 void BitBtn::setGlyph(const QString &path, QSize glyphSize) {
-    // Rendered at the screen's pixel density, so that it stays sharp on high-density screens.
-    const QSize size = toWindow(glyphSize);
-    setIconSize(size);
-    setIcon(QIcon(QPixmap::fromImage(renderPicture(path, size, devicePixelRatioF()))));
+    glyphPath_ = path;
+    setIconSize(toWindow(glyphSize));
+    renderGlyph();
+}
+
+void BitBtn::renderGlyph() {
+    glyphRatio_ = devicePixelRatioF();
+    setIcon(QIcon(QPixmap::fromImage(renderPicture(glyphPath_, iconSize(), glyphRatio_))));
 }
 
 int BitBtn::captionRoom() const {
@@ -47,6 +51,9 @@ QFont BitBtn::captionFont() const {
 }
 
 void BitBtn::paintEvent(QPaintEvent *) {
+    // The glyph at the ratio the button is shown at now, as a picture is (ui/Image).
+    if (!glyphPath_.isEmpty() && glyphRatio_ != devicePixelRatioF())
+        renderGlyph();
     // As QPushButton paints itself, with the caption in its fitted font.
     QStylePainter p(this);
     QStyleOptionButton option;

@@ -23,6 +23,8 @@ public:
     void setCaption(const QString &caption);
     void setUiFont(const Font &font);
     // A glyph drawn at glyphSize (in layout pixels); its transparent parts show the button face.
+    // Rendered at the pixel ratio of the screen the button is shown on, and again wherever that
+    // ratio changes (the window moved to another screen, or the desktop's scale changed).
     void setGlyph(const QString &path, QSize glyphSize);
 
     // The font the caption is drawn in: the button's font, or, where the caption would run into the
@@ -40,7 +42,11 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    void renderGlyph();
+
     CaptionFit fit_;
+    QString glyphPath_;
+    qreal glyphRatio_ = 0; // the device pixel ratio the glyph was rendered at
 };
 
 } // namespace ui

@@ -1,8 +1,41 @@
 #include "ui/Edit.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
 #include <limits>
+#include <optional>
 
 namespace ui {
+
+namespace {
+
+// The letters of a text as they are drawn: their font, and their extent from the pen's start on the
+// baseline.
+struct Letters {
+    QFont font;
+    QRectF ink;
+};
+
+// The text's letters in a font in which they fit room pixels across: the font itself, or the same
+// face at the largest smaller pixel height, down to four fifths of it, at which they do. A text of
+// more characters than the room has pixels fits at none.
+std::optional<Letters> fitting(QFont font, const QString &text, qreal room, QPaintDevice *device) {
+    if (text.size() > room)
+        return std::nullopt;
+    const int designed = font.pixelSize();
+    for (int height = designed; height > 0 && height * 5 >= designed * 4; --height) {
+        font.setPixelSize(height);
+        const QRectF ink = QFontMetricsF(font, device).tightBoundingRect(text);
+        if (ink.width() <= room)
+            return Letters{font, ink};
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font &font)
     : QLineEdit(container) {
@@ -20,6 +53,57 @@ void Edit::setUiFont(const Font &font) {
 
 void Edit::setColor(QColor background) {
     setColorRole(this, QPalette::Base, background);
+}
+
+void Edit::paintEvent(QPaintEvent *e) {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const QRectF room = QRectF(inside).adjusted(inkMargin, inkMargin, -inkMargin, -inkMargin);
+    const QString shown = displayText();
+    const std::optional<Letters> letters = fitting(font(), shown, room.width(), this);
+    // QLineEdit lays a text out by the widest bearings of its whole font, which in a narrow cell
+    // leaves no room, so that it scrolls even one letter against the frame: it draws only an empty
+    // box and a text too long for the box.
+    if (shown.isEmpty() || !letters) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+
+    QTextLayout layout(shown, letters->font, this);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // Down, the baseline where QLineEdit has it for the box's own font, whatever the letters' size;
+    // across, the letters' own extent at the box's alignment in the room.
+    const QFontMetrics box(font());
+    const int baseline = inside.top() + (inside.height() - box.height() + 1) / 2 + box.ascent();
+    const QRectF &ink = letters->ink;
+    const Qt::Alignment across = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal left = room.center().x() - ink.center().x();
+    if (across & Qt::AlignLeft)
+        left = room.left() - ink.left();
+    else if (across & Qt::AlignRight)
+        left = room.right() - ink.right();
+    const qreal dpr = devicePixelRatioF(); // on a device pixel, so that the letters are drawn sharp
+    const QPointF at(qRound(left * dpr) / dpr, baseline - line.ascent());
+
+    QList<QTextLayout::FormatRange> selection;
+    if (hasSelectedText()) {
+        QTextLayout::FormatRange range;
+        range.start = selectionStart();
+        range.length = selectionLength();
+        range.format.setBackground(palette().brush(QPalette::Highlight));
+        range.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selection.append(range);
+    }
+    p.setPen(palette().color(QPalette::Text));
+    layout.draw(&p, at, selection);
+    if (hasFocus() && !isReadOnly())
+        layout.drawCursor(&p, at, cursorPosition(),
+                          style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
 }
 
 } // namespace ui

@@ -12,7 +12,7 @@ bool isSvg(const QString &path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
-// A photograph may also be kept at twice its pixels, beside it as name@2x.jpg: the one a screen of
+// A photograph may also be kept at twice its pixels, beside it as name@2x.png: the one a screen of
 // more than one device pixel a pixel shows.
 QString photographFor(const QString &path, qreal dpr) {
     if (dpr <= 1)

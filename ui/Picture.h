@@ -9,7 +9,7 @@ namespace ui {
 
 // The picture at resource path, drawn to fill size (without keeping proportions) at the given
 // device pixel ratio. The image's device-independent size is size. A photograph kept also at twice
-// its pixels (name@2x.jpg beside name.jpg) is shown from those at a device pixel ratio above 1.
+// its pixels (name@2x.png beside name.png) is shown from those at a device pixel ratio above 1.
 QImage renderPicture(const QString &path, QSize size, qreal dpr);
 
 // The picture's own size: an SVG's width and height, a raster picture's pixels.

@@ -49,7 +49,7 @@ struct FrameTable {
 const FrameTable &frameOf(int screen);
 
 inline const QString verdictRight = QStringLiteral("Молодец!");
-inline const QString verdictWrong = QStringLiteral("Не верно!");
+inline const QString verdictWrong = QStringLiteral("Неверно!");
 
 class ExerciseScreen : public ui::Form {
     Q_OBJECT

@@ -109,7 +109,7 @@ const FrameTable frames[10] = {
      .restartStartsTimer = true},
 
     {.number = 10, .clientWidth = 774, .clientHeight = 413,
-     .titles  = {{.name = "Label7", .left = 224, .top = 24, .text = "Определи что это?"}},
+     .titles  = {{.name = "Label7", .left = 224, .top = 24, .text = "Определи, что это?"}},
      .verdict = {.name = "Label33",  .left = 56,  .top = 375}, .verdictFace = sans,
      .exit    = {.name = "BitBtn1",  .left = 709, .top = 376},
      .done    = {.name = "BitBtn2",  .left = 632, .top = 376},

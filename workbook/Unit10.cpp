@@ -7,8 +7,8 @@ namespace workbook {
 
 namespace {
 
-// The categories in the order the buttons step through them; the footwear caption is "Обовь".
-const ChoiceButton::Choices categories = {"Одежда", "Обовь", "Головной убор"};
+// The categories in the order the buttons step through them; the footwear caption is "Обувь".
+const ChoiceButton::Choices categories = {"Одежда", "Обувь", "Головной убор"};
 enum Category { Clothes, Footwear, Headwear };
 
 const ui::Font categoryFont = ui::bold(QStringLiteral("Comic Sans MS"), 15, ui::clBlack);

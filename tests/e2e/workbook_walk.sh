@@ -130,12 +130,12 @@ check_solved 9 120 263 432 264 408 264
 click_rect 408 264 89 33
 
 # Screen 10: each category button clicked until it shows its card's category:
-# once "Одежда", twice "Обовь", three times "Головной убор".
+# once "Одежда", twice "Обувь", three times "Головной убор".
 on_screen 10
-click_times 2 120 88 121 49  # shoes: Обовь
+click_times 2 120 88 121 49  # shoes: Обувь
 click_times 3 16 200 121 49  # winter hat: Головной убор
-click_times 2 120 304 121 49 # heels: Обовь
-click_times 2 384 80 121 49  # trainers: Обовь
+click_times 2 120 304 121 49 # heels: Обувь
+click_times 2 384 80 121 49  # trainers: Обувь
 click_times 1 264 168 129 49 # trousers: Одежда
 click_times 1 384 264 121 49 # skirt: Одежда
 click_times 3 264 352 121 49 # brimmed hat: Головной убор

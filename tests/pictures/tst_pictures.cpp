@@ -65,7 +65,7 @@ private slots:
     }
 
     void aPhotographIsStretchedToItsControl() {
-        const QStringList photographs = compiledIn(QStringLiteral("*.jpg"));
+        const QStringList photographs = compiledIn(QStringLiteral("*.png"));
         QVERIFY(!photographs.isEmpty()); // the keyboard of devices
         for (const QString &path : photographs) {
             const QImage decoded(path);
@@ -81,8 +81,8 @@ private slots:
     // The keyboard of devices is shown at scale 2 from its photograph at twice the pixels (400 x 134),
     // not from the 200 x 67 one blown up.
     void aPhotographAtScale2IsShownFromItsDoubledPixels() {
-        const QString path = QStringLiteral(":/devices/keyboard.jpg");
-        const QImage doubled = QImage(QStringLiteral(":/devices/keyboard@2x.jpg"));
+        const QString path = QStringLiteral(":/devices/keyboard.png");
+        const QImage doubled = QImage(QStringLiteral(":/devices/keyboard@2x.png"));
         QCOMPARE(doubled.size(), QSize(400, 134));
         const QSize shown(209, 81);
         const QImage two = ui::renderPicture(path, shown, 2);
@@ -90,14 +90,14 @@ private slots:
         QCOMPARE(two.deviceIndependentSize().toSize(), shown);
         const auto format = QImage::Format_ARGB32_Premultiplied;
         QVERIFY(two.convertToFormat(format) ==
-                doubled.convertToFormat(format).scaled(two.size(), Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation));
+                doubled.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(format));
         QCOMPARE(ui::pictureSize(path), QSize(200, 67)); // its own size stays the 1x photograph's
     }
 
     void aMissingPictureDrawsNothing() {
         QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.svg"), {10, 10}, 1).isNull());
-        QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.jpg"), {10, 10}, 1).isNull());
+        QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.png"), {10, 10}, 1).isNull());
         QVERIFY(ui::renderPicture(QStringLiteral(":/workbook/circle.svg"), {0, 10}, 1).isNull());
     }
 };

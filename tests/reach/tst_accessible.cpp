@@ -41,7 +41,7 @@ private slots:
         QTest::newRow("screen 10's category")
             << 10 << "BitBtn9"
             << "BitBtn2"
-            << "BitBtn4" << QStringList{"знак вопроса", "Одежда", "Обовь", "Головной убор", "Одежда"};
+            << "BitBtn4" << QStringList{"знак вопроса", "Одежда", "Обувь", "Головной убор", "Одежда"};
     }
     void answerControlsAreNamedByWhatTheyShow() {
         QFETCH(int, screen);
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(said(w), names.front());
         click(w);
         click(form, done); // wrong: the answer goes back to "?"
-        QCOMPARE(book.screen(screen).verdict()->caption(), QString("Не верно!"));
+        QCOMPARE(book.screen(screen).verdict()->caption(), QString("Неверно!"));
         QCOMPARE(said(w), names.front());
     }
 };

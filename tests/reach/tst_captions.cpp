@@ -104,6 +104,10 @@ class CaptionsTest : public QObject {
             if (p.fixed)
                 QVERIFY2(p.room.contains(p.ink), qPrintable(describe(p) + " leaves its control"));
             QVERIFY2(window.contains(p.ink), qPrintable(describe(p) + " leaves the window"));
+            // A label inside a panel (a crossword's questions) is cut off at the panel's edge.
+            const QWidget *container = p.control->parentWidget();
+            QVERIFY2(QRect(container->mapTo(client, QPoint(0, 0)), container->size()).contains(p.ink),
+                     qPrintable(describe(p) + " leaves " + container->objectName()));
         }
         for (const Painted &a : texts) {
             for (const Painted &b : texts) {
@@ -147,7 +151,7 @@ private slots:
         workbook::ExerciseScreen &s = book.screen(screen);
         show(&s);
         checkWindow(&s);
-        s.DoneClick(); // nothing answered: "Не верно!"
+        s.DoneClick(); // nothing answered: "Неверно!"
         QVERIFY(!s.verdict()->caption().isEmpty());
         checkWindow(&s);
         if (s.frame().next.name) {

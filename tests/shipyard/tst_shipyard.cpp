@@ -20,10 +20,6 @@ const QPoint ground{600, 300}; // clear of every part's start place and of the b
 
 enum class Ending { Release, Escape, ReleaseOverAnotherPart };
 
-bool isGround(QColor c) {
-    return c == QColor(164, 201, 238);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Ending)
@@ -78,15 +74,15 @@ private slots:
             const QRect r = part(name)->geometry();
             return shown(r.topLeft() + QPoint(int(r.width() * x), int(r.height() * y)));
         };
-        QVERIFY(isGround(colourAt("korma", 0.01, 0.02))); // the bitmaps' light-blue ground
-        QVERIFY(isGround(colourAt("parus", 0.98, 0.02)));
-        QVERIFY(isGround(colourAt("flag", 0.98, 0.5))); // in the swallow-tail's notch
+        // Every picture's ground is transparent: the window's sky shows around the drawing.
+        QCOMPARE(colourAt("korma", 0.01, 0.02), ui::clSkyBlue);
+        QCOMPARE(colourAt("parus", 0.98, 0.02), ui::clSkyBlue);
+        QCOMPARE(colourAt("flag", 0.98, 0.5), ui::clSkyBlue); // in the swallow-tail's notch
         const QColor hull = colourAt("korma", 0.5, 0.45), flag = colourAt("flag", 0.3, 0.5);
         QVERIFY2(hull.red() > 90 && hull.green() < 40 && hull.blue() < 40, qPrintable(hull.name()));
         QVERIFY2(flag.red() > 200 && flag.green() < 40, qPrintable(flag.name()));
         QVERIFY(colourAt("parus", 0.45, 0.5).lightness() > 220); // white sail cloth
-        QCOMPARE(colourAt("simvol", 0.01, 0.01),
-                 ui::clSkyBlue); // vector drawings: the window shows around them
+        QCOMPARE(colourAt("simvol", 0.01, 0.01), ui::clSkyBlue);
         QCOMPARE(colourAt("yakor", 0.02, 0.98), ui::clSkyBlue);
         QCOMPARE(colourAt("yakor", 0.5, 0.5), ui::clBlack); // the shank
         QCOMPARE(shown({392, 72}), ui::clBlack);            // the mast's outline and fill

@@ -38,14 +38,14 @@ const std::map<int, std::vector<int>> gridAnswers = {
 };
 const std::map<int, QString> rightSigns = {{7, "<"}, {8, "="}, {9, ">"}};
 const std::map<int, QString> rightCategories = {
-    {5, "Обовь"},   {6, "Одежда"},         {7, "Обовь"},   {8, "Обовь"},          {9, "Одежда"},
+    {5, "Обувь"},   {6, "Одежда"},         {7, "Обувь"},   {8, "Обувь"},          {9, "Одежда"},
     {10, "Одежда"}, {11, "Головной убор"}, {12, "Одежда"}, {13, "Головной убор"}, {14, "Головной убор"},
 };
 
 // The captions a click steps through: what follows each caption.
 const std::map<QString, QString> nextSign = {{"?", ">"}, {">", "<"}, {"<", "="}, {"=", ">"}};
 const std::map<QString, QString> nextCategory = {
-    {"?", "Одежда"}, {"Одежда", "Обовь"}, {"Обовь", "Головной убор"}, {"Головной убор", "Одежда"}};
+    {"?", "Одежда"}, {"Одежда", "Обувь"}, {"Обувь", "Головной убор"}, {"Головной убор", "Одежда"}};
 // The choice cursor each caption means.
 const std::map<QString, int> signCursor = {{"?", 1}, {"=", 1}, {">", 2}, {"<", 3}};
 
@@ -307,7 +307,7 @@ private:
                     where + QStringLiteral("verdict \"%1\"").arg(verdict));
         if (verdict == verdictWrong)
             SOAK_ASSERT(!solved && s.Timer1.enabled(),
-                        where + QStringLiteral("\"Не верно!\" on a solved screen or with its timer stopped"));
+                        where + QStringLiteral("\"Неверно!\" on a solved screen or with its timer stopped"));
         if (verdict == verdictRight)
             SOAK_ASSERT(solved, where + QStringLiteral("\"Молодец!\" on an unsolved screen"));
         if (s.Timer1.enabled()) {

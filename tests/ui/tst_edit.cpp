@@ -65,6 +65,22 @@ private slots:
             QVERIFY2(!(qobject_cast<QMenu *>(w) && w->isVisible()), "a context menu opened");
     }
 
+    // Tab into a cell selects its letter, so that typing replaces it: the child sees it selected.
+    void aSelectedLetterShowsAsSelected() {
+        Cell cell;
+        cell.edit->setText(QStringLiteral("Ж"));
+        cell.edit->setFocus();
+        cell.edit->selectAll();
+        const QColor highlight = cell.edit->palette().color(QPalette::Highlight);
+        const QImage image = cell.shown();
+        int highlighted = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                highlighted += image.pixelColor(x, y) == highlight;
+        QVERIFY2(highlighted > 50,
+                 qPrintable(QString("%1 pixels of the selection's colour").arg(highlighted)));
+    }
+
     void aDisabledCellShowsItsLettersInItsOwnColour() {
         Cell cell;
         cell.edit->setText(QStringLiteral("Ж"));

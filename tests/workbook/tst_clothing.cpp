@@ -1,4 +1,4 @@
-// Screen 10: ten clothing cards, each with a category button that steps through "Одежда", "Обовь"
+// Screen 10: ten clothing cards, each with a category button that steps through "Одежда", "Обувь"
 // and "Головной убор"; Done wants every card right.
 #include "Fixture.h"
 #include "ui/Image.h"
@@ -12,7 +12,7 @@ using support::find;
 
 namespace {
 
-const QString clothes = "Одежда", footwear = "Обовь", headwear = "Головной убор", unanswered = "?";
+const QString clothes = "Одежда", footwear = "Обувь", headwear = "Головной убор", unanswered = "?";
 
 // Each card's category button and how many clicks from "?" show its right category.
 struct Answer {
@@ -147,7 +147,7 @@ private slots:
     void categoryButtonsStillStepWhenSolved() {
         answerAll();
         done(10);
-        click(button("BitBtn9")); // trousers: Одежда -> Обовь
+        click(button("BitBtn9")); // trousers: Одежда -> Обувь
         QCOMPARE(button("BitBtn9")->text(), footwear);
         QCOMPARE(verdict(10), verdictRight);
         QVERIFY(find(&screen(), "BitBtn2")->isHidden());

@@ -66,6 +66,36 @@ private slots:
         QCOMPARE(jumps, 9);
     }
 
+    // The titles and verdicts as a child reads them, every comma and letter of them.
+    void titlesAndVerdictsAsWritten_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("titles");
+        const QStringList figures = {"Дорисуй в пустых", "клеточках нужные фигуры"};
+        const QStringList signs = {"Поставь знаки \">\", \"<\" или \"=\"."};
+        QTest::newRow("1") << 1 << QStringList{"Расшифруй слово"};
+        QTest::newRow("2") << 2 << QStringList{"Расшифруй слова ", "и прочти пословицу"};
+        QTest::newRow("3") << 3 << QStringList{"Прочитай пословицу"};
+        for (int n : {4, 5, 6})
+            QTest::newRow(qPrintable(QString::number(n))) << n << figures;
+        for (int n : {7, 8, 9})
+            QTest::newRow(qPrintable(QString::number(n))) << n << signs;
+        QTest::newRow("10") << 10 << QStringList{"Определи, что это?"};
+    }
+    void titlesAndVerdictsAsWritten() {
+        QFETCH(int, n);
+        QFETCH(QStringList, titles);
+        if (n != 1)
+            show(n);
+        const ExerciseScreen &s = book->screen(n);
+        QStringList shown;
+        for (const auto &title : s.frame().titles)
+            shown << find<QLabel>(&s, title.name)->text();
+        QCOMPARE(shown, titles);
+        done(n); // nothing answered
+        QCOMPARE(verdict(n), QString("Неверно!"));
+        QCOMPARE(verdictRight, QString("Молодец!"));
+    }
+
     void jumpBarReachesEveryScreen_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(verdict(n), QString());
         step(2000);
 
-        done(n); // wrong: "Не верно!" until 2000 ms later
+        done(n); // wrong: "Неверно!" until 2000 ms later
         step(1500);
         clickSign(n, 1);
         restart(n);
