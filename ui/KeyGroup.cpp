@@ -52,15 +52,21 @@ void KeyGroup::setCurrent(QWidget *control) {
     }
 }
 
+QRect KeyGroup::placeOf(const QWidget *control) const {
+    const auto at = std::find(controls_.begin(), controls_.end(), control);
+    const size_t i = size_t(at - controls_.begin());
+    return inWindow(i < places_.size() ? places_[i] : control);
+}
+
 QWidget *KeyGroup::neighbour(const QWidget *from, Direction direction) const {
-    const QRect a = inWindow(from);
+    const QRect a = placeOf(from);
     const bool across = direction == Direction::Left || direction == Direction::Right;
     QWidget *lined = nullptr, *near = nullptr;
     long long linedScore = std::numeric_limits<long long>::max(), nearScore = linedScore;
     for (QWidget *c : controls_) {
         if (c == from || !shown(c))
             continue;
-        const QRect b = inWindow(c);
+        const QRect b = placeOf(c);
         const QPoint d = b.center() - a.center();
         int primary = across ? d.x() : d.y();
         const long long secondary = std::abs(across ? d.y() : d.x());

@@ -33,6 +33,9 @@ public:
     // Where Tab enters the group.
     QWidget *current() const { return current_; }
     void setCurrent(QWidget *control);
+    // The arrows find each control by the place given for it (the card a button answers for, in the
+    // group's order), not by its own rectangle.
+    void setPlaces(std::vector<QWidget *> places) { places_ = std::move(places); }
     // The control an arrow leads to from one of the group, or nullptr at the group's edge.
     QWidget *neighbour(const QWidget *from, Direction direction) const;
 
@@ -41,12 +44,14 @@ protected:
 
 private:
     bool contains(const QObject *o) const;
+    QRect placeOf(const QWidget *control) const;    // in the window
     QWidget *nextShown(const QWidget *after) const; // in the group's order, round again
     QWidget *firstOrLastShown(bool last) const;
     void handOn(QWidget *hidden);
 
     std::vector<QWidget *> controls_;
     std::vector<Qt::FocusPolicy> own_; // each control's focus policy as the group found it
+    std::vector<QWidget *> places_;
     Tab tab_;
     Arrows arrows_;
     QPointer<QWidget> current_;

@@ -38,6 +38,12 @@ void MainMenu::keyPressEvent(QKeyEvent *e) {
         QMenuBar::keyPressEvent(e);
         return;
     }
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) { // the bar keeps Tab to itself
+        e->accept();
+        setActiveAction(nullptr);
+        focusNextPrevChild(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     const qsizetype at = items.indexOf(activeAction()); // -1: none chosen
     qsizetype to = -1;
     if (isActKey(e)) {

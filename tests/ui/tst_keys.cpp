@@ -278,7 +278,8 @@ private slots:
     }
 
     // The menu bar has the focus from the start and shows nothing chosen; the arrows choose, round
-    // the bar, and Space or Return acts on the chosen item, or on the first before any is chosen.
+    // the bar, and Space or Return acts on the chosen item, or on the first before any is chosen;
+    // Tab goes on out of it.
     void theMenuBarIsPlayedWithArrowsAndSpace() {
         auto *menu = new ui::MainMenu(form.get(), "MainMenu1");
         QStringList acted;
@@ -301,6 +302,13 @@ private slots:
         const int t = ui::toWindow(ui::markWidth);
         QCOMPARE(mark->geometry(),
                  menu->actionGeometry(menu->activeAction()).adjusted(-t, -t, t, t) & form->rect());
+        ui::BitBtn *b = button("Done", 20);
+        ui::setTabOrder({menu, b});
+        key(Qt::Key_Tab); // on out of the bar, and back in at its first item
+        QCOMPARE(focused(), QString("Done"));
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QString("MainMenu1"));
+        QCOMPARE(menu->activeAction()->objectName(), QString("one"));
     }
 };
 
