@@ -225,17 +225,19 @@ bool AutoDrag::carry(Direction direction) {
     auto *form = qobject_cast<Form *>(window);
     if (!form)
         return false;
-    const QRect ground(form->client()->mapTo(window, QPoint(0, 0)), form->client()->size());
+    // The pointer's way, a pixel at a time, each point told to the ground as a moving pointer's
+    // would be: keyStep on, and on to where the control first moves.
+    const QRect inside(form->client()->mapTo(window, QPoint(0, 0)), form->client()->size());
     const QPoint d = unit(direction);
     const int least = std::max(1, toWindow(keyStep));
-    for (QPoint at = lastPointer_ + d * least; ground.contains(at); at += d) {
-        if (groundAt(window, at)) {
-            const QPoint was = control_->pos();
-            dragTo(at);
-            return control_->pos() != was;
-        }
+    const QPoint was = control_->pos();
+    int travelled = 0;
+    for (QPoint at = lastPointer_ + d; inside.contains(at); at += d) {
+        dragTo(at);
+        if (++travelled >= least && control_->pos() != was)
+            return true;
     }
-    return false;
+    return control_->pos() != was; // at the window's edge, as the pointer leaving the window
 }
 
 void AutoDrag::putDown() {

@@ -22,12 +22,13 @@
 //   picks it up, and so do Space and Return. A carried control goes where a drag would take it:
 //   the next click on uncovered ground puts it down as a drag released there would; a click on the
 //   control itself puts it down where it is (a press on it that moves on is a drag as any other);
-//   a click anywhere else puts it down and goes on to where it was made. An arrow key carries it as the
-//   pointer would carry it that way from the point it is held at (50 layout pixels right of and below its
-//   top-left corner): keyStep layout pixels on, and on further across anything that refuses the drag (the
-//   control itself, while the pointer is still over it, and other controls) to the first point of uncovered
-//   ground; where there is none before the window's edge, it stays. Space or Return puts it down, Escape puts
-//   it back where it was picked up; so does taking the focus or the window from it (it is put down).
+//   a click anywhere else puts it down and goes on to where it was made. An arrow key moves the
+//   pointer that holds it (at first 50 layout pixels right of and below its top-left corner) that
+//   way a pixel at a time, every point told to the window as a moving pointer's is, keyStep layout
+//   pixels on, and further until the control has moved: so a control follows in the pointer's own
+//   steps, smoothly or in its jumps, and waits while the pointer crosses what refuses the drag. At
+//   the window's edge the pointer stops. Space or Return puts the control down, Escape puts it back
+//   where it was picked up; taking the focus from it puts it down, taking the window ends its drag.
 #include "ui/Control.h"
 #include "ui/Form.h"
 

@@ -168,9 +168,10 @@ private slots:
         QCOMPARE(b.at(), QPoint(20, 20));
     }
 
-    // Carried by the keys, a control small enough that the pointer holding it lies outside it goes
-    // a key step each arrow, the ground told as the pointer would tell it; Escape puts it back and
-    // ends the drag with no target, Space puts it down where it is.
+    // Carried by the keys, a control small enough that the pointer holding it lies outside it follows
+    // the pointer smoothly, a key step each arrow, the ground told of every point as a moving
+    // pointer tells it; Escape puts it back and ends the drag with no target, Space puts it down
+    // where it is.
     void theArrowsCarryASmallControlAStepAtATime_data() {
         QTest::addColumn<int>("ending");
         QTest::addColumn<QPoint>("left");
@@ -190,10 +191,12 @@ private slots:
         QCOMPARE(b.at(), QPoint(52, 36));
         b.key(ending);
         QCOMPARE(b.at(), left);
-        const QList<Notice> expected{{DragState::Enter, {86, 70}},
-                                     {DragState::Move, {102, 70}},
-                                     {DragState::Move, {102, 86}},
-                                     {DragState::Leave, {102, 86}}};
+        QList<Notice> expected;
+        for (int x = 71; x <= 102; ++x)
+            expected << Notice{x == 71 ? DragState::Enter : DragState::Move, {x, 70}};
+        for (int y = 71; y <= 86; ++y)
+            expected << Notice{DragState::Move, {102, y}};
+        expected << Notice{DragState::Leave, {102, 86}};
         QCOMPARE(b.notices, expected);
         QCOMPARE(b.endedOn, ending == Qt::Key_Space ? b.form.client() : nullptr);
         QVERIFY(!ui::AutoDrag::current());
@@ -218,19 +221,24 @@ private slots:
         QCOMPARE(b.endedOn, b.form.client());
     }
 
-    // Across another control the carried control does not wait: the step goes on to the ground
-    // beyond it.
+    // While the pointer crosses another control the carried control waits, and the ground hears
+    // that the pointer left it; beyond it the control moves on.
     void theArrowsCarryAcrossWhatRefuses() {
         Bench b(Bench::Play::Carry, {20, 20, 40, 40}, true);
         b.source->setFocus();
         b.key(Qt::Key_Space);
         b.key(Qt::Key_Up); // held at 70,54: the refuser's row
-        for (int i = 0; i < 9; ++i)
+        QList<QPoint> places;
+        for (int i = 0; i < 10; ++i) {
             b.key(Qt::Key_Right);
-        QCOMPARE(b.notices.last(), (Notice{DragState::Move, {240, 54}})); // past the refuser at 200..239
+            places << b.at();
+        }
+        // Eight steps of 16, one pixel to the refuser's edge at 200, then over it to 240.
+        QCOMPARE(places.mid(7), (QList<QPoint>{{148, 4}, {149, 4}, {190, 4}}));
+        QCOMPARE(b.notices.count(Notice{DragState::Leave, {199, 54}}), 1);
+        QCOMPARE(b.notices.count(Notice{DragState::Enter, {240, 54}}), 1);
         for (const Notice &n : b.notices)
             QVERIFY(n.at.x() < 200 || n.at.x() > 239);
-        QCOMPARE(b.at(), QPoint(190, 4));
     }
 
     // A click picks a control up and the next click puts it down: on the ground where a drag
