@@ -9,7 +9,6 @@ class Announcement : public QWidget {
     Q_OBJECT
 public:
     explicit Announcement(QWidget *window) : QWidget(window) {
-        setObjectName(QStringLiteral("uiAnnouncement"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1); // within the window, so that it counts as shown

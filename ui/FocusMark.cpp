@@ -24,7 +24,6 @@ class Ring : public QFocusFrame {
     Q_OBJECT
 public:
     explicit Ring(QWidget *window) : QFocusFrame(window) {
-        setObjectName(QStringLiteral("uiFocusMark"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
