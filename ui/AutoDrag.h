@@ -47,7 +47,7 @@ class AutoDrag : public QObject {
     Q_OBJECT
 public:
     enum class Play { Click, Carry };
-    static constexpr int keyStep = 16; // layout pixels an arrow carries a control at the least
+    static constexpr int keyStep = 32; // layout pixels an arrow carries a control at the least
 
     // Puts the control into automatic drag mode for as long as both live.
     explicit AutoDrag(QWidget *control, Play play = Play::Click);

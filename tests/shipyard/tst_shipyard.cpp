@@ -278,25 +278,27 @@ private slots:
     }
 
     // An arrow carries a part as the pointer holding it would go that way: the mast, the anchor and
-    // the flag a key step smoothly, the others by their jumps (right by the width less 50, down by the
-    // height less 50, left and up by 51), a circle by two of its jumps of 7 in a step of 16 (and, as
-    // under a pointer held 2 pixels further in, 2 pixels across on its next jump).
+    // the flag a key step (32) smoothly, the others by their jumps (right by the width less 50, down
+    // by the height less 50, left and up by 51), a circle by four of its jumps of 7 in a step of 32
+    // (and, as under a pointer held 4 pixels further in, 4 pixels across on its next jump).
     void theArrowsCarryAPartInThePointersSteps_data() {
         QTest::addColumn<QString>("name");
+        static_assert(ui::AutoDrag::keyStep == 32, "the steps below are counted for 32");
         QTest::addColumn<QList<int>>("steps"); // right, down, left, up
         QTest::newRow("korma") << "korma" << QList<int>{319, 95, 51, 51};
         QTest::newRow("parus") << "parus" << QList<int>{143, 191, 51, 51};
         QTest::newRow("simvol") << "simvol" << QList<int>{47, 79, 51, 51};
-        QTest::newRow("o1") << "o1" << QList<int>{14, 14, 51, 51};
-        QTest::newRow("machta") << "machta" << QList<int>{16, 16, 16, 16};
-        QTest::newRow("yakor") << "yakor" << QList<int>{16, 16, 16, 16};
-        QTest::newRow("flag") << "flag" << QList<int>{16, 16, 16, 16};
+        QTest::newRow("o1") << "o1" << QList<int>{28, 28, 51, 51};
+        QTest::newRow("machta") << "machta" << QList<int>{32, 32, 32, 32};
+        QTest::newRow("yakor") << "yakor" << QList<int>{32, 32, 32, 32};
+        QTest::newRow("flag") << "flag" << QList<int>{32, 32, 32, 32};
     }
     void theArrowsCarryAPartInThePointersSteps() {
         QFETCH(QString, name);
         QFETCH(QList<int>, steps);
         QWidget *p = find(form.get(), name);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        drag(qPrintable(name), {ground}); // onto open ground, clear of the other parts
         p->setFocus();
         support::Keyboard keys;
         keys.press(Qt::Key_Space);
@@ -314,6 +316,54 @@ private slots:
         keys.press(Qt::Key_Return);
         QVERIFY(!ui::AutoDrag::current());
         QCOMPARE(p->pos(), there);
+    }
+
+    // The ship put together with the keys alone: for each part the arrows to it, Space, the arrows
+    // that carry it towards its place in the ship (on past its place where a jump overshoots, and
+    // back), Space. Every part ends within half a step of its place.
+    void theKeysBuildTheShip() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        support::Keyboard keys;
+        QStringList plan;
+        const std::pair<const char *, QPoint> ship[] = {
+            {"o1", {590, 545}},    {"o2", {656, 545}},     {"o3", {722, 545}},
+            {"yakor", {800, 520}}, {"korma", {500, 500}},  {"machta", {620, 272}},
+            {"flag", {629, 272}},  {"simvol", {634, 356}}, {"parus", {612, 300}}};
+        for (const auto &[name, place] : ship) {
+            QWidget *p = part(name);
+            const int before = keys.count;
+            QVERIFY2(keys.walkTo(p), name);
+            keys.press(Qt::Key_Space);
+            const bool smooth = p->width() < 51 || p->height() < 51;
+            const int near = smooth ? ui::AutoDrag::keyStep / 2 : 26;
+            QString arrows;
+            for (int i = 0; i < 100; ++i) {
+                const QPoint d = place - layoutPos(p);
+                if (qAbs(d.x()) <= near && qAbs(d.y()) <= near)
+                    break;
+                const bool across = qAbs(d.x()) > near;
+                const int key = across ? (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left)
+                                       : (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+                keys.press(key);
+                arrows += key == Qt::Key_Right  ? "R"
+                          : key == Qt::Key_Left ? "L"
+                          : key == Qt::Key_Down ? "D"
+                                                : "U";
+            }
+            keys.press(Qt::Key_Space);
+            const QPoint d = place - layoutPos(p);
+            QVERIFY2(
+                qAbs(d.x()) <= near && qAbs(d.y()) <= near,
+                qPrintable(
+                    QString("%1 %2 at %3,%4").arg(name, arrows).arg(layoutPos(p).x()).arg(layoutPos(p).y())));
+            plan << QStringLiteral("%1 %2 at %3,%4 (%5 keys)")
+                        .arg(name, arrows)
+                        .arg(layoutPos(p).x())
+                        .arg(layoutPos(p).y())
+                        .arg(keys.count - before);
+        }
+        qInfo("%s", qPrintable(plan.join("\n")));
+        qInfo("the ship: %d keys", keys.count);
     }
 
     // Picked up by Space, the hull wears the focus mark twice as wide; Escape puts it back where it
@@ -382,7 +432,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             mast->doAction("move right");
         mast->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(layoutPos(part("machta")), QPoint(392 + 48, 72));
+        QCOMPARE(layoutPos(part("machta")), QPoint(392 + 3 * ui::AutoDrag::keyStep, 72));
         QCOMPARE(form->draggedPart(), 5);
     }
 

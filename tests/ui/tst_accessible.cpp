@@ -149,18 +149,19 @@ private slots:
         }
         QVERIFY(drag->carried());
         QCOMPARE(accessibleOf(w)->actionInterface()->localizedActionName("move right"), QString("вправо"));
+        const int k = ui::AutoDrag::keyStep;
         act(w, "move right");
         act(w, "move down");
-        QCOMPARE(w->pos(), QPoint(26, 26));
+        QCOMPARE(w->pos(), QPoint(10 + k, 10 + k));
         act(w, "put back");
         QCOMPARE(w->pos(), QPoint(10, 10));
         press(w);
         act(w, "move right");
         press(w);
         QCOMPARE(log, (QStringList{"start", "end", "start", "end"}));
-        QCOMPARE(w->pos(), QPoint(26, 10));
+        QCOMPARE(w->pos(), QPoint(10 + k, 10));
         act(w, "move right"); // put down: nothing to carry
-        QCOMPARE(w->pos(), QPoint(26, 10));
+        QCOMPARE(w->pos(), QPoint(10 + k, 10));
     }
 
     // A panel is named by its caption, a picture by the name it is given; a control whose hint

@@ -173,30 +173,32 @@ private slots:
     // pointer tells it; Escape puts it back and ends the drag with no target, Space puts it down
     // where it is.
     void theArrowsCarryASmallControlAStepAtATime_data() {
+        const int k = ui::AutoDrag::keyStep;
         QTest::addColumn<int>("ending");
         QTest::addColumn<QPoint>("left");
         QTest::newRow("Escape") << int(Qt::Key_Escape) << QPoint(20, 20);
-        QTest::newRow("Space") << int(Qt::Key_Space) << QPoint(52, 36);
+        QTest::newRow("Space") << int(Qt::Key_Space) << QPoint(20 + 2 * k, 20 + k);
     }
     void theArrowsCarryASmallControlAStepAtATime() {
         QFETCH(int, ending);
         QFETCH(QPoint, left);
+        const int k = ui::AutoDrag::keyStep;
         Bench b(Bench::Play::Carry, {20, 20, 40, 40}, true);
         b.source->setFocus();
         b.key(Qt::Key_Space);
         QVERIFY(b.drag->carried());
         QCOMPARE(b.log, QStringList{"start"});
-        for (int k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
-            b.key(k);
-        QCOMPARE(b.at(), QPoint(52, 36));
+        for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+            b.key(key);
+        QCOMPARE(b.at(), QPoint(20 + 2 * k, 20 + k));
         b.key(ending);
         QCOMPARE(b.at(), left);
-        QList<Notice> expected;
-        for (int x = 71; x <= 102; ++x)
+        QList<Notice> expected; // the pointer held at 70,70, 50 in from the corner
+        for (int x = 71; x <= 70 + 2 * k; ++x)
             expected << Notice{x == 71 ? DragState::Enter : DragState::Move, {x, 70}};
-        for (int y = 71; y <= 86; ++y)
-            expected << Notice{DragState::Move, {102, y}};
-        expected << Notice{DragState::Leave, {102, 86}};
+        for (int y = 71; y <= 70 + k; ++y)
+            expected << Notice{DragState::Move, {70 + 2 * k, y}};
+        expected << Notice{DragState::Leave, {70 + 2 * k, 70 + k}};
         QCOMPARE(b.notices, expected);
         QCOMPARE(b.endedOn, ending == Qt::Key_Space ? b.form.client() : nullptr);
         QVERIFY(!ui::AutoDrag::current());
@@ -224,19 +226,20 @@ private slots:
     // While the pointer crosses another control the carried control waits, and the ground hears
     // that the pointer left it; beyond it the control moves on.
     void theArrowsCarryAcrossWhatRefuses() {
+        static_assert(ui::AutoDrag::keyStep == 32, "the steps below are counted for 32");
         Bench b(Bench::Play::Carry, {20, 20, 40, 40}, true);
         b.source->setFocus();
         b.key(Qt::Key_Space);
-        b.key(Qt::Key_Up); // held at 70,54: the refuser's row
+        b.key(Qt::Key_Up); // held at 70,38: the refuser's row
         QList<QPoint> places;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 6; ++i) {
             b.key(Qt::Key_Right);
             places << b.at();
         }
-        // Eight steps of 16, one pixel to the refuser's edge at 200, then over it to 240.
-        QCOMPARE(places.mid(7), (QList<QPoint>{{148, 4}, {149, 4}, {190, 4}}));
-        QCOMPARE(b.notices.count(Notice{DragState::Leave, {199, 54}}), 1);
-        QCOMPARE(b.notices.count(Notice{DragState::Enter, {240, 54}}), 1);
+        // Four steps of 32, one pixel to the refuser's edge at 200, then over it to 240 and a step on.
+        QCOMPARE(places.mid(3), (QList<QPoint>{{148, -12}, {149, -12}, {212, -12}}));
+        QCOMPARE(b.notices.count(Notice{DragState::Leave, {199, 38}}), 1);
+        QCOMPARE(b.notices.count(Notice{DragState::Enter, {240, 38}}), 1);
         for (const Notice &n : b.notices)
             QVERIFY(n.at.x() < 200 || n.at.x() > 239);
     }
@@ -302,7 +305,7 @@ private slots:
         b.memo->setFocus(Qt::TabFocusReason);
         QVERIFY(!ui::AutoDrag::current());
         QCOMPARE(b.endedOn, b.form.client());
-        QCOMPARE(b.at(), QPoint(20, 36));
+        QCOMPARE(b.at(), QPoint(20, 20 + ui::AutoDrag::keyStep));
     }
 
     void aWindowGoingAwayEndsItsDragSilently() {
