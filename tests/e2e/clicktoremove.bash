@@ -77,3 +77,43 @@ check_click_to_remove() {
   [ "$APP_STATUS" = 0 ] || fail "$program: Выход ended the program with status $APP_STATUS"
   note "$program: Выход, status 0"
 }
+
+# The same screen with the keyboard alone (sourced after keys.bash too): a stray Space and Return at
+# the start end nothing, Tab and Return end it by Exit; then the keys given take the odd pictures
+# away, read on the screen (their centres show the ground, the fitting ones are still drawn), and Tab
+# and Space end it by Exit. Arguments: program ground "keys" pictures...
+check_keys_remove() {
+  local program=$1 ground=$2 plan=$3
+  shift 3
+  local pictures=("$@") p name l t w h role drawn
+  stray_keys_end_nothing "$BINARY"
+  press Tab Return
+  keys_ended_it "$program: Выход by Tab and Return"
+
+  start_app "$BINARY"
+  wait_window
+  await_focus
+  KEYS=0
+  press $plan
+  gone() {
+    local p name l t w h role
+    for p in "${pictures[@]}"; do
+      read -r name l t w h role <<<"$p"
+      [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || { wrong="$name is still there"; return 1; }
+    done
+  }
+  await_shot "$E2E_TMP/keys.png" gone || fail "$program: $wrong after the keys $plan"
+  import -window "$WIN" "$E2E_SHOTS/$program-keys.png"
+  for p in "${pictures[@]}"; do
+    read -r name l t w h role <<<"$p"
+    drawn=$(drawn_pixels "$E2E_TMP/keys.png" "$ground" "$l" "$t" "$w" "$h")
+    if [ "$role" = odd ]; then
+      [ $((drawn * 50 < w * h)) = 1 ] || fail "$program: $name is still drawn ($drawn pixels)"
+    else
+      [ $((drawn * 5 > w * h)) = 1 ] || fail "$program: $name is gone ($drawn of $((w * h)) pixels drawn)"
+    fi
+  done
+  note "$program: the odd pictures taken away with $KEYS keys: $plan"
+  press Tab space
+  keys_ended_it "$program: Выход by Tab and Space"
+}

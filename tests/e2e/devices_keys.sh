@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# devices on a real X server with the keyboard alone: a stray Space and Return at the start end nothing;
+# the arrows and Space take the three vehicles away (the focus goes on from each to the next picture),
+# Tab and Space end it by Выход.
+source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/keys.bash"
+source "$(dirname "$0")/clicktoremove.bash"
+BINARY=$1
+start_desktop
+# From the keyboard (the first picture): right to the taxi, which goes, then the aeroplane and the
+# locomotive, which have the focus in their turn.
+check_keys_remove devices "0,255,0" "Right space space space" \
+  "Image1 255 376 209 81 fitting" \
+  "Image2 471 232 137 81 fitting" \
+  "Image3 263 104 233 225 fitting" \
+  "Image4 495 328 233 209 odd" \
+  "Image5 615 104 161 161 odd" \
+  "Image6 7 392 225 193 odd" \
+  "Image7 39 112 193 201 fitting"
+echo "devices keys e2e: passed"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# journey on a real X server with the keyboard alone: a stray Space and Return at the start end nothing
+# (the Space takes the telephone, the first picture, away); the arrows and Space take the four things
+# that stay at home away, Tab and Space end it by Выход.
+source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/keys.bash"
+source "$(dirname "$0")/clicktoremove.bash"
+BINARY=$1
+start_desktop
+# The telephone (the first picture), right to the book and compass, on to the alarm clock, which
+# hands the focus on to the pile of books.
+check_keys_remove journey "255,255,225" "space Right space Right Up Right space space" \
+  "Image1 16 128 169 145 odd" \
+  "Image2 416 64 177 209 fitting" \
+  "Image3 624 88 153 97 odd" \
+  "Image4 240 392 185 137 fitting" \
+  "Image5 456 352 193 201 fitting" \
+  "Image6 208 176 177 177 fitting" \
+  "Image7 648 240 113 105 odd" \
+  "Image8 16 328 185 185 odd"
+echo "journey keys e2e: passed"
