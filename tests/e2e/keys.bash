@@ -29,18 +29,23 @@ await_focus() {
 _focused() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$WIN" ]; }
 
 # Starts the program, and presses Space and Return at once, as a child's first stray keys: the program
-# goes on with its one window. The keys are not counted.
+# goes on with its one window. No focus mark shows before the keys, as in a mouse's play; after them
+# one does. The keys are not counted.
 stray_keys_end_nothing() { # binary
   start_app "$1"
   wait_window
   await_focus
+  shot "$E2E_TMP/before-keys.png"
+  [ "$(mark_pixels "$E2E_TMP/before-keys.png" 0 0 "$W" "$H")" = 0 ] || fail "a focus mark shows before any key"
   xdotool key space
   sleep 0.1
   xdotool key Return
   sleep 1
   _alive "$APP_PID" || fail "a stray Space and Return at the start ended the program"
   [ "$(visible_count)" = 1 ] || fail "$(visible_count) windows after a stray Space and Return"
-  note "a stray Space and Return at the start: the program goes on"
+  marked() { [ "$(mark_pixels "$1" 0 0 "$W" "$H")" -gt 100 ]; }
+  await_shot "$E2E_TMP/after-keys.png" marked || fail "no focus mark shows after the keys"
+  note "a stray Space and Return at the start: the program goes on; the focus mark shows"
 }
 
 # After keys that end the program: it ends, with status 0.
