@@ -1,6 +1,27 @@
 # The click-to-remove screen on a real X server, shared by devices.sh and journey.sh (sourced after
 # lib.bash). A picture is "name left top width height odd|fitting".
 
+# The pictures of the two programs, as their layouts place them.
+devices_pictures=(
+  "Image1 255 376 209 81 fitting"
+  "Image2 471 232 137 81 fitting"
+  "Image3 263 104 233 225 fitting"
+  "Image4 495 328 233 209 odd"
+  "Image5 615 104 161 161 odd"
+  "Image6 7 392 225 193 odd"
+  "Image7 39 112 193 201 fitting"
+)
+journey_pictures=(
+  "Image1 16 128 169 145 odd"
+  "Image2 416 64 177 209 fitting"
+  "Image3 624 88 153 97 odd"
+  "Image4 240 392 185 137 fitting"
+  "Image5 456 352 193 201 fitting"
+  "Image6 208 176 177 177 fitting"
+  "Image7 648 240 113 105 odd"
+  "Image8 16 328 185 185 odd"
+)
+
 # How many pixels of a layout rectangle show something other than the window's ground colour "r,g,b"
 # (client coordinates: left top width height).
 drawn_pixels() { # file ground left top width height

@@ -6,10 +6,7 @@
 # check, and "Очистка" from the menu.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/keys.bash"
-blue=185,209,234    # clGradientActiveCaption, crossword 1
-maroon=128,0,0      # crossword 2
-white=255,255,255   # a cell's background
-purple=128,0,128
+source "$(dirname "$0")/crossword.bash"
 start_desktop
 setxkbmap -layout us,ru # a Russian desktop, as a school computer has it
 
@@ -22,28 +19,7 @@ wait_window
 await_focus
 KEYS=0
 press Return # Кроссворд №1
-find_face() { # where the client area begins: crossword 1's face is 9 pixels into it
-  local y
-  M=-1
-  for y in $(seq 0 60); do [ "$(pixel "$1" 100 "$y")" = "$blue" ] && { M=$((y - 9)); break; }; done
-  [ "$M" -gt 0 ]
-}
 await_shot "$E2E_TMP/one.png" find_face || fail "Return did not show Кроссворд №1"
-# The colour of a cell's background, by the cell's left and top in its panel: white, purple or other.
-cell_colour() {
-  local l=$((56 + $2 + 20)) t=$((M + 8 + $3 + 4))
-  if [ "$(count_colour "$1" "$white" "$l" "$t" 10 24)" -gt 150 ]; then echo white
-  elif [ "$(count_colour "$1" "$purple" "$l" "$t" 10 24)" -gt 150 ]; then echo purple
-  else echo other; fi
-}
-cells_are() { # file colour left,top ...
-  local file=$1 colour=$2 at got
-  shift 2
-  for at in "$@"; do
-    got=$(cell_colour "$file" ${at/,/ })
-    [ "$got" = "$colour" ] || { wrong="the cell at $at is $got, not $colour"; return 1; }
-  done
-}
 # The letters in the order of the cells' names, each typed and followed by Tab.
 type_cells() {
   local k

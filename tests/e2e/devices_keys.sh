@@ -9,12 +9,5 @@ BINARY=$1
 start_desktop
 # From the keyboard (the first picture): right to the taxi, which goes, then the aeroplane and the
 # locomotive, which have the focus in their turn.
-check_keys_remove devices "0,255,0" "Right space space space" \
-  "Image1 255 376 209 81 fitting" \
-  "Image2 471 232 137 81 fitting" \
-  "Image3 263 104 233 225 fitting" \
-  "Image4 495 328 233 209 odd" \
-  "Image5 615 104 161 161 odd" \
-  "Image6 7 392 225 193 odd" \
-  "Image7 39 112 193 201 fitting"
+check_keys_remove devices "0,255,0" "Right space space space" "${devices_pictures[@]}"
 echo "devices keys e2e: passed"

@@ -9,13 +9,5 @@ BINARY=$1
 start_desktop
 # The telephone (the first picture), right to the book and compass, on to the alarm clock, which
 # hands the focus on to the pile of books.
-check_keys_remove journey "255,255,225" "space Right space Right Up Right space space" \
-  "Image1 16 128 169 145 odd" \
-  "Image2 416 64 177 209 fitting" \
-  "Image3 624 88 153 97 odd" \
-  "Image4 240 392 185 137 fitting" \
-  "Image5 456 352 193 201 fitting" \
-  "Image6 208 176 177 177 fitting" \
-  "Image7 648 240 113 105 odd" \
-  "Image8 16 328 185 185 odd"
+check_keys_remove journey "255,255,225" "space Right space Right Up Right space space" "${journey_pictures[@]}"
 echo "journey keys e2e: passed"

@@ -42,14 +42,10 @@ sky="166,202,240"
 maroon="128,0,0"
 blue="0,0,255"
 ship() {
-  local check part colour left top width height least n
-  for check in "hull $maroon 509 492 369 145 1500" "mast $maroon 617 272 7 240 1500" "flag 255,0,0 624 256 113 41 1000" \
-    "sail 255,255,255 612 289 193 241 5000" "emblem 0,0,0 651 340 97 129 300" "anchor 0,0,0 800 520 41 73 300" \
-    "o1 $blue 568 525 57 57 1500" "o2 $blue 656 534 57 57 1500" "o3 $blue 704 532 57 57 1500"; do
-    read -r part colour left top width height least <<<"$check"
-    n=$(count_colour "$1" "$colour" "$left" "$top" "$width" "$height")
-    [ "$n" -ge "$least" ] || { wrong="the $part is not in its place in the ship ($n pixels of $colour)"; return 1; }
-  done
+  colours_in_place "$1" "hull $maroon 509 492 369 145 1500" "mast $maroon 617 272 7 240 1500" \
+    "flag 255,0,0 624 256 113 41 1000" "sail 255,255,255 612 289 193 241 5000" "emblem 0,0,0 651 340 97 129 300" \
+    "anchor 0,0,0 800 520 41 73 300" "o1 $blue 568 525 57 57 1500" "o2 $blue 656 534 57 57 1500" \
+    "o3 $blue 704 532 57 57 1500" || return 1
   # and nothing is left at the parts' start places: the sky there
   [ "$(pixel "$1" 396 216)" = "$sky" ] && [ "$(pixel "$1" 276 140)" = "$sky" ] || { wrong="a part is still at its start place"; return 1; }
 }
