@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QMenuBar>
 
+#include <cmath>
+
 using support::find;
 
 namespace {
@@ -248,6 +250,35 @@ private slots:
         support::click(form.get(), {280, 240});
         QVERIFY(!ui::keysInUse());
         QVERIFY(!mark->isVisible());
+    }
+
+    // The mark stands out on every ground: its orange core or its black edges contrast with any
+    // colour by 3 to 1 at the least (the measure of the Web's guidelines for what must be seen),
+    // the grounds and tiles of the programs among them, and the core with the edges.
+    void theMarkStandsOutOnEveryGround() {
+        auto luminance = [](QColor c) {
+            auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        auto contrast = [&](QColor a, QColor b) {
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        QCOMPARE(contrast(ui::markColour, ui::clBlack) >= 3, true);
+        std::vector<QColor> grounds = {
+            ui::clBtnFace, ui::clLime,   ui::clInfoBk, ui::clSkyBlue, ui::clGradientActiveCaption,
+            ui::clMaroon,  ui::clPurple, ui::clWhite,  ui::clGreen,   ui::clAqua,
+            ui::clFuchsia, ui::clYellow, ui::clRed,    ui::clBlue,    ui::clNavy,
+            ui::clTeal,    ui::clGray,   ui::clMenuBar};
+        for (int r = 0; r < 256; r += 15)
+            for (int g = 0; g < 256; g += 15)
+                for (int b = 0; b < 256; b += 15)
+                    grounds.emplace_back(r, g, b);
+        for (QColor ground : grounds)
+            QVERIFY2(std::max(contrast(ui::markColour, ground), contrast(ui::clBlack, ground)) >= 3,
+                     qPrintable(ground.name()));
     }
 
     // An announcement is the window's notification, named by the text, coming into view afresh each
