@@ -29,7 +29,17 @@ CONF
   _pids+=($!)
   await 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     { _show_log "$E2E_TMP/speechd.log" "speech-dispatcher"; fail "Speech Dispatcher did not listen within 10 s"; }
-  LANGUAGE=ru orca --replace </dev/null >"$E2E_TMP/orca.log" 2>&1 {_stderr}>&- &
+  # Orca starts only where no other Orca of the same user runs, anywhere on the machine, and with
+  # --replace it kills those: both would touch another test's Orca on its own desktop. Its search for
+  # them ("pgrep -u UID -x orca") finds none here: this desktop has no other.
+  mkdir -p "$E2E_TMP/orca-bin"
+  cat >"$E2E_TMP/orca-bin/pgrep" <<'SHIM'
+#!/bin/sh
+case " $* " in *" -x orca "*) exit 1 ;; esac
+exec /usr/bin/pgrep "$@"
+SHIM
+  chmod +x "$E2E_TMP/orca-bin/pgrep"
+  PATH="$E2E_TMP/orca-bin:$PATH" LANGUAGE=ru orca </dev/null >"$E2E_TMP/orca.log" 2>&1 {_stderr}>&- &
   ORCA_PID=$!
   _pids+=("$ORCA_PID")
   await 30 _orca_on || { _show_log "$E2E_TMP/orca.log" "Orca"; fail "Orca did not start within 30 s"; }
