@@ -1,6 +1,7 @@
 #include "crossword/Crossword.h"
 
 #include "ui/Hint.h"
+#include "ui/KeyGroup.h"
 #include "ui/Label.h"
 #include "ui/TabOrder.h"
 
@@ -12,6 +13,7 @@ namespace crossword {
 namespace {
 
 const QString sans = QStringLiteral("MS Sans Serif");
+const QString purpleCell = QStringLiteral("отмечена фиолетовым"); // what a child who sees it sees
 constexpr int pitch = 32; // cells of a word lie 32 pixels apart, so neighbours overlap by one pixel
 
 // What a cell is while the crossword is being built: where it lies, its letter, and its places in
@@ -76,6 +78,7 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
     }
 
     std::vector<QWidget *> tabOrder;
+    std::vector<QWidget *> squaresInGrid;
     const ui::Font letterFont = ui::bold(sans, 19, table.letterColor);
     for (const auto &[number, s] : squares) {
         auto *edit =
@@ -85,7 +88,10 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
                                 s.places.join(QStringLiteral(" и ")));
         cells_.push_back({edit, acceptedForms(number, s.letter, letters, extras)});
         tabOrder.push_back(edit);
+        squaresInGrid.push_back(edit);
     }
+    // Tab keeps to the cells' order; the arrows keep to the grid's rows and columns.
+    new ui::KeyGroup(squaresInGrid, ui::KeyGroup::Tab::Through, ui::KeyGroup::Arrows::InLine);
 
     button_ = new ui::Button(panel_, QString::fromLatin1(table.button), table.buttonRect,
                              QStringLiteral("Проверка"));
@@ -93,18 +99,25 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
     ui::setTabOrder(tabOrder);
 }
 
-void Crossword::check() {
+int Crossword::check() {
+    int wrong = 0;
     for (Cell &cell : cells_) {
         // Whole texts compared exactly: a text of another length is unequal at once, however long.
         const QString text = cell.edit->text();
-        if (std::find(cell.accepted.cbegin(), cell.accepted.cend(), text) == cell.accepted.cend())
+        if (std::find(cell.accepted.cbegin(), cell.accepted.cend(), text) == cell.accepted.cend()) {
             cell.edit->setColor(ui::clPurple);
+            cell.edit->setAccessibleDescription(purpleCell);
+            ++wrong;
+        }
     }
+    return wrong;
 }
 
 void Crossword::uncolour() {
-    for (Cell &cell : cells_)
+    for (Cell &cell : cells_) {
         cell.edit->setColor(ui::clWindow);
+        cell.edit->setAccessibleDescription(QString());
+    }
 }
 
 void Crossword::empty() {

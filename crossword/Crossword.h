@@ -1,7 +1,9 @@
 #pragma once
 // One crossword: a panel of question labels, number tiles, answer cells and a Check button, built
 // from its table. A square where two words cross is one cell that belongs to both. The check colours
-// purple every cell whose whole text is none of its accepted forms; nothing else changes.
+// purple every cell whose whole text is none of its accepted forms; nothing else changes on the
+// screen. Tab runs through the cells in the order of their names, then to Check; the arrow keys go
+// from square to square along the rows and columns of the grid.
 #include "ui/Button.h"
 #include "ui/Edit.h"
 #include "ui/Panel.h"
@@ -63,12 +65,14 @@ public:
 
     ui::Panel *panel() const { return panel_; }
     ui::Button *checkButton() const { return button_; }
+    ui::Edit *firstCell() const { return cells_.front().edit; }
 
     void show() { panel_->show(); }
     void hide() { panel_->hide(); }
 
     // Colours purple every cell whose text is none of its accepted forms; right cells stay as they are.
-    void check();
+    // A purple cell is described as such to a screen reader. Returns how many cells are wrong.
+    int check();
     void uncolour(); // every cell's background back to the edit-box colour
     void empty();    // every cell's text
 

@@ -1,5 +1,8 @@
 #include "crossword/Unit1.h"
 
+#include "ui/Announce.h"
+#include "ui/FocusMark.h"
+
 namespace crossword {
 
 namespace {
@@ -101,16 +104,35 @@ TForm1::TForm1()
     setDesignedGeometry(179, 168, 696, 475);
     One.checkButton()->onClick = [this] { Button2Click(); };
     Two.checkButton()->onClick = [this] { Button1Click(); };
+    setFirstFocus(MainMenu1); // the first thing to act on: choosing a crossword
 }
+
+namespace {
+
+// Chosen by the keys (never by the mouse, whose play keeps the cells without a caret), the
+// crossword takes the focus to its first cell.
+void enter(const Crossword &c) {
+    if (ui::keysInUse())
+        c.firstCell()->setFocus(Qt::TabFocusReason);
+}
+
+// What a check found, said to a screen reader: the screen shows it only as purple squares.
+QString checkResult(int wrong) {
+    return wrong ? QStringLiteral("Неверных клеток: %1").arg(wrong) : QStringLiteral("Все клетки верны");
+}
+
+} // namespace
 
 void TForm1::r11Click() {
     One.show();
     Two.hide();
+    enter(One);
 }
 
 void TForm1::N21Click() {
     Two.show();
     One.hide();
+    enter(Two);
 }
 
 void TForm1::N2Click() {
@@ -125,11 +147,11 @@ void TForm1::N1Click() {
 }
 
 void TForm1::Button2Click() {
-    One.check();
+    ui::announce(this, checkResult(One.check()));
 }
 
 void TForm1::Button1Click() {
-    Two.check();
+    ui::announce(this, checkResult(Two.check()));
 }
 
 } // namespace crossword

@@ -1,5 +1,7 @@
 #pragma once
 // The crossword window: a menu bar over two crosswords on the same spot, at most one of them shown.
+// The menu bar has the keyboard focus at start; a crossword chosen from it by the keys takes the
+// focus to its first cell. A check's result is said to a screen reader.
 #include "crossword/Crossword.h"
 #include "ui/Form.h"
 #include "ui/MainMenu.h"

@@ -1,7 +1,9 @@
 #include "shipyard/Unit1.h"
 
 #include "ui/Image.h"
+#include "ui/KeyGroup.h"
 #include "ui/Shape.h"
+#include "ui/TabOrder.h"
 
 namespace shipyard {
 
@@ -15,21 +17,23 @@ const std::array<Part, partCount> partTable = {{
     {.name = "machta", .rect = {392, 72, 9, 289},   .number = 5, .shape = Rectangle, .fill = clMaroon, .shows = "мачта"},
     {.name = "simvol", .rect = {40, 24, 97, 129},   .number = 4, .picture = ":/shipyard/emblem.svg",   .shows = "солнце"},
     {.name = "flag",   .rect = {240, 32, 113, 41},  .number = 2, .picture = ":/shipyard/flag.svg",     .shows = "флаг"},
-    {.name = "o1",     .rect = {248, 112, 57, 57},  .number = 6, .shape = Circle,    .fill = clBlue,   .shows = "синий круг"},
-    {.name = "o3",     .rect = {288, 280, 57, 57},  .number = 8, .shape = Circle,    .fill = clBlue,   .shows = "синий круг"},
-    {.name = "o2",     .rect = {272, 184, 57, 57},  .number = 7, .shape = Circle,    .fill = clBlue,   .shows = "синий круг"},
+    {.name = "o1",     .rect = {248, 112, 57, 57},  .number = 6, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 1"},
+    {.name = "o3",     .rect = {288, 280, 57, 57},  .number = 8, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 3"},
+    {.name = "o2",     .rect = {272, 184, 57, 57},  .number = 7, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 2"},
     {.name = "yakor",  .rect = {160, 40, 41, 73},   .number = 9, .picture = ":/shipyard/anchor.svg",   .shows = "якорь"},
 }};
 // clang-format on
 
 TForm1::TForm1() : Form(QStringLiteral("Form1")) {
     setWindowTitle(QStringLiteral("кораблик"));
+    setAccessibleName(QStringLiteral("Кораблик"));
     setColor(clSkyBlue);
     setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
     setPlacement(Placement::Maximized);
     setDesignedGeometry(231, 149, 696, 480);
     QWidget *c = client();
 
+    std::vector<QWidget *> parts; // in the table's order, for the keyboard
     for (const Part &p : partTable) {
         const QString name = QString::fromLatin1(p.name);
         QWidget *control;
@@ -41,9 +45,11 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
             control = new Shape(c, name, p.rect, p.shape, p.fill);
         }
         control->setAccessibleName(QString::fromUtf8(p.shows));
-        auto *drag = new AutoDrag(control);
+        // Carried without a button held too: by a click and a click, or by the keys.
+        auto *drag = new AutoDrag(control, AutoDrag::Play::Carry);
         drag->onStartDrag = [this, number = p.number] { PartStartDrag(number); };
         byNumber_[p.number - 1] = control;
+        parts.push_back(control);
     }
 
     BitBtn1 = new BitBtn(c, QStringLiteral("BitBtn1"), {912, 652, 105, 45},
@@ -54,6 +60,11 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
                           .italic = true},
                          QStringLiteral("выход"), BitBtn::Kind::Ignore);
     BitBtn1->onClick = [this] { BitBtn1Click(); };
+    // The keyboard: the parts (one stop, the arrows among them), then "выход"; the hull first.
+    new KeyGroup(parts);
+    parts.push_back(BitBtn1);
+    ui::setTabOrder(parts);
+    setFirstFocus(parts.front());
     onDragOver = [this](QWidget *source, QPoint at, DragState state) {
         return FormDragOver(source, at, state);
     };

@@ -1,5 +1,8 @@
 #include "sorting/ClickToRemove.h"
 
+#include "ui/KeyGroup.h"
+#include "ui/TabOrder.h"
+
 namespace sorting {
 
 namespace {
@@ -13,6 +16,7 @@ ui::Label *label(QWidget *container, const Text &t, bool keepRect) {
 
 ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral("Form1")) {
     setWindowTitle(QStringLiteral("Form1"));
+    setAccessibleName(QString::fromUtf8(table.name));
     setDesignedGeometry(table.left, table.top, table.outerWidth, table.outerHeight);
     setColor(table.color);
     QWidget *c = client();
@@ -32,8 +36,16 @@ ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral
         image->setAccessibleName(QString::fromUtf8(p.description));
         if (p.role == Picture::Role::Odd)
             image->onClick = [this, image] { ImageClick(image); };
+        else
+            image->onClick = [] {}; // a picture to click like the others, to which nothing happens
         images.push_back(image);
     }
+
+    std::vector<QWidget *> pictures(images.begin(), images.end());
+    new ui::KeyGroup(pictures);
+    pictures.push_back(BitBtn1);
+    ui::setTabOrder(pictures);
+    setFirstFocus(images.front());
 }
 
 void ClickToRemove::ImageClick(ui::Image *image) {

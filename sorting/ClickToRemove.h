@@ -2,6 +2,10 @@
 // The click-to-remove screen: one main window with a title, an instruction, pictures and an Exit
 // button. An odd picture vanishes on its click; a fitting one has no click reaction (it swallows its
 // click). The only state is which odd pictures are still visible.
+//
+// Without a mouse: the pictures are one group of the keyboard (the arrows among them, Space or Return
+// as a click), then Exit; the focus starts on the first picture. To assistive technology every
+// picture is a button to press, named by what it shows, so that nothing tells the odd ones apart.
 #include "ui/BitBtn.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
@@ -28,6 +32,7 @@ struct Picture {
 };
 
 struct ScreenTable {
+    const char *name; // what a screen reader calls the window (its title is the layout's "Form1")
     int left, top, outerWidth, outerHeight; // the window on the screen, frame included
     QColor color;
     Text title;

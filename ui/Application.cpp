@@ -2,6 +2,7 @@
 
 #include "ui/Accessible.h"
 #include "ui/Colors.h"
+#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Platform.h"
@@ -34,6 +35,7 @@ public:
 void initialise() {
     installSubstitutions();
     installAccessibility();
+    installFocusMark();
     QApplication::setStyle(new LayoutStyle);
     QPalette p = QApplication::style()->standardPalette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {

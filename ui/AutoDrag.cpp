@@ -1,8 +1,10 @@
 #include "ui/AutoDrag.h"
 
 #include "ui/Control.h"
+#include "ui/FocusMark.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -18,20 +20,50 @@ Form *groundOf(QWidget *w) {
     return form && form->client() == w && form->onDragOver ? form : nullptr;
 }
 
+// The window whose uncovered ground lies at a point of the window, if it takes drags: the topmost
+// control there is none, and a part of a control (a text box's viewport) counts as the control.
+Form *groundAt(QWidget *window, QPoint inWindow) {
+    for (QWidget *w = window->childAt(inWindow); w; w = w->parentWidget()) {
+        if (Form *form = groundOf(w))
+            return form;
+        if (w->isWindow() || isControl(w))
+            break;
+    }
+    return nullptr;
+}
+
 bool isMouseEvent(QEvent::Type type) {
     return type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
            type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
 }
 
+bool isPress(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+}
+
+QPoint unit(Direction d) {
+    switch (d) {
+    case Direction::Left:
+        return {-1, 0};
+    case Direction::Right:
+        return {1, 0};
+    case Direction::Up:
+        return {0, -1};
+    case Direction::Down:
+        return {0, 1};
+    }
+    return {};
+}
+
 } // namespace
 
-AutoDrag::AutoDrag(QWidget *control) : QObject(control), control_(control) {
+AutoDrag::AutoDrag(QWidget *control, Play play) : QObject(control), control_(control), play_(play) {
     control->installEventFilter(this);
 }
 
 AutoDrag::~AutoDrag() {
     // The control goes while its drag runs: its handlers may be gone with it.
-    if (dragging_)
+    if (dragging())
         letGo();
 }
 
@@ -45,7 +77,8 @@ void AutoDrag::abandonIn(const QWidget *window) {
 }
 
 void AutoDrag::letGo() {
-    dragging_ = false;
+    const bool wasCarried = carried();
+    state_ = State::Idle;
     running = nullptr;
     target_ = nullptr;
     qApp->removeEventFilter(this);
@@ -53,13 +86,31 @@ void AutoDrag::letGo() {
         control_->releaseMouse();
     if (QWidget::keyboardGrabber() == control_)
         control_->releaseKeyboard();
-    QGuiApplication::restoreOverrideCursor();
+    if (cursorShown_)
+        QGuiApplication::restoreOverrideCursor();
+    cursorShown_ = false;
+    if (wasCarried)
+        refreshFocusMark();
+}
+
+bool AutoDrag::canStart() const {
+    return !running && control_->isVisible() && control_->isEnabled();
 }
 
 bool AutoDrag::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
-    if (!dragging_) {
-        if (watched != control_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+    if (state_ == State::Idle) {
+        if (watched != control_)
+            return false;
+        if (type == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!isActKey(key))
+                return false;
+            if (!key->isAutoRepeat())
+                play_ == Play::Click ? click() : pickUp();
+            return true;
+        }
+        if (!isPress(type))
             return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
@@ -69,8 +120,10 @@ bool AutoDrag::eventFilter(QObject *watched, QEvent *event) {
             start(control_->mapTo(control_->window(), mouse->position().toPoint()));
         return true;
     }
+    if (state_ == State::Carried)
+        return whileCarried(watched, event);
 
-    // While the drag runs this filter also watches the whole application.
+    // While the button is held this filter also watches the whole application.
     if (isMouseEvent(type) && watched->isWidgetType() && QWidget::mouseGrabber() != control_) {
         finish(End::Cancel); // something else took the mouse
         return false;
@@ -78,17 +131,15 @@ bool AutoDrag::eventFilter(QObject *watched, QEvent *event) {
     if (watched == control_ && isMouseEvent(type)) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = control_->mapTo(control_->window(), mouse->position().toPoint());
-        if (type == QEvent::MouseMove) {
+        if (type == QEvent::MouseMove)
             dragTo(at);
-        } else if (type == QEvent::MouseButtonRelease) {
-            if (at != lastPointer_)
-                dragTo(at);
-            finish(End::Drop);
-        }
+        else if (type == QEvent::MouseButtonRelease)
+            release(at);
         return true;
     }
-    if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        finish(End::Cancel);
+    if (type == QEvent::KeyPress) { // the drag holds the keyboard: only Esc does anything
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            finish(End::Cancel);
         return true;
     }
     if (type == QEvent::WindowDeactivate && watched == control_->window())
@@ -97,31 +148,172 @@ bool AutoDrag::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void AutoDrag::start(QPoint inWindow) {
-    dragging_ = true;
     running = this;
+    home_ = control_->pos();
+    reachedGround_ = false;
+    resumed_ = false;
     if (onStartDrag)
         onStartDrag();
     qApp->installEventFilter(this);
+    hold(inWindow);
+}
+
+void AutoDrag::hold(QPoint inWindow) {
+    state_ = State::Held;
     control_->grabMouse();
     control_->grabKeyboard();
+    cursorShown_ = true;
     cursorAccepted_ = false;
     QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
     dragTo(inWindow);
 }
 
+void AutoDrag::release(QPoint inWindow) {
+    if (inWindow != lastPointer_)
+        dragTo(inWindow);
+    QWidget *under = control_->window()->childAt(inWindow);
+    const bool onItself = under && (under == control_ || control_->isAncestorOf(under));
+    if (play_ != Play::Carry || resumed_ || reachedGround_ || !onItself) {
+        finish(End::Drop);
+        return;
+    }
+    // A click: the control is picked up, and waits for the next click or key.
+    leaveTarget();
+    state_ = State::Carried;
+    control_->releaseMouse();
+    control_->releaseKeyboard();
+    QGuiApplication::restoreOverrideCursor();
+    cursorShown_ = false;
+    lastPointer_ = heldAt();
+    refreshFocusMark();
+}
+
+QPoint AutoDrag::heldAt() const {
+    return control_->mapTo(control_->window(), QPoint(0, 0)) + toWindow(QPoint(50, 50));
+}
+
+void AutoDrag::click() {
+    if (!canStart())
+        return;
+    // As a press and release on the control that goes nowhere: no ground hears of it.
+    if (onStartDrag)
+        onStartDrag();
+    if (onEndDrag)
+        onEndDrag(nullptr);
+}
+
+void AutoDrag::pickUp() {
+    if (play_ != Play::Carry || !canStart())
+        return;
+    state_ = State::Carried;
+    running = this;
+    home_ = control_->pos();
+    reachedGround_ = false;
+    resumed_ = false;
+    accepted_ = false;
+    lastPointer_ = heldAt();
+    if (onStartDrag)
+        onStartDrag();
+    qApp->installEventFilter(this);
+    refreshFocusMark();
+}
+
+bool AutoDrag::carry(Direction direction) {
+    if (!carried())
+        return false;
+    QWidget *window = control_->window();
+    auto *form = qobject_cast<Form *>(window);
+    if (!form)
+        return false;
+    // The pointer's way, a pixel at a time, each point told to the ground as a moving pointer's
+    // would be: keyStep on, and on to where the control first moves.
+    const QRect inside(form->client()->mapTo(window, QPoint(0, 0)), form->client()->size());
+    const QPoint d = unit(direction);
+    const int least = std::max(1, toWindow(keyStep));
+    const QPoint was = control_->pos();
+    int travelled = 0;
+    for (QPoint at = lastPointer_ + d; inside.contains(at); at += d) {
+        dragTo(at);
+        if (++travelled >= least && control_->pos() != was)
+            return true;
+    }
+    return control_->pos() != was; // at the window's edge, as the pointer leaving the window
+}
+
+void AutoDrag::putDown() {
+    if (carried())
+        finish(End::Drop);
+}
+
+void AutoDrag::putBack() {
+    if (!carried())
+        return;
+    leaveTarget(); // the ground hears of the drag's end first, as it would
+    control_->move(home_);
+    finish(End::Cancel);
+}
+
+bool AutoDrag::whileCarried(QObject *watched, QEvent *event) {
+    // This filter watches the whole application while the control is carried.
+    const QEvent::Type type = event->type();
+    if (!watched->isWidgetType())
+        return false;
+    auto *w = static_cast<QWidget *>(watched);
+    QWidget *window = control_->window();
+    if (type == QEvent::KeyPress && w->window() == window) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (const std::optional<Direction> d = arrowOf(key)) {
+            carry(*d);
+            return true;
+        }
+        if (isActKey(key)) {
+            if (!key->isAutoRepeat())
+                putDown();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            putBack();
+            return true;
+        }
+        return false;
+    }
+    if (isPress(type) && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // The next click: on the ground it puts the control there; anywhere else it is put down
+        // first and the press goes on to where it was made.
+        const QPoint at = w->mapTo(w->window(), static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (w->window() != window) {
+            finish(End::Drop);
+            return false;
+        }
+        if (w == control_ || control_->isAncestorOf(w)) {
+            // Held again: let go in place it is put down there, dragged on it goes as a drag.
+            resumed_ = true;
+            hold(at);
+            return true;
+        }
+        if (groundAt(window, at)) {
+            dragTo(at);
+            finish(End::Drop);
+            return true;
+        }
+        finish(End::Drop);
+        return false;
+    }
+    if (type == QEvent::FocusOut && w == control_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            finish(End::Drop);
+        return false;
+    }
+    if ((type == QEvent::WindowDeactivate && w == window) || (type == QEvent::Hide && w == control_))
+        finish(End::Cancel);
+    return false;
+}
+
 void AutoDrag::dragTo(QPoint inWindow) {
     lastPointer_ = inWindow;
     QWidget *window = control_->window();
-    // The topmost control under the pointer; a part of a control (a text box's viewport) counts as
-    // the control itself, and only the ground of a window that takes drags is a target.
-    QWidget *under = window->childAt(inWindow);
-    Form *target = nullptr;
-    for (QWidget *w = under; w; w = w->parentWidget()) {
-        if ((target = groundOf(w)))
-            break;
-        if (w->isWindow() || isControl(w))
-            break;
-    }
+    Form *target = groundAt(window, inWindow);
 
     DragState state = DragState::Move;
     if (target != target_) {
@@ -130,6 +322,7 @@ void AutoDrag::dragTo(QPoint inWindow) {
         state = DragState::Enter;
     }
     if (target_) {
+        reachedGround_ = true;
         lastOverTarget_ = toLayout(target_->client()->mapFrom(window, inWindow));
         accepted_ = target_->onDragOver(control_, lastOverTarget_, state);
     }
@@ -144,7 +337,7 @@ void AutoDrag::leaveTarget() {
 }
 
 void AutoDrag::showAccepted(bool accepted) {
-    if (accepted == cursorAccepted_)
+    if (!cursorShown_ || accepted == cursorAccepted_)
         return;
     cursorAccepted_ = accepted;
     QGuiApplication::changeOverrideCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);

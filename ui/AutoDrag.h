@@ -13,6 +13,23 @@
 //
 // A release of a mouse button, Esc, or the loss of the mouse grab ends the drag; then the end-drag
 // handler runs, with the control that accepted the release as target, or with none.
+//
+// Play without holding a button down, by the keyboard (while the control has the focus), a single
+// pointer or assistive technology, as the control's Play says:
+// - Click: Space or Return is a click on the control, a drag that ends where it began: the
+//   start-drag handler, then the end-drag handler with no target.
+// - Carry: a click on the control (a press and release on it that took the pointer to no ground)
+//   picks it up, and so do Space and Return. A carried control goes where a drag would take it:
+//   the next click on uncovered ground puts it down as a drag released there would; a click on the
+//   control itself puts it down where it is (a press on it that moves on is a drag as any other);
+//   a click anywhere else puts it down and goes on to where it was made. An arrow key moves the
+//   pointer that holds it (at first 50 layout pixels right of and below its top-left corner) that
+//   way a pixel at a time, every point told to the window as a moving pointer's is, keyStep layout
+//   pixels on, and further until the control has moved: so a control follows in the pointer's own
+//   steps, smoothly or in its jumps, and waits while the pointer crosses what refuses the drag. At
+//   the window's edge the pointer stops. Space or Return puts the control down, Escape puts it back
+//   where it was picked up; taking the focus from it puts it down, taking the window ends its drag.
+#include "ui/Control.h"
 #include "ui/Form.h"
 
 #include <QObject>
@@ -29,15 +46,29 @@ namespace ui {
 class AutoDrag : public QObject {
     Q_OBJECT
 public:
+    enum class Play { Click, Carry };
+    static constexpr int keyStep = 32; // layout pixels an arrow carries a control at the least
+
     // Puts the control into automatic drag mode for as long as both live.
-    explicit AutoDrag(QWidget *control);
+    explicit AutoDrag(QWidget *control, Play play = Play::Click);
     ~AutoDrag() override;
 
     std::function<void()> onStartDrag;
     std::function<void(QWidget *target)> onEndDrag; // target: the accepting ground, or nullptr
 
     QWidget *control() const { return control_; }
-    bool dragging() const { return dragging_; }
+    Play play() const { return play_; }
+    bool dragging() const { return state_ != State::Idle; } // held or carried
+    bool carried() const { return state_ == State::Carried; }
+
+    // Play without the mouse, as the keys do it (and assistive technology's actions): a click
+    // (Play::Click), or picking up, carrying one step, putting down and putting back (Play::Carry).
+    // Each does nothing where it does not apply (a hidden control, another drag running).
+    void click();
+    void pickUp();
+    bool carry(Direction direction); // whether the control moved
+    void putDown();
+    void putBack();
 
     // The drag that runs now, if any: only one runs at a time.
     static AutoDrag *current();
@@ -48,22 +79,33 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class State { Idle, Held, Carried };
     enum class End { Drop, Cancel };
 
+    bool canStart() const;
     void start(QPoint inWindow);
+    void hold(QPoint inWindow); // the button is down on the control
+    void release(QPoint inWindow);
+    bool whileCarried(QObject *watched, QEvent *event);
     void dragTo(QPoint inWindow);
     void finish(End how);
     void leaveTarget();
     void showAccepted(bool accepted);
-    void letGo(); // of the mouse, the keyboard and the pointer's shape
+    void letGo();          // of the mouse, the keyboard and the pointer's shape
+    QPoint heldAt() const; // the point a carried control is held at, in the window
 
     QWidget *control_;
-    bool dragging_ = false;
+    Play play_;
+    State state_ = State::Idle;
     bool accepted_ = false;       // by the target, at the last notification
+    bool reachedGround_ = false;  // some notification of this drag went to a window's ground
+    bool resumed_ = false;        // the button went down on the control while it was carried
+    bool cursorShown_ = false;    // the drag sets the pointer's shape
     bool cursorAccepted_ = false; // what the pointer shows
     QPointer<Form> target_;       // the window whose ground is under the pointer, if it takes drags
     QPoint lastOverTarget_;       // in the target's client area, in layout pixels
     QPoint lastPointer_;          // in the window's coordinates
+    QPoint home_;                 // where the control was when the drag began
 };
 
 } // namespace ui

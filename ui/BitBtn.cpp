@@ -2,6 +2,7 @@
 
 #include "ui/Picture.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -62,6 +63,18 @@ void BitBtn::paintEvent(QPaintEvent *) {
     p.setFont(caption);
     option.fontMetrics = QFontMetrics(caption);
     p.drawControl(QStyle::CE_PushButton, option);
+}
+
+void BitBtn::keyPressEvent(QKeyEvent *e) {
+    // Space is the push button's own (pressed on the key, clicked on its release); Return clicks at
+    // once, as it does on a default button.
+    if (isActKey(e) && e->key() != Qt::Key_Space) {
+        e->accept();
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 } // namespace ui

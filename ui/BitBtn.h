@@ -1,7 +1,7 @@
 #pragma once
 // A push button with a caption in its own font and colour and an optional glyph (a picture left of
 // the caption, or alone). The Ignore kind carries the stock glyph of its kind: a small green walking
-// figure.
+// figure. With the keyboard focus, Space and Return press it as a click does.
 #include "ui/Control.h"
 #include "ui/Fonts.h"
 
@@ -40,6 +40,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void renderGlyph();

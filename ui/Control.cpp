@@ -6,6 +6,29 @@ namespace {
 const char *const windowedProperty = "uiWindowed";
 }
 
+bool isActKey(const QKeyEvent *e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    return mods == Qt::NoModifier &&
+           (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
+}
+
+std::optional<Direction> arrowOf(const QKeyEvent *e) {
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        return Direction::Left;
+    case Qt::Key_Right:
+        return Direction::Right;
+    case Qt::Key_Up:
+        return Direction::Up;
+    case Qt::Key_Down:
+        return Direction::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
 void setColorRole(QWidget *control, QPalette::ColorRole role, QColor color) {
     QPalette p = control->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

@@ -11,6 +11,7 @@
 #include "ui/Fonts.h"
 #include "ui/Layout.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QRect>
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -43,13 +45,31 @@ bool isWindowed(const QWidget *control);
 // Whether the widget is a control of a layout (placed by place()), rather than a part of one.
 bool isControl(const QWidget *widget);
 
-// A left press and release over the same control is a click.
+// The keys of play without a mouse: Space and Return (or Enter) act as a click does; an arrow key
+// names a direction.
+enum class Direction { Left, Right, Up, Down };
+bool isActKey(const QKeyEvent *e);
+std::optional<Direction> arrowOf(const QKeyEvent *e);
+
+// A left press and release over the same control is a click; so is Space or Return while the control
+// has the keyboard focus (a key held down clicks once).
 template <class Base> class Clickable : public Base {
 public:
     using Base::Base;
     std::function<void()> onClick;
 
 protected:
+    void keyPressEvent(QKeyEvent *e) override {
+        if (!onClick || !isActKey(e)) {
+            Base::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+        if (!e->isAutoRepeat()) {
+            const std::function<void()> run = onClick; // the handler may replace itself
+            run();
+        }
+    }
     void mousePressEvent(QMouseEvent *e) override {
         e->accept();
         if (e->button() == Qt::LeftButton)

@@ -157,6 +157,8 @@ void Form::placeOnScreen() {
 void Form::showForm() {
     if (!shownOnce_) {
         shownOnce_ = true;
+        if (firstFocus_ && !focusWidget())
+            firstFocus_->setFocus(Qt::OtherFocusReason);
         fitLabels();
         // Placed before its native window exists, so that the place is the frame's.
         if (placement_ != Placement::Maximized)

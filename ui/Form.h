@@ -53,6 +53,11 @@ public:
     void hideForm() { hide(); }
     void closeForm();
 
+    // The control that has the keyboard focus when the window is first shown: the first thing a child
+    // acts on (never Exit, where a stray Space would end the program).
+    void setFirstFocus(QWidget *control) { firstFocus_ = control; }
+    QWidget *firstFocus() const { return firstFocus_; }
+
     bool isMainForm() const;
 
     // The window's drag-over handler, if it takes drags on its ground (see AutoDrag): the dragged
@@ -84,6 +89,7 @@ private:
     bool shownOnce_ = false;
     int clientTop_ = 0;
     QWidget *menuBar_ = nullptr;
+    QWidget *firstFocus_ = nullptr;
 };
 
 } // namespace ui

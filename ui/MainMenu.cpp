@@ -1,9 +1,12 @@
 #include "ui/MainMenu.h"
 
 #include "ui/Colors.h"
+#include "ui/Control.h"
 #include "ui/Form.h"
 
 #include <QAction>
+#include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace ui {
 
@@ -19,7 +22,52 @@ MainMenu::MainMenu(Form *form, const QString &name, const Font &font) : QMenuBar
         p.setColor(group, QPalette::WindowText, font.color);
     }
     setPalette(p);
+    setFocusPolicy(Qt::TabFocus);
     form->setMenuBar(this);
+}
+
+void MainMenu::focusInEvent(QFocusEvent *e) {
+    QMenuBar::focusInEvent(e);
+    if ((e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) && !actions().isEmpty())
+        setActiveAction(actions().front());
+}
+
+void MainMenu::keyPressEvent(QKeyEvent *e) {
+    const QList<QAction *> items = actions();
+    if (items.isEmpty()) {
+        QMenuBar::keyPressEvent(e);
+        return;
+    }
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) { // the bar keeps Tab to itself
+        e->accept();
+        setActiveAction(nullptr);
+        focusNextPrevChild(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    const qsizetype at = items.indexOf(activeAction()); // -1: none chosen
+    qsizetype to = -1;
+    if (isActKey(e)) {
+        e->accept();
+        if (e->isAutoRepeat())
+            return;
+        QAction *item = at < 0 ? items.front() : items[at];
+        setActiveAction(item);
+        item->trigger();
+        return;
+    }
+    if (const std::optional<Direction> d = arrowOf(e); d == Direction::Left || d == Direction::Right) {
+        const qsizetype step = d == Direction::Right ? 1 : -1;
+        to = at < 0 ? 0 : (at + step + items.size()) % items.size();
+    } else if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Home) {
+        to = 0;
+    } else if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_End) {
+        to = items.size() - 1;
+    } else {
+        QMenuBar::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    setActiveAction(items[to]);
 }
 
 QAction *MainMenu::addItem(const QString &name, const QString &caption, std::function<void()> onClick) {

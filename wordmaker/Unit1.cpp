@@ -1,5 +1,7 @@
 #include "wordmaker/Unit1.h"
 
+#include "ui/Announce.h"
+#include "ui/KeyGroup.h"
 #include "ui/TabOrder.h"
 
 namespace wordmaker {
@@ -50,7 +52,9 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
                          .bold = true,
                          .italic = true});
         tile->setCaption(QString::fromUtf8(t.letter));
-        auto *drag = new AutoDrag(tile);
+        // The two А and the three И tiles told apart by their places in the row.
+        tile->setAccessibleName(QStringLiteral("%1, плитка %2").arg(tile->caption()).arg(n));
+        auto *drag = new AutoDrag(tile); // Space is a click: a drag that adds the letter
         drag->onStartDrag = [this, n] { TileStartDrag(n); };
         drag->onEndDrag = [this](QWidget *) { TileEndDrag(); };
         tiles[n - 1] = tile;
@@ -72,7 +76,13 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
                      bold(QStringLiteral("@Arial Unicode MS"), 13, clBlue));
     Label1->setAccessibleDescription(QStringLiteral("Слово"));
     Memo1->setAccessibleName(QStringLiteral("Список слов"));
-    ui::setTabOrder({BitBtn1, BitBtn2, BitBtn3, Memo1});
+    // The keyboard: the tiles (one stop, the arrows along the row), then "СЛОВО", "НОВОЕ СЛОВО",
+    // the word list and "ВЫХОД" last, the focus at first on the first tile.
+    std::vector<QWidget *> order(tiles.begin(), tiles.end());
+    new KeyGroup(order);
+    order.insert(order.end(), {BitBtn3, BitBtn2, Memo1, BitBtn1});
+    ui::setTabOrder(order);
+    setFirstFocus(tiles.front());
 
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn2->onClick = [this] { BitBtn2Click(); };
@@ -113,6 +123,7 @@ void TForm1::BitBtn2Click() {
 void TForm1::BitBtn3Click() {
     Label1->setCaption(currentWord_);
     Memo1->addLine(currentWord_);
+    ui::announce(this, currentWord_); // a child who cannot see the label hears the word
 }
 
 } // namespace wordmaker

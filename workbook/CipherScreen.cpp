@@ -5,6 +5,17 @@
 
 namespace workbook {
 
+namespace {
+
+// A clue "(column,row)" as a screen reader says it: "столбец 2, строка 4", which no voice reads as
+// a decimal number.
+QString spokenClue(const char *clue) {
+    const QStringList parts = QString::fromLatin1(clue).remove(u'(').remove(u')').split(u',');
+    return QStringLiteral("столбец %1, строка %2").arg(parts.value(0), parts.value(1));
+}
+
+} // namespace
+
 CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Screens &screens)
     : ExerciseScreen(frame, screens), table_(table), cursor_(int(table.clues.size())) {
     QWidget *c = client();
@@ -26,19 +37,25 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
         tile->setUiFont(style::tile);
         tile->setCaption(QString::fromUtf8(table.captions[i]));
         tile->onClick = [this, i] { PanelClick(i + 1); };
+        // Where it stands, as the clues count: columns from the left, rows from the bottom.
+        tile->setAccessibleDescription(
+            QStringLiteral("столбец %1, строка %2").arg(column + 1).arg(table.rows - rowFromTop));
         tiles_.push_back(tile);
     }
 
     for (const Clue &clue : table.clues) {
-        new ui::Label(c, QString::fromLatin1(clue.label), {clue.labelLeft, clue.labelTop, 54, 29},
-                      style::gridLabel, QString::fromLatin1(clue.text), false);
+        auto *label =
+            new ui::Label(c, QString::fromLatin1(clue.label), {clue.labelLeft, clue.labelTop, 54, 29},
+                          style::gridLabel, QString::fromLatin1(clue.text), false);
+        label->setAccessibleName(spokenClue(clue.text));
         auto *cell = new ui::Edit(c, QString::fromLatin1(clue.cell),
                                   {clue.left, clue.top, table.cellWidth, 38}, style::cell);
         cell->setEnabled(false);
         cell->setAlignment(Qt::AlignCenter);
-        cell->setAccessibleName(QString::fromLatin1(clue.text));
+        cell->setAccessibleName(spokenClue(clue.text));
         cells_.push_back(cell);
     }
+    setPuzzleKeys({std::vector<QWidget *>(tiles_.begin(), tiles_.end())});
 }
 
 void CipherScreen::PanelClick(int tile) {

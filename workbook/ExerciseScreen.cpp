@@ -1,6 +1,11 @@
 #include "workbook/ExerciseScreen.h"
 
+#include "ui/Announce.h"
+#include "ui/KeyGroup.h"
+#include "ui/TabOrder.h"
 #include "workbook/Style.h"
+
+#include <algorithm>
 
 namespace workbook {
 
@@ -10,7 +15,8 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     setNoTitleButtons();
     // A window manager that still offers a close: it ends the program as Exit does.
     onCloseFromDesktop = [this] { ExitClick(); };
-    setAccessibleName(QStringLiteral("Задание %1").arg(frame.number)); // the title bar shows no text
+    // The title bar shows no text.
+    setAccessibleName(QStringLiteral("Рабочая тетрадь, задание %1").arg(frame.number));
     setFixedClientSize(frame.clientWidth, frame.clientHeight);
     QWidget *c = client();
 
@@ -24,7 +30,9 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
             continue;
         auto *jump = new ui::BitBtn(c, QString::fromLatin1(name), {24 * (k - 1), 0, 25, 25}, style::jump,
                                     QString::number(k));
+        jump->setAccessibleName(QStringLiteral("Задание %1").arg(k)); // not a bare number
         jump->onClick = [this, k] { JumpClick(k); };
+        jumps_.push_back(jump);
     }
 
     auto button = [c](const Placed &at, int width, const ui::Font &font, const char *caption) {
@@ -34,11 +42,13 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     exit_ = button(frame.exit, 65, style::exitButton, "Выход");
     done_ = button(frame.done, 65, style::doneButton, "Готово");
     restart_ = button(frame.restart, 89, style::restartButton, "<<Сначала");
+    restart_->setAccessibleName(QStringLiteral("Сначала")); // read without its arrows
     exit_->onClick = [this] { ExitClick(); };
     done_->onClick = [this] { DoneClick(); };
     restart_->onClick = [this] { RestartClick(); };
     if (frame.next.name) {
         next_ = button(frame.next, 89, style::restartButton, "Дальше>>");
+        next_->setAccessibleName(QStringLiteral("Дальше"));
         next_->hide();
         next_->onClick = [this] { NextClick(); };
     }
@@ -54,17 +64,44 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     Timer1.setEnabled(!frame.timerStoppedAtCreation);
 }
 
+void ExerciseScreen::setPuzzleKeys(const std::vector<std::vector<QWidget *>> &groups, QWidget *first,
+                                   std::vector<QWidget *> places) {
+    std::vector<QWidget *> order;
+    for (const std::vector<QWidget *> &controls : groups) {
+        if (controls.size() > 1) {
+            auto *group = new ui::KeyGroup(controls);
+            group->setPlaces(places);
+            if (first && std::find(controls.begin(), controls.end(), first) != controls.end())
+                group->setCurrent(first);
+        }
+        order.insert(order.end(), controls.begin(), controls.end());
+    }
+    // Next stands in Done's place: after a right answer the focus goes on from Done to it.
+    order.push_back(done_);
+    if (next_)
+        order.push_back(next_);
+    order.push_back(restart_);
+    new ui::KeyGroup(jumps_);
+    order.insert(order.end(), jumps_.begin(), jumps_.end());
+    order.push_back(exit_);
+    ui::setTabOrder(order);
+    setFirstFocus(first ? first : groups.front().front());
+}
+
 void ExerciseScreen::DoneClick() {
     if (answerIsRight()) {
         verdict_->setCaption(verdictRight);
-        done_->hide();
-        restart_->hide();
+        ui::announce(this, verdictRight);
+        // Next first, so that the focus goes on to it from Done.
         if (next_)
             next_->show();
+        done_->hide();
+        restart_->hide();
         if (!frame_.rightAnswerClears)
             return;
     } else {
         verdict_->setCaption(verdictWrong);
+        ui::announce(this, verdictWrong); // also a second time: the child hears every Done
     }
     Timer1.setEnabled(true);
     clearAnswer();

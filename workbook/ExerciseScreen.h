@@ -71,6 +71,14 @@ public:
     ui::Timer Timer1{QStringLiteral("Timer1"), 2000};
 
 protected:
+    // The puzzle's controls as the keyboard takes them, the first group first: each a group of like
+    // controls (one stop of Tab, the arrows within it), or a control of its own. Then come Done (or
+    // Next), Restart, the jump bar (a group) and Exit. The focus is at first on `first`, or else on
+    // the first control of the first group: the first thing a child acts on. The arrows find the
+    // controls of a one-group puzzle by the places given for them (their cards), if any.
+    void setPuzzleKeys(const std::vector<std::vector<QWidget *>> &groups, QWidget *first = nullptr,
+                       std::vector<QWidget *> places = {});
+
     // Right or wrong, as the screen's controls show it now.
     virtual bool answerIsRight() const = 0;
     // Puts the answer back to its start state, every counter of the screen to 1 included.
@@ -83,6 +91,7 @@ private:
     Screens &screens_;
     ui::Label *verdict_;
     ui::BitBtn *exit_, *done_, *restart_, *next_ = nullptr;
+    std::vector<QWidget *> jumps_; // the jump bar, left to right
 };
 
 } // namespace workbook

@@ -45,19 +45,25 @@ ui::Image *picture(QWidget *slot, int number, const ui::Rect &at, const char *pa
 FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTable &table, Screens &screens)
     : ExerciseScreen(frame, screens) {
     QWidget *c = client();
+    std::vector<QWidget *> grid; // the nine cells row by row, for the arrow keys
     for (int i = 0; i < 9; ++i) {
         const GridCell &cell = table.cells[i];
         const ui::Rect at{columnLeft[i % 3], rowTop[i / 3], cellSize, cellSize};
         const FigureLook &look = lookOf(cell.figure);
+        const QString where = QStringLiteral("строка %1, столбец %2").arg(i / 3 + 1).arg(i % 3 + 1);
         if (!cell.slot) {
             // A given figure: no caption and no click action; pressing it only shows it pressed.
             auto *given = new ui::BitBtn(c, QString::fromLatin1(cell.name), at, style::window);
             given->setGlyph(QString::fromLatin1(look.glyph), figureSize);
             given->setAccessibleName(QString::fromUtf8(look.name));
+            given->setAccessibleDescription(where);
+            grid.push_back(given);
             continue;
         }
         const int k = int(slots_.size()) + 1;
         auto *panel = new ui::Panel(c, QString::fromLatin1(cell.name), at);
+        panel->setAccessibleDescription(where);
+        grid.push_back(panel);
         Slot slot{
             .panel = panel,
             .question =
@@ -80,6 +86,8 @@ FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTabl
             figure->onClick = panel->onClick;
         slots_.push_back(slot);
     }
+    // The arrows walk the whole grid, given figures too: a child who cannot see it hears them.
+    setPuzzleKeys({grid}, slots_.front().panel);
 }
 
 void FigureGridScreen::SlotClick(int k) {

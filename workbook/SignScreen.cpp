@@ -17,7 +17,9 @@ SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, Screens 
     auto *button =
         new ui::BitBtn(panel, QStringLiteral("BitBtn5"), table.button, signFont, QStringLiteral("?"));
     button->onClick = [this] { BitBtn5Click(); };
+    button->setAccessibleDescription(QString::fromUtf8(table.describe)); // what it compares
     sign_ = ChoiceButton(button, &signs);
+    setPuzzleKeys({{button}});
 }
 
 void SignScreen::BitBtn5Click() {

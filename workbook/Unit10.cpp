@@ -55,6 +55,7 @@ const Card cards[10] = {
 } // namespace
 
 TForm10::TForm10(Screens &screens) : ExerciseScreen(frameOf(10), screens) {
+    std::vector<QWidget *> buttons, places;
     for (int i = 0; i < 10; ++i) {
         const Card &card = cards[i];
         auto *panel = new ui::Panel(client(), QString::fromLatin1(card.panel), card.panelAt);
@@ -67,7 +68,11 @@ TForm10::TForm10(Screens &screens) : ExerciseScreen(frameOf(10), screens) {
         button->setAccessibleDescription(QString::fromUtf8(card.shows)); // which card it answers for
         button->onClick = [this, i] { CategoryClick(i); };
         choices_[i] = ChoiceButton(button, &categories);
+        buttons.push_back(button);
+        places.push_back(panel);
     }
+    // The arrows go from card to card: down a column, across to the neighbouring column.
+    setPuzzleKeys({buttons}, nullptr, places);
 }
 
 void TForm10::CategoryClick(int card) {

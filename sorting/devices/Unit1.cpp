@@ -9,6 +9,7 @@ using Role = sorting::Picture::Role;
 const sorting::ScreenTable &screenTable() {
     // clang-format off
     static const sorting::ScreenTable table = {
+        .name = "Устройства компьютера",
         .left = 195, .top = 103, .outerWidth = 831, .outerHeight = 634,
         .color = ui::clLime,
         // Designed at 48 px. Liberation Sans, which stands in for MS Sans Serif, sets the line 866 px

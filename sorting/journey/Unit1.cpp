@@ -9,6 +9,7 @@ using Role = sorting::Picture::Role;
 const sorting::ScreenTable &screenTable() {
     // clang-format off
     static const sorting::ScreenTable table = {
+        .name = "В путешествие",
         .left = 189, .top = 98, .outerWidth = 836, .outerHeight = 630,
         .color = ui::clInfoBk,
         .title = {.name = "Label1", .rect = {184, 16, 509, 37}, .text = "Что мы возьмём в путешествие?",

@@ -168,8 +168,8 @@ private slots:
         QCOMPARE(check->geometry(), crossword == 1 ? QRect(408, 296, 121, 41) : QRect(352, 256, 105, 41));
     }
 
-    // Tab runs through the cells in the order of the numbers in their names, then to Check, then
-    // round again; tiles and labels take no focus.
+    // Tab runs through the cells in the order of the numbers in their names, then to Check, then to
+    // the menu bar and round again; tiles and labels take no focus.
     void tabRunsThroughTheCellsByNumberThenToCheck_data() {
         QTest::addColumn<int>("crossword");
         QTest::newRow("crossword 1") << 1;
@@ -183,8 +183,8 @@ private slots:
         QStringList expected, visited{focused()};
         for (int n : cells)
             expected << QStringLiteral("Edit%1").arg(n);
-        expected << (crossword == 1 ? "Button2" : "Button1") << expected.front();
-        for (int i = 0; i < int(cells.size()) + 1; ++i) {
+        expected << (crossword == 1 ? "Button2" : "Button1") << "MainMenu1" << expected.front();
+        for (int i = 0; i < int(cells.size()) + 2; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << focused();
         }

@@ -1,5 +1,6 @@
 """A screen reader's view of a running program: an AT-SPI client that finds the program's controls by
-role and name, presses them through their actions and reads what they say. Started by the
+role and name, plays the program to its end through their actions (press, move, set a text) and reads
+what they say, and what the program announces. Started by the
 <program>_atspi.sh tests with Debian's own python3 (python3-gi, gir1.2-atspi-2.0):
 
     atspi.py <program> <file>
@@ -9,6 +10,7 @@ after that, since Qt's bridge sends only the kinds of event that listeners had a
 when the program started. Every check prints a line; the first that fails ends the client with
 status 1.
 """
+import re
 import sys
 import time
 import warnings
@@ -127,12 +129,27 @@ def expect_all(root, where, expected):
     note("%s: all %d controls found by role and name" % (where, len(expected)))
 
 
-def press(node):
+def act(node, action):
     for i in range(node.get_n_actions()):
-        if node.get_action_name(i) == "Press":
+        if node.get_action_name(i) == action:
             node.do_action(i)
             return
-    fail(described(node) + " has no press action")
+    fail("%s has no action %r" % (described(node), action))
+
+
+def press(node):
+    act(node, "Press")
+
+
+def set_text(node, text):
+    """What a screen reader user types into an edit box."""
+    Atspi.EditableText.set_text_contents(node, text)
+
+
+def place(node):
+    """Where the control lies in its window: left, top."""
+    r = node.get_extents(Atspi.CoordType.WINDOW)
+    return r.x, r.y
 
 
 def text_of(node):
@@ -173,44 +190,75 @@ class NameChanges:
             fail("waited in vain for the announcement %r; heard %r" % (name, self.names))
 
 
+class Notifications(NameChanges):
+    """What the program announces as a screen reader (Orca) hears it: a notification that comes into
+    view, with its name (object:state-changed:showing, detail 1, on an object of role notification)."""
+
+    def __init__(self):
+        self.names = []
+        self.listener = Atspi.EventListener.new(self._heard)
+        self.listener.register("object:state-changed:showing")
+
+    def _heard(self, event):
+        if event.detail1 == 1 and event.source is not None and event.source.get_role_name() == "notification":
+            self.names.append(event.source.get_name())
+
+
 # --- workbook -------------------------------------------------------------------------------
 
 CIPHER1 = "УОТВСКЛБИ"
 CIPHER2 = "РЛИСВЕДЮУМКАГЬЖЗОБЧЫШТЯНП"
-CLUES1 = ["(1,2)", "(2,3)", "(1,1)", "(3,2)"]
-CLUES2 = ["(4,4)", "(4,2)", "(1,4)", "(4,1)", "(4,3)", "(1,4)", "(2,5)", "(4,4)", "(4,2)", "(1,1)",
-          "(1,4)", "(3,2)", "(2,2)", "(3,3)", "(2,3)", "(2,1)", "(4,5)", "(2,1)", "(5,5)", "(2,3)"]
 WORDS = ["Терпенье", "До", "Всё", "Не", "Труд", "А", "Кормит", "И", "Перетрут", "Добра", "Доводит",
          "Человека", "Лень", "Но", "Портит"]
-CLUES3 = ["(2,4)", "(3,2)", "(1,3)", "(3,4)", "(1,1)", "(3,1)"]
-# The given figures of screens 4 to 6 and the number of their slots.
+
+
+def clue(pair):
+    """A clue "(column,row)" as a screen reader says it."""
+    column, row = pair
+    return "столбец %d, строка %d" % (column, row)
+
+
+CLUES = {
+    1: [(1, 2), (2, 3), (1, 1), (3, 2)],
+    2: [(4, 4), (4, 2), (1, 4), (4, 1), (4, 3), (1, 4), (2, 5), (4, 4), (4, 2), (1, 1), (1, 4), (3, 2), (2, 2),
+        (3, 3), (2, 3), (2, 1), (4, 5), (2, 1), (5, 5), (2, 3)],
+    3: [(2, 4), (3, 2), (1, 3), (3, 4), (1, 1), (3, 1)],
+}
+# What the cipher screens' tiles spell, pressed one after another.
+ANSWERS = {1: list("ВОЛК"), 2: list("УЧЕНЬЕЛУЧШЕБОГАТСТВА"),
+           3: ["Труд", "Человека", "Кормит", "А", "Лень", "Портит"]}
+# The given figures of screens 4 to 6, and each slot by its place with the presses it wants (circle,
+# triangle, square at one, two, three).
 GRIDS = {
-    4: (["треугольник", "круг", "квадрат", "квадрат", "треугольник", "круг", "круг", "квадрат"], 1),
-    5: (["треугольник", "квадрат", "круг", "квадрат", "круг"], 4),
-    6: (["круг", "треугольник", "квадрат"], 6),
+    4: (["треугольник", "круг", "квадрат", "квадрат", "треугольник", "круг", "круг", "квадрат"],
+        [((3, 3), 2)]),
+    5: (["треугольник", "квадрат", "круг", "квадрат", "круг"],
+        [((2, 3), 2), ((3, 1), 1), ((3, 2), 2), ((3, 3), 3)]),
+    6: (["круг", "треугольник", "квадрат"],
+        [((1, 2), 3), ((2, 2), 2), ((2, 3), 1), ((3, 1), 2), ((3, 2), 1), ((3, 3), 3)]),
 }
 PICTURES = {7: "четыре машины и пять самолётов", 8: "три куклы и три мишки",
             9: "семь воздушных шариков и четыре мяча"}
-CARDS = ["ботинки", "вязаная шапка", "туфли", "кроссовки", "брюки", "юбка", "шляпа", "свитер", "кепка",
-         "платье"]
+SIGNS = {7: 2, 8: 3, 9: 1}  # presses: ">" at one, "<" at two, "=" at three
+# Each card by what it shows, with the presses its category wants (Одежда one, Обувь two, Головной
+# убор three).
+CARDS = {"ботинки": 2, "вязаная шапка": 3, "туфли": 2, "кроссовки": 2, "брюки": 1, "юбка": 1, "шляпа": 3,
+         "свитер": 1, "кепка": 3, "платье": 1}
 
 
 def frame_controls(n):
-    expected = [("push button", str(k)) for k in range(1, 11) if k != n]
-    expected += [("push button", "Выход"), ("push button", "Готово"), ("push button", "<<Сначала")]
+    expected = [("push button", "Задание %d" % k) for k in range(1, 11) if k != n]
+    expected += [("push button", "Выход"), ("push button", "Готово"), ("push button", "Сначала")]
     return expected
 
 
 def puzzle_controls(n):
-    if n == 1:
-        return [("push button", c) for c in CIPHER1] + [("text", c) for c in CLUES1]
-    if n == 2:
-        return [("push button", c) for c in CIPHER2] + [("text", c) for c in CLUES2]
-    if n == 3:
-        return [("push button", w) for w in WORDS] + [("text", c) for c in CLUES3]
+    if n in (1, 2, 3):
+        tiles = {1: CIPHER1, 2: CIPHER2, 3: WORDS}[n]
+        return [("push button", t) for t in tiles] + [("text", clue(c)) for c in CLUES[n]]
     if n in GRIDS:
         given, slots = GRIDS[n]
-        return [("push button", f) for f in given] + [("push button", "знак вопроса")] * slots
+        return [("push button", f) for f in given] + [("push button", "знак вопроса")] * len(slots)
     if n in PICTURES:
         return [("push button", "знак вопроса")]
     return [("push button", "знак вопроса")] * 10 + [("image", c) for c in CARDS]
@@ -223,95 +271,130 @@ def verdict_text(screen):
     fail("no verdict label")
 
 
-def jump(screen, n):
-    press(find(screen, "push button", str(n)))
+def solve(screen, n):
+    """Screen n's answer by the press actions of its tiles, slots, sign or category buttons."""
+    if n in ANSWERS:
+        for tile in ANSWERS[n]:
+            press(find(screen, "push button", tile))
+        cells = [find(screen, "text", clue(c)) for c in CLUES[n]]
+        wait_for("the cells to read the answer", lambda: [text_of(c) for c in cells] == ANSWERS[n])
+        note("screen %d: the tiles fill the cells %s" % (n, " ".join(ANSWERS[n])))
+    elif n in GRIDS:
+        for (row, column), presses in GRIDS[n][1]:
+            slot = find(screen, "push button", "знак вопроса", "строка %d, столбец %d" % (row, column))
+            for _ in range(presses):
+                press(slot)
+        note("screen %d: every slot pressed to its figure" % n)
+    elif n in SIGNS:
+        picture = [p for p in nodes(screen) if p.get_role_name() == "image"]
+        if len(picture) != 1 or picture[0].get_name() != PICTURES[n]:
+            fail("screen %d: its picture is %s" % (n, [described(p) for p in picture]))
+        sign = find(screen, "push button", "знак вопроса", PICTURES[n])
+        names = ["знак больше", "знак меньше", "знак равно"]
+        for i in range(SIGNS[n]):
+            press(sign)
+            wait_for("the sign to say " + names[i], lambda: sign.get_name() == names[i])
+        note("screen %d: the sign says %s" % (n, sign.get_name()))
+    else:
+        buttons = [b for b in nodes(screen) if b.get_name() == "знак вопроса"]
+        if sorted(b.get_description() for b in buttons) != sorted(CARDS):
+            fail("screen 10: the category buttons are described as %s" % [b.get_description() for b in buttons])
+        for b in buttons:
+            for _ in range(CARDS[b.get_description()]):
+                was = b.get_name()
+                press(b)  # a button's press is a click 100 ms on: one at a time
+                wait_for("the category to change", lambda: b.get_name() != was)
+        note("screen 10: each category button, described by its card, pressed to its category")
 
 
 def workbook(app):
-    changes = CHANGES
-    screen = window(app, "Задание 1")
-    expect_all(screen, "screen 1", frame_controls(1) + puzzle_controls(1))
+    screen = window(app, "Рабочая тетрадь, задание 1")
     find(screen, "label", "", "Ответ")
-
-    # Screen 1 played through the accessibility interface alone: В, О, Л, К and Done.
-    changes.forget()
-    for letter in "ВОЛК":
-        press(find(screen, "push button", letter))
-    cells = [find(screen, "text", clue) for clue in CLUES1]
-    wait_for("the cells to read ВОЛК", lambda: [text_of(c) for c in cells] == list("ВОЛК"))
-    note("screen 1: the tiles В, О, Л, К fill the cells " + " ".join(CLUES1))
-    press(find(screen, "push button", "Готово"))
-    changes.heard("Молодец!")
-    wait_for("the verdict label to read Молодец!", lambda: verdict_text(screen) == "Молодец!")
-    note("screen 1: the verdict label reads and announces Молодец!")
-    next_button = find(screen, "push button", "Дальше>>")
-    if any(n.get_name() == "Готово" for n in nodes(screen)):
-        fail("screen 1: Готово still shows after the right answer")
-
-    press(next_button)
-    screen = window(app, "Задание 2")
-    for n in range(2, 11):
-        if n > 2:
-            jump(screen, n)
-            screen = window(app, "Задание %d" % n)
+    for n in range(1, 11):
         expect_all(screen, "screen %d" % n, frame_controls(n) + puzzle_controls(n))
-        if n == 4:
-            # The slot is named by what it shows: circle, triangle; a right Done puts it back to "?".
-            slot = find(screen, "push button", "знак вопроса")
-            press(slot)
-            wait_for("the slot to say круг", lambda: slot.get_name() == "круг")
-            press(slot)
-            wait_for("the slot to say треугольник", lambda: slot.get_name() == "треугольник")
-            changes.forget()
+        if n == 1:
+            # A wrong Done is said, and said again while it still shows.
+            NOTICES.forget()
             press(find(screen, "push button", "Готово"))
-            changes.heard("Молодец!")
-            wait_for("the slot to say знак вопроса again", lambda: slot.get_name() == "знак вопроса")
-            note("screen 4: the slot says круг, треугольник, and знак вопроса after Молодец!")
-        if n in PICTURES:
-            picture = [p for p in nodes(screen) if p.get_role_name() == "image"]
-            if len(picture) != 1 or picture[0].get_name() != PICTURES[n]:
-                fail("screen %d: its picture is %s" % (n, [described(p) for p in picture]))
-        if n == 9:
-            sign = find(screen, "push button", "знак вопроса")
-            for name in ["знак больше", "знак меньше", "знак равно", "знак больше"]:
-                press(sign)
-                wait_for("the sign to say " + name, lambda: sign.get_name() == name)
-            changes.forget()
-            press(find(screen, "push button", "Готово"))
-            changes.heard("Молодец!")
+            NOTICES.heard("Неверно!")
+            press(find(screen, "push button", "Готово"))  # a button's press is a click 100 ms on
+            if not wait_for("two announcements", lambda: NOTICES.names.count("Неверно!") >= 2, fatal=False):
+                fail("screen 1: not every wrong Done was announced: %r" % NOTICES.names)
+            note("screen 1: Неверно! announced at each wrong Done")
+        solve(screen, n)
+        CHANGES.forget()
+        NOTICES.forget()
+        press(find(screen, "push button", "Готово"))
+        NOTICES.heard("Молодец!")
+        CHANGES.heard("Молодец!")
+        if n != 4:  # screen 4 clears its right answer and its verdict 2 s later
             wait_for("the verdict label to read Молодец!", lambda: verdict_text(screen) == "Молодец!")
-            note("screen 9: the sign says знак больше, знак меньше, знак равно; > is right")
-        if n == 10:
-            buttons = [b for b in nodes(screen) if b.get_name() == "знак вопроса"]
-            said = sorted(b.get_description() for b in buttons)
-            if said != sorted(CARDS):
-                fail("screen 10: the category buttons are described as %s" % said)
-            press(buttons[0])
-            wait_for("the category to say Одежда", lambda: buttons[0].get_name() == "Одежда")
-            note("screen 10: each category button is described by its card")
+        if any(node.get_name() == "Готово" for node in nodes(screen)):
+            fail("screen %d: Готово still shows after the right answer" % n)
+        note("screen %d: Молодец! shown and announced" % n)
+        if n < 10:
+            press(find(screen, "push button", "Дальше"))
+            screen = window(app, "Рабочая тетрадь, задание %d" % (n + 1))
+    # The jump bar, by its names.
+    press(find(screen, "push button", "Задание 3"))
+    screen = window(app, "Рабочая тетрадь, задание 3")
+    find(screen, "push button", "Дальше")
+    note("the jump bar: Задание 3 leads back to screen 3, solved")
     press(find(screen, "push button", "Выход"))
 
 
 # --- crossword ------------------------------------------------------------------------------
 
+WORDS_OF = {
+    "Кроссворд №1": {("1", "вертикали"): "КЛАВИАТУРА", ("2", "горизонтали"): "КЛАСС",
+                     ("3", "горизонтали"): "ЦИКЛ", ("4", "горизонтали"): "ОБЪЕКТ"},
+    "Кроссворд №2": {("1", "вертикали"): "АЛГОРИТМ", ("2", "горизонтали"): "ШАБЛОН",
+                     ("3", "горизонтали"): "МЕТОД", ("4", "горизонтали"): "МОНИТОР"},
+}
+
+
+def letter_of(title, name):
+    """A cell's letter, read from its name: "Кроссворд №1, слово 4 по горизонтали, буква 2 ..."."""
+    m = re.match(re.escape(title) + r", слово (\d) по (\w+), буква (\d+)", name)
+    if not m:
+        fail("a cell of %s is named %r" % (title, name))
+    return WORDS_OF[title][(m.group(1), m.group(2))][int(m.group(3)) - 1]
+
+
 def crossword(app):
     form = window(app, "Разгадай кроссворд")
     items = ["Кроссворд №1", "Кроссворд №2", "Очистка", "Выход"]
     expect_all(form, "the menu", [("menu item", i) for i in items])
-    for title, cells, check in [("Кроссворд №1", 22, "Проверка"), ("Кроссворд №2", 23, "Проверка")]:
+    for title, count in [("Кроссворд №1", 22), ("Кроссворд №2", 23)]:
         press(find(form, "menu item", title))
         panel = find(form, "panel", title)
-        named = wait_for(title + "'s cells", lambda: [
+        cells = wait_for(title + "'s cells", lambda: [
             n for n in nodes(panel) if n.get_role_name() == "text" and n.get_name().startswith(title + ", ")])
-        if len(named) != cells:
-            fail("%s: %d cells named by word and place, expected %d" % (title, len(named), cells))
-        expect_all(panel, title, [("panel", str(k)) for k in range(1, 5)] + [("push button", check)])
-        note("%s: e.g. %r" % (title, named[0].get_name()))
-    first = find(form, "text", "Кроссворд №2, слово 2 по горизонтали, буква 1")
+        if len(cells) != count:
+            fail("%s: %d cells named by word and place, expected %d" % (title, len(cells), count))
+        expect_all(panel, title, [("panel", str(k)) for k in range(1, 5)] + [("push button", "Проверка")])
+        for cell in cells:
+            set_text(cell, letter_of(title, cell.get_name()).lower())
+        NOTICES.forget()
+        press(find(panel, "push button", "Проверка"))
+        NOTICES.heard("Все клетки верны")
+        note("%s solved through the cells' text, checked: Все клетки верны announced" % title)
+        set_text(cells[0], "ж")
+        NOTICES.forget()
+        press(find(panel, "push button", "Проверка"))
+        NOTICES.heard("Неверных клеток: 1")
+        wait_for("the wrong cell to be described as purple",
+                 lambda: cells[0].get_description() == "отмечена фиолетовым")
+        if any(c.get_description() for c in cells[1:]):
+            fail("%s: a right cell is described as purple" % title)
+        note("%s: one wrong letter: Неверных клеток: 1, and its cell is described so" % title)
     tile = find(form, "panel", "2")
     if not tile.get_description().startswith("2. Стандартный алгоритм"):
         fail("the tile 2 of crossword 2 is described as %r" % tile.get_description())
-    note("crossword 2: %r; its tiles are described by their hints" % first.get_name())
+    press(find(form, "menu item", "Очистка"))
+    wait_for("the cells to be emptied and white", lambda: all(
+        not text_of(c) and not c.get_description() for c in nodes(form) if c.get_role_name() == "text"))
+    note("Очистка: every cell empty, none purple")
     press(find(form, "menu item", "Выход"))
 
 
@@ -319,36 +402,80 @@ def crossword(app):
 
 def wordmaker(app):
     form = window(app, "ПИШИ-ЧИТАЙ")
-    expect_all(form, "wordmaker", [("panel", letter) for letter in "АЛГОРИТМИЗАЦИЯ"] + [
+    tiles = ["%s, плитка %d" % (letter, n) for n, letter in enumerate("АЛГОРИТМИЗАЦИЯ", 1)]
+    expect_all(form, "wordmaker", [("push button", t) for t in tiles] + [
         ("push button", "ВЫХОД"), ("push button", "НОВОЕ СЛОВО"), ("push button", "СЛОВО"),
         ("text", "Список слов")])
-    find(form, "label", "", "Слово")
+    label = find(form, "label", "", "Слово")
+    for tile in ["М, плитка 8", "И, плитка 6", "Р, плитка 5"]:
+        press(find(form, "push button", tile))
+    NOTICES.forget()
+    press(find(form, "push button", "СЛОВО"))
+    NOTICES.heard("МИР")
+    words = find(form, "text", "Список слов")
+    wait_for("the list to end with МИР", lambda: text_of(words).split("\n")[-1] == "МИР")
+    wait_for("the word label to read МИР", lambda: label.get_name() == "МИР")
+    note("wordmaker: М, И, Р pressed, СЛОВО shows, lists and announces МИР")
+    press(find(form, "push button", "НОВОЕ СЛОВО"))
+    wait_for("the word label to be empty", lambda: label.get_name() == "")
     press(find(form, "push button", "ВЫХОД"))
 
 
 # --- shipyard -------------------------------------------------------------------------------
 
+# Each part, the moves that carry it into the ship (as the arrow keys: R, L, U, D), and where it ends.
+SHIP = [
+    ("иллюминатор 1", "RRRRRRRRRRDDDDDDDDDDDDD", (568, 525)),
+    ("иллюминатор 2", "RRRRRRRRRRRRDDDDDDDDDDD", (656, 534)),
+    ("иллюминатор 3", "RRRRRRRRRRRRRDDDDDDDD", (704, 532)),
+    ("якорь", "RRRRRRRRRRRRRRRRRRRRDDDDDDDDDDDDDDD", (800, 520)),
+    ("корпус", "RRLLLDU", (509, 492)),
+    ("мачта", "RRRRRRRDDDDDD", (616, 264)),
+    ("флаг", "RRRRRRRRRRRRDDDDDDD", (624, 256)),
+    ("солнце", "RRRRRRRRRRRRRDDDD", (651, 340)),
+    ("парус", "RRRRDU", (612, 289)),
+]
+MOVES = {"R": "move right", "L": "move left", "U": "move up", "D": "move down"}
+
+
 def shipyard(app):
-    form = window(app, "кораблик")
-    parts = ["корпус", "парус", "мачта", "солнце", "флаг", "синий круг", "синий круг", "синий круг",
-             "якорь"]
-    expect_all(form, "shipyard", [("image", p) for p in parts] + [("push button", "выход")])
+    form = window(app, "Кораблик")
+    parts = [name for name, _, _ in SHIP]
+    expect_all(form, "shipyard", [("push button", p) for p in parts] + [("push button", "выход")])
+    # Where the window's client area begins: "выход" stands at 912,652 in it.
+    bx, by = place(find(form, "push button", "выход"))
+    for name, moves, (x, y) in SHIP:
+        part = find(form, "push button", name)
+        press(part)  # picked up
+        for m in moves:
+            act(part, MOVES[m])
+        press(part)  # put down
+        wait_for("%s at %d,%d" % (name, x, y), lambda: place(part) == (bx - 912 + x, by - 652 + y))
+    note("shipyard: the nine parts carried into the ship by their actions")
+    part = find(form, "push button", "мачта")
+    press(part)
+    act(part, "move left")
+    act(part, "put back")
+    press(part)
+    wait_for("the mast put back", lambda: place(part) == (bx - 912 + 616, by - 652 + 264))
+    note("shipyard: put back returns a part to where it was picked up")
     press(find(form, "push button", "выход"))
 
 
 # --- devices and journey --------------------------------------------------------------------
 
-def click_to_remove(title, instruction, odd, fitting):
+def click_to_remove(name, title, instruction, odd, fitting):
     def play(app):
-        form = window(app, "Form1")
+        form = window(app, name)
+        # Every picture a button alike: nothing tells the odd ones from the others.
         expect_all(form, title, [("label", title), ("label", instruction), ("push button", "Выход")] +
-                   [("push button", p) for p in odd] + [("image", p) for p in fitting])
-        for name in odd:
-            picture = find(form, "push button", name)
-            press(picture)
-            wait_for(name + " to go", lambda: gone(picture))
-        expect_all(form, title + " after the presses", [("image", p) for p in fitting])
-        note("%s: %s removed by their press actions" % (title, ", ".join(odd)))
+                   [("push button", p) for p in odd + fitting])
+        for p in fitting + odd:
+            press(find(form, "push button", p))
+        for p in odd:
+            wait_for(p + " to go", lambda: not any(n.get_name() == p for n in nodes(form)))
+        expect_all(form, title + " after the presses", [("push button", p) for p in fitting])
+        note("%s: every picture pressed; %s gone, the others stay" % (title, ", ".join(odd)))
         press(find(form, "push button", "Выход"))
 
     return play
@@ -360,22 +487,24 @@ PROGRAMS = {
     "wordmaker": wordmaker,
     "shipyard": shipyard,
     "devices": click_to_remove(
-        "Найдите устройства компьютера", "Уберите лишние предметы",
+        "Устройства компьютера", "Найдите устройства компьютера", "Уберите лишние предметы",
         ["такси", "самолёт", "паровоз"], ["клавиатура", "мышь", "монитор", "системный блок"]),
     "journey": click_to_remove(
-        "Что мы возьмём в путешествие?", "Уберите лишнее",
+        "В путешествие", "Что мы возьмём в путешествие?", "Уберите лишнее",
         ["телефон", "книга и циркуль", "будильник", "стопка книг"],
         ["глобус", "спасательный круг", "вещи для пляжа", "карта сокровищ"]),
 }
 
 
 CHANGES = None
+NOTICES = None
 
 
 def main():
-    global CHANGES
+    global CHANGES, NOTICES
     program, listening = sys.argv[1], sys.argv[2]
     CHANGES = NameChanges()
+    NOTICES = Notifications()
     # A call the registry answers after it has taken the listener: then the program may start.
     Atspi.get_desktop(0).get_child_count()
     open(listening, "w").close()

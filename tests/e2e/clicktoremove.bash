@@ -1,6 +1,27 @@
 # The click-to-remove screen on a real X server, shared by devices.sh and journey.sh (sourced after
 # lib.bash). A picture is "name left top width height odd|fitting".
 
+# The pictures of the two programs, as their layouts place them.
+devices_pictures=(
+  "Image1 255 376 209 81 fitting"
+  "Image2 471 232 137 81 fitting"
+  "Image3 263 104 233 225 fitting"
+  "Image4 495 328 233 209 odd"
+  "Image5 615 104 161 161 odd"
+  "Image6 7 392 225 193 odd"
+  "Image7 39 112 193 201 fitting"
+)
+journey_pictures=(
+  "Image1 16 128 169 145 odd"
+  "Image2 416 64 177 209 fitting"
+  "Image3 624 88 153 97 odd"
+  "Image4 240 392 185 137 fitting"
+  "Image5 456 352 193 201 fitting"
+  "Image6 208 176 177 177 fitting"
+  "Image7 648 240 113 105 odd"
+  "Image8 16 328 185 185 odd"
+)
+
 # How many pixels of a layout rectangle show something other than the window's ground colour "r,g,b"
 # (client coordinates: left top width height).
 drawn_pixels() { # file ground left top width height
@@ -76,4 +97,44 @@ check_click_to_remove() {
   wait_exit
   [ "$APP_STATUS" = 0 ] || fail "$program: Выход ended the program with status $APP_STATUS"
   note "$program: Выход, status 0"
+}
+
+# The same screen with the keyboard alone (sourced after keys.bash too): a stray Space and Return at
+# the start end nothing, Tab and Return end it by Exit; then the keys given take the odd pictures
+# away, read on the screen (their centres show the ground, the fitting ones are still drawn), and Tab
+# and Space end it by Exit. Arguments: program ground "keys" pictures...
+check_keys_remove() {
+  local program=$1 ground=$2 plan=$3
+  shift 3
+  local pictures=("$@") p name l t w h role drawn
+  stray_keys_end_nothing "$BINARY"
+  press Tab Return
+  keys_ended_it "$program: Выход by Tab and Return"
+
+  start_app "$BINARY"
+  wait_window
+  await_focus
+  KEYS=0
+  press $plan
+  gone() {
+    local p name l t w h role
+    for p in "${pictures[@]}"; do
+      read -r name l t w h role <<<"$p"
+      [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || { wrong="$name is still there"; return 1; }
+    done
+  }
+  await_shot "$E2E_TMP/keys.png" gone || fail "$program: $wrong after the keys $plan"
+  import -window "$WIN" "$E2E_SHOTS/$program-keys.png"
+  for p in "${pictures[@]}"; do
+    read -r name l t w h role <<<"$p"
+    drawn=$(drawn_pixels "$E2E_TMP/keys.png" "$ground" "$l" "$t" "$w" "$h")
+    if [ "$role" = odd ]; then
+      [ $((drawn * 50 < w * h)) = 1 ] || fail "$program: $name is still drawn ($drawn pixels)"
+    else
+      [ $((drawn * 5 > w * h)) = 1 ] || fail "$program: $name is gone ($drawn of $((w * h)) pixels drawn)"
+    fi
+  done
+  note "$program: the odd pictures taken away with $KEYS keys: $plan"
+  press Tab space
+  keys_ended_it "$program: Выход by Tab and Space"
 }

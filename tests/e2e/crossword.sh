@@ -4,12 +4,8 @@
 # look-alikes); "Проверка" colouring exactly the wrong cells of its crossword purple; a tile's tooltip;
 # "Очистка" emptying and uncolouring both; "Выход" ending the program.
 source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/crossword.bash"
 
-face=212,208,200    # clBtnFace
-blue=185,209,234    # clGradientActiveCaption, crossword 1
-maroon=128,0,0      # crossword 2
-white=255,255,255   # clWindow, a cell's background
-purple=128,0,128
 infobk=255,255,225  # a tooltip's background
 
 start_desktop
@@ -42,21 +38,6 @@ note "no crossword at the start"
 cell_at() { click_at $((56 + $1 + 16)) $((M + 8 + $2 + 16)); }
 # Clicks a control of a panel by its layout rectangle in the panel.
 click_in_panel() { click_rect $((56 + $1)) $((M + 8 + $2)) "$3" "$4"; }
-# The colour of a cell's background on a screenshot: "white", "purple" or "other".
-cell_colour() {
-  local l=$((56 + $2 + 20)) t=$((M + 8 + $3 + 4))
-  if [ "$(count_colour "$1" "$white" "$l" "$t" 10 24)" -gt 150 ]; then echo white
-  elif [ "$(count_colour "$1" "$purple" "$l" "$t" 10 24)" -gt 150 ]; then echo purple
-  else echo other; fi
-}
-# Whether the cells are all of the colour; if not, `wrong` says the first that is not.
-cells_are() { # file colour left,top ...
-  local file=$1 colour=$2 at got; shift 2
-  for at in "$@"; do
-    got=$(cell_colour "$file" ${at/,/ })
-    [ "$got" = "$colour" ] || { wrong="the cell at $at is $got, not $colour ($file)"; return 1; }
-  done
-}
 expect_cells() { cells_are "$@" || fail "$wrong"; }
 # The white and the purple cells of a check, on screenshots taken until they show.
 cells_checked() { # file "white cells" "purple cells"
@@ -67,13 +48,6 @@ type_key() { xdotool key "$1"; sleep 0.1; }
 
 # Crossword 1: К Л from Cyrillic keys, "a" the Latin look-alike of А, a wrong "x" for В.
 menu 0
-# The client area begins below the bar: crossword 1's face begins 9 pixels lower (top 8, bevel 1).
-find_face() {
-  local y
-  M=-1
-  for y in $(seq 0 60); do [ "$(pixel "$1" 100 "$y")" = "$blue" ] && { M=$((y - 9)); break; }; done
-  [ "$M" -gt 0 ]
-}
 await_shot "$E2E_TMP/one.png" find_face || fail "Кроссворд №1 is not shown"
 note "crossword 1 shown; the client area begins at y=$M"
 cell_at 352 72;  type_key Cyrillic_KA

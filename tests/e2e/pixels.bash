@@ -14,3 +14,15 @@ count_colour() {
   convert "$file" -crop "$5x$6+$((${OX:-0} + $3))+$((${OY:-0} + $4))" +repage -alpha off \
     -fx "abs(r*255-$r)<0.5 && abs(g*255-$g)<0.5 && abs(b*255-$b)<0.5" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
+
+# Whether each rectangle holds at least so many pixels of its colour; if not, `wrong` says the first
+# that does not. A check is "what r,g,b left top width height least".
+colours_in_place() { # file check...
+  local file=$1 check what colour left top width height least n
+  shift
+  for check in "$@"; do
+    read -r what colour left top width height least <<<"$check"
+    n=$(count_colour "$file" "$colour" "$left" "$top" "$width" "$height")
+    [ "$n" -ge "$least" ] || { wrong="the $what is not in its place ($n pixels of $colour)"; return 1; }
+  done
+}

@@ -57,14 +57,10 @@ drag 296 52 679 322                                  # flag, at the mast's top: 
 jump 88 88 684 406                                   # simvol, the sun emblem: 634,356
 jump 136 304 662 350                                 # parus, the sail behind mast and emblem: 612,300
 ship() {
-  local check part colour left top width height least n
-  for check in "hull $maroon 500 500 369 145 1500" "mast $maroon 621 280 7 240 1500" "flag 255,0,0 629 272 113 41 1000" \
-    "sail 255,255,255 612 300 193 241 5000" "emblem 0,0,0 634 356 97 129 300" "anchor 0,0,0 800 520 41 73 300" \
-    "o1 $blue 590 545 57 57 1500" "o2 $blue 656 545 57 57 1500" "o3 $blue 722 545 57 57 1500"; do
-    read -r part colour left top width height least <<<"$check"
-    n=$(count_colour "$1" "$colour" "$left" "$top" "$width" "$height")
-    [ "$n" -ge "$least" ] || { wrong="the $part is not in its place in the ship ($n pixels of $colour)"; return 1; }
-  done
+  colours_in_place "$1" "hull $maroon 500 500 369 145 1500" "mast $maroon 621 280 7 240 1500" \
+    "flag 255,0,0 629 272 113 41 1000" "sail 255,255,255 612 300 193 241 5000" "emblem 0,0,0 634 356 97 129 300" \
+    "anchor 0,0,0 800 520 41 73 300" "o1 $blue 590 545 57 57 1500" "o2 $blue 656 545 57 57 1500" \
+    "o3 $blue 722 545 57 57 1500"
 }
 await_shot "$E2E_TMP/ship.png" ship || fail "$wrong"
 import -window "$WIN" "$E2E_SHOTS/shipyard-assembled.png"

@@ -1,7 +1,9 @@
-// The keyboard's way through the windows whose focus order is given: Tab runs through exactly the
-// controls that take the focus, in their order and round again, and a click on anything else (a tile,
-// a label, the divider bar, a picture) leaves the focus where it was.
+// The keyboard's way through the windows: the focus starts on the first thing to act on, Tab runs
+// through exactly its stops (a group of tiles, pictures or parts is one), in their order and round
+// again, nothing else is a stop, and a click on what a child does not act on (a label, the divider
+// bar) leaves the focus where it was.
 #include "Support.h"
+#include "shipyard/Unit1.h"
 #include "sorting/devices/Unit1.h"
 #include "sorting/journey/Unit1.h"
 #include "wordmaker/Unit1.h"
@@ -19,6 +21,8 @@ class KeyboardTest : public QObject {
             return std::make_unique<wordmaker::TForm1>();
         if (program == "devices")
             return std::make_unique<devices::TForm1>();
+        if (program == "shipyard")
+            return std::make_unique<shipyard::TForm1>();
         return std::make_unique<journey::TForm1>();
     }
     static QString focused() {
@@ -33,12 +37,14 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QStringList>("clicked"); // controls that take no focus
-        QTest::newRow("wordmaker") << "wordmaker" << QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "Memo1"}
-                                   << QStringList{"A1", "YA1", "Panel1"};
-        QTest::newRow("devices") << "devices" << QStringList{"BitBtn1"}
-                                 << QStringList{"Image1", "Image3", "Label1", "Label2"};
-        QTest::newRow("journey") << "journey" << QStringList{"BitBtn1"}
-                                 << QStringList{"Image2", "Image6", "Label1", "Label2"};
+        QTest::newRow("wordmaker") << "wordmaker"
+                                   << QStringList{"A1", "BitBtn3", "BitBtn2", "Memo1", "BitBtn1"}
+                                   << QStringList{"Label1", "Panel1"};
+        QTest::newRow("devices") << "devices" << QStringList{"Image1", "BitBtn1"}
+                                 << QStringList{"Label1", "Label2"};
+        QTest::newRow("journey") << "journey" << QStringList{"Image1", "BitBtn1"}
+                                 << QStringList{"Label1", "Label2"};
+        QTest::newRow("shipyard") << "shipyard" << QStringList{"korma", "BitBtn1"} << QStringList{};
     }
     void tabRunsThroughTheGivenOrderAndNothingElseTakesTheFocus() {
         QFETCH(QString, program);
@@ -51,9 +57,9 @@ private slots:
 
         for (QWidget *w : form->findChildren<QWidget *>())
             if (!order.contains(w->objectName()))
-                QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + " takes the focus"));
+                QVERIFY2(!(w->focusPolicy() & Qt::TabFocus),
+                         qPrintable(w->objectName() + " is a stop of Tab"));
 
-        find(form.get(), order.front())->setFocus();
         QStringList visited{focused()};
         for (int i = 0; i < order.size(); ++i) {
             QTest::keyClick(form->windowHandle(), Qt::Key_Tab);

@@ -1,11 +1,16 @@
 // The ship game: parts dragged with real mouse events, in jumps or smoothly as their size makes them
-// go, never changing their stacking; the pictures; "выход".
+// go, never changing their stacking; the pictures; "выход"; the parts carried by a click and a click,
+// by the keys and by a screen reader's actions, in the pointer's own steps.
 #include "Drag.h"
+#include "Keys.h"
 #include "Support.h"
 #include "shipyard/Unit1.h"
+#include "ui/FocusMark.h"
 #include "ui/Image.h"
 #include "ui/Shape.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 
 using namespace shipyard;
@@ -266,6 +271,165 @@ private slots:
         drag("flag", {{900, 700}}); // a part put over the button's corner lies beneath it
         QCOMPARE(part("flag")->pos(), QPoint(850, 650));
         QCOMPARE(under({930, 670}), form->BitBtn1);
+    }
+
+    // An arrow carries a part as the pointer holding it would go that way: the mast, the anchor and
+    // the flag a key step (32) smoothly, the others by their jumps (right by the width less 50, down
+    // by the height less 50, left and up by 51), a circle by four of its jumps of 7 in a step of 32
+    // (and, as under a pointer held 4 pixels further in, 4 pixels across on its next jump).
+    void theArrowsCarryAPartInThePointersSteps_data() {
+        QTest::addColumn<QString>("name");
+        static_assert(ui::AutoDrag::keyStep == 32, "the steps below are counted for 32");
+        QTest::addColumn<QList<int>>("steps"); // right, down, left, up
+        QTest::newRow("korma") << "korma" << QList<int>{319, 95, 51, 51};
+        QTest::newRow("parus") << "parus" << QList<int>{143, 191, 51, 51};
+        QTest::newRow("simvol") << "simvol" << QList<int>{47, 79, 51, 51};
+        QTest::newRow("o1") << "o1" << QList<int>{28, 28, 51, 51};
+        QTest::newRow("machta") << "machta" << QList<int>{32, 32, 32, 32};
+        QTest::newRow("yakor") << "yakor" << QList<int>{32, 32, 32, 32};
+        QTest::newRow("flag") << "flag" << QList<int>{32, 32, 32, 32};
+    }
+    void theArrowsCarryAPartInThePointersSteps() {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, steps);
+        QWidget *p = find(form.get(), name);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        drag(qPrintable(name), {ground}); // onto open ground, clear of the other parts
+        p->setFocus();
+        support::Keyboard keys;
+        keys.press(Qt::Key_Space);
+        QCOMPARE(form->part(form->draggedPart()), p);
+        QVERIFY(ui::AutoDrag::current() && ui::AutoDrag::current()->carried());
+        QList<int> went;
+        for (int k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            const QPoint was = p->pos();
+            keys.press(k);
+            const QPoint d = p->pos() - was;
+            went << qAbs(k == Qt::Key_Right || k == Qt::Key_Left ? d.x() : d.y());
+        }
+        QCOMPARE(went, steps);
+        const QPoint there = p->pos();
+        keys.press(Qt::Key_Return);
+        QVERIFY(!ui::AutoDrag::current());
+        QCOMPARE(p->pos(), there);
+    }
+
+    // The ship put together with the keys alone: for each part the arrows to it, Space, the arrows
+    // that carry it towards its place in the ship (on past its place where a jump overshoots, and
+    // back), Space. Every part ends within half a step of its place.
+    void theKeysBuildTheShip() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        support::Keyboard keys;
+        QStringList plan;
+        const std::pair<const char *, QPoint> ship[] = {
+            {"o1", {590, 545}},    {"o2", {656, 545}},     {"o3", {722, 545}},
+            {"yakor", {800, 520}}, {"korma", {500, 500}},  {"machta", {620, 272}},
+            {"flag", {629, 272}},  {"simvol", {634, 356}}, {"parus", {612, 300}}};
+        for (const auto &[name, place] : ship) {
+            QWidget *p = part(name);
+            const int before = keys.count;
+            QVERIFY2(keys.walkTo(p), name);
+            keys.press(Qt::Key_Space);
+            const bool smooth = p->width() < 51 || p->height() < 51;
+            const int near = smooth ? ui::AutoDrag::keyStep / 2 : 26;
+            QString arrows;
+            for (int i = 0; i < 100; ++i) {
+                const QPoint d = place - layoutPos(p);
+                if (qAbs(d.x()) <= near && qAbs(d.y()) <= near)
+                    break;
+                const bool across = qAbs(d.x()) > near;
+                const int key = across ? (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left)
+                                       : (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+                keys.press(key);
+                arrows += key == Qt::Key_Right  ? "R"
+                          : key == Qt::Key_Left ? "L"
+                          : key == Qt::Key_Down ? "D"
+                                                : "U";
+            }
+            keys.press(Qt::Key_Space);
+            const QPoint d = place - layoutPos(p);
+            QVERIFY2(
+                qAbs(d.x()) <= near && qAbs(d.y()) <= near,
+                qPrintable(
+                    QString("%1 %2 at %3,%4").arg(name, arrows).arg(layoutPos(p).x()).arg(layoutPos(p).y())));
+            plan << QStringLiteral("%1 %2 at %3,%4 (%5 keys)")
+                        .arg(name, arrows)
+                        .arg(layoutPos(p).x())
+                        .arg(layoutPos(p).y())
+                        .arg(keys.count - before);
+        }
+        qInfo("%s", qPrintable(plan.join("\n")));
+        qInfo("the ship: %d keys", keys.count);
+    }
+
+    // Picked up by Space, the hull wears the focus mark twice as wide; Escape puts it back where it
+    // was, Tab puts it down where it is and goes on; a stray Space and Return at the start end
+    // nothing.
+    void spaceLiftsAPartAndEscapePutsItBack() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        support::Keyboard keys;
+        QCOMPARE(keys.focused(), QString("korma"));
+        QWidget *hull = part("korma");
+        const QPoint start = hull->pos();
+        keys.press(Qt::Key_Space);
+        QCOMPARE(form->draggedPart(), 1);
+        const int t = ui::toWindow(ui::markWidth);
+        QWidget *mark = ui::focusMarkOf(form.get());
+        QVERIFY(mark && mark->isVisible());
+        QCOMPARE(mark->width(), hull->width() + 2 * (2 * t - ui::toWindow(ui::markEdge)));
+        keys.press(Qt::Key_Right);
+        QVERIFY(hull->pos() != start);
+        keys.press(Qt::Key_Escape);
+        QCOMPARE(hull->pos(), start);
+        QCOMPARE(mark->width(), hull->width() + 2 * t);
+        keys.press({Qt::Key_Space, Qt::Key_Up, Qt::Key_Tab});
+        QCOMPARE(keys.focused(), QString("BitBtn1"));
+        QVERIFY(!ui::AutoDrag::current());
+        QCOMPARE(hull->pos(), start - QPoint(0, 51));
+        const int quits = session->quits;
+        keys.press(Qt::Key_Tab);
+        keys.press({Qt::Key_Space, Qt::Key_Return});
+        QCOMPARE(session->quits, quits);
+        QCOMPARE(hull->pos(), start - QPoint(0, 51));
+    }
+
+    // A click on a part picks it up and the next click on the ground puts it there, as a drag
+    // released there would; a click on another part puts the first down and picks that one up.
+    void aClickAndAClickMoveAPart() {
+        click(part("o1"));
+        QCOMPARE(part("o1")->geometry(), ui::toWindow(partTable[5].rect));
+        click(form->client(), ui::toWindow(ground));
+        QCOMPARE(layoutPos(part("o1")), ground - QPoint(50, 50));
+        click(part("yakor"));
+        click(part("machta"));
+        QCOMPARE(part("yakor")->geometry(), ui::toWindow(partTable[8].rect)); // put down where it was
+        click(form->client(), ui::toWindow(QPoint(700, 500)));
+        QCOMPARE(layoutPos(part("machta")), QPoint(650, 450));
+        QVERIFY(!ui::AutoDrag::current());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // To a screen reader each part is a button named by what it is, the three portholes by number;
+    // its actions pick it up, carry it as the arrows do and put it down.
+    void thePartsArePlayedByTheirActions() {
+        QStringList names;
+        for (const Part &p : partTable) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(part(p.name));
+            QCOMPARE(a->role(), QAccessible::Button);
+            names << a->text(QAccessible::Name);
+        }
+        QCOMPARE(names, (QStringList{"корпус", "парус", "мачта", "солнце", "флаг", "иллюминатор 1",
+                                     "иллюминатор 3", "иллюминатор 2", "якорь"}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
+                 QString("Кораблик"));
+        QAccessibleActionInterface *mast =
+            QAccessible::queryAccessibleInterface(part("machta"))->actionInterface();
+        mast->doAction(QAccessibleActionInterface::pressAction());
+        for (int i = 0; i < 3; ++i)
+            mast->doAction("move right");
+        mast->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(layoutPos(part("machta")), QPoint(392 + 3 * ui::AutoDrag::keyStep, 72));
+        QCOMPARE(form->draggedPart(), 5);
     }
 
     void vykhodEndsTheProgram() {

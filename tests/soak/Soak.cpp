@@ -92,6 +92,10 @@ bool Step::wasPressed(const QObject *o) const {
     return std::any_of(pressed.begin(), pressed.end(), [o](const QPointer<QObject> &p) { return p == o; });
 }
 
+bool Step::wasKeyed(const QObject *o) const {
+    return std::any_of(keyed.begin(), keyed.end(), [o](const QPointer<QObject> &p) { return p == o; });
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The stream of events
 
@@ -521,7 +525,8 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
     }
 }
 
-// Records every object a mouse press goes to during an event.
+// Records every object a mouse press or a key press goes to during an event (a key that a drag
+// carried by the keys takes for itself goes to nothing).
 class PressRecorder : public QObject {
 public:
     Step *into = nullptr;
@@ -529,6 +534,8 @@ public:
         if (!into || !watched->isWidgetType())
             return false;
         const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress)
+            into->keyed.push_back(watched);
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
             into->pressed.push_back(watched);
         // A press goes on to the container when the control leaves it: the first taker is the one.

@@ -132,8 +132,10 @@ struct Step {
     bool clockRan = false;                      // the stepped clock ran during the event itself (Wait)
     std::vector<QPointer<QObject>> pressed;     // every object a mouse press went to during the event
     std::vector<QPointer<QObject>> leftPresses; // the objects that took a left press, in order
+    std::vector<QPointer<QObject>> keyed;       // every object a key press went to during the event
     std::vector<QPoint> trail; // every place on the screen where the pointer was during the event
     bool wasPressed(const QObject *o) const;
+    bool wasKeyed(const QObject *o) const;
 };
 
 // Thrown by SOAK_ASSERT; the runner reports it as an invariant failure.

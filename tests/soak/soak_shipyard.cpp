@@ -1,7 +1,8 @@
-// shipyard under random events. After every event: only the part that took the press moved, and only
-// to a place 50 pixels up and left of where the pointer was; a press and release in place moves
-// nothing; the parts keep their sizes and their stacking, the hull at the bottom, the anchor above the
-// other parts, and the exit button above them all.
+// shipyard under random events. After every event: only the part that took the press moved, or the
+// part carried (picked up by a click or by the keys), and by the pointer only to a place 50 pixels up
+// and left of where the pointer was (the keys may carry a part anywhere a pointer could); a press and
+// release in place moves nothing; the parts keep their sizes and their stacking, the hull at the
+// bottom, the anchor above the other parts, and the exit button above them all.
 #include "Dragged.h"
 #include "Support.h"
 #include "shipyard/Unit1.h"
@@ -25,6 +26,8 @@ public:
     void before(const soak::Step &) override {
         for (int n = 1; n <= partCount; ++n)
             places_[size_t(n - 1)] = form_->part(n)->pos();
+        const ui::AutoDrag *drag = ui::AutoDrag::current();
+        carried_ = drag && drag->carried() ? drag->control() : nullptr;
     }
 
     void check(const soak::Step &step) override {
@@ -48,6 +51,16 @@ public:
             const QPoint was = places_[size_t(n - 1)];
             const bool pressed =
                 std::find(step.leftPresses.begin(), step.leftPresses.end(), part) != step.leftPresses.end();
+            const bool keyed = step.wasKeyed(part) ||
+                               (part == carried_ && step.event->kind == soak::Kind::Key) ||
+                               (part == carried_ && step.event->kind == soak::Kind::Type);
+            if (keyed) // picked up or carried by the keys: it goes where their steps take it
+                continue;
+            if (!pressed && part == carried_) {
+                SOAK_ASSERT(soak::placedByDrag(part, was, step),
+                            part->objectName() + QStringLiteral(" was put down where no click put it"));
+                continue;
+            }
             if (!pressed) {
                 SOAK_ASSERT(part->pos() == was,
                             part->objectName() + QStringLiteral(" moved without being dragged"));
@@ -82,6 +95,7 @@ private:
     std::vector<const QWidget *> stack_;
     std::array<QSize, partCount> sizes_;
     std::array<QPoint, partCount> places_;
+    const QWidget *carried_ = nullptr; // the part carried before the event, if any
     int drags_ = 0;
 };
 

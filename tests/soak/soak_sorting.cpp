@@ -1,5 +1,6 @@
 // devices or journey under random events (built once for each). After every event: the fitting
-// pictures are all there; an odd picture, once gone, stays gone, and goes only when it is pressed;
+// pictures are all there; an odd picture, once gone, stays gone, and goes only when it is pressed or
+// a key is pressed on it (Space or Return while it has the focus);
 // a plain click on an odd picture removes it at once, and a plain click anywhere else removes
 // nothing; no picture moves and no text changes.
 #include "Soak.h"
@@ -55,7 +56,8 @@ public:
             if (gone_.contains(name))
                 SOAK_ASSERT(image->isHidden(), name + QStringLiteral(" came back"));
             if (image->isHidden() && step.event && !hiddenBefore_[qsizetype(i)]) {
-                SOAK_ASSERT(step.wasPressed(image), name + QStringLiteral(" went without a press on it"));
+                SOAK_ASSERT(step.wasPressed(image) || step.wasKeyed(image),
+                            name + QStringLiteral(" went without a press or a key on it"));
                 gone_ << name;
             }
             if (step.event && step.target == image)

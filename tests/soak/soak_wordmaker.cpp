@@ -1,14 +1,15 @@
 // wordmaker under random events. The soak keeps its own word: the letters of the tiles that took a
 // left press (each press starts a drag, and every drag ends, by a release, Esc or the loss of the
-// mouse), in order, emptied by "НОВОЕ СЛОВО". After every event the program's word is that word;
-// "СЛОВО" shows it and adds it as the list's last line; only the dragged tile moves, and only to a
-// place 50 pixels up and left of the pointer; a tile pressed and let go in place stays put; the
-// controls keep their stacking; "НОВОЕ СЛОВО" puts every tile back in the row.
+// mouse) or a Space or Return with the focus (a click on it), in order, emptied by "НОВОЕ СЛОВО". After every
+// event the program's word is that word; "СЛОВО" shows it and adds it as the list's last line; only the
+// dragged tile moves, and only to a place 50 pixels up and left of the pointer; a tile pressed and let go in
+// place stays put; the controls keep their stacking; "НОВОЕ СЛОВО" puts every tile back in the row.
 #include "Dragged.h"
 #include "Support.h"
 #include "wordmaker/Unit1.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 using namespace wordmaker;
@@ -128,6 +129,15 @@ protected:
             auto *tile = static_cast<ui::Panel *>(watched);
             word_ += tile->caption(); // a press on a tile starts its drag, which will end and add it
             pressed_.insert(tile);
+        }
+        if (type == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool act = key->modifiers() == Qt::NoModifier &&
+                             (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return);
+            const bool keypadEnter =
+                key->key() == Qt::Key_Enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            if ((act || keypadEnter) && !key->isAutoRepeat())
+                word_ += static_cast<ui::Panel *>(watched)->caption(); // a click on the tile
         }
         return false;
     }

@@ -1,9 +1,12 @@
 // devices and journey, the two click-to-remove screens: which pictures go on a click, which stay,
-// and Exit.
+// and Exit; the same played with the keys, and what a screen reader is told.
+#include "Keys.h"
 #include "Support.h"
 #include "sorting/devices/Unit1.h"
 #include "sorting/journey/Unit1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -19,19 +22,22 @@ using support::find;
 namespace {
 
 struct Expected {
-    QPoint place; // the window's outer top-left corner on the screen
-    QSize client; // the outer size less the frame
+    const char *name; // the window's, for a screen reader
+    QPoint place;     // the window's outer top-left corner on the screen
+    QSize client;     // the outer size less the frame
     QColor color;
     std::vector<const char *> odd, fitting;
 };
 
 // clang-format off
 const Expected devicesExpected = {
+    .name = "Устройства компьютера",
     .place = {195, 103}, .client = {823, 607}, .color = ui::clLime,
     .odd = {"Image4", "Image5", "Image6"},
     .fitting = {"Image1", "Image2", "Image3", "Image7"},
 };
 const Expected journeyExpected = {
+    .name = "В путешествие",
     .place = {189, 98}, .client = {828, 603}, .color = ui::clInfoBk,
     .odd = {"Image1", "Image3", "Image7", "Image8"},
     .fitting = {"Image2", "Image4", "Image5", "Image6"},
@@ -93,8 +99,8 @@ private slots:
     void cleanupTestCase() { session.reset(); }
     void cleanup() { form.reset(); }
 
-    void windowAtItsPlaceWithExitTheOnlyFocus_data() { addPrograms(); }
-    void windowAtItsPlaceWithExitTheOnlyFocus() {
+    void windowAtItsPlace_data() { addPrograms(); }
+    void windowAtItsPlace() {
         QFETCH(QString, program);
         open(program);
         const Expected &e = expected(program);
@@ -106,10 +112,6 @@ private slots:
         QCOMPARE(form->images.size(), e.odd.size() + e.fitting.size());
         QCOMPARE(form->BitBtn1->text(), QString("Выход"));
         QVERIFY(!form->BitBtn1->icon().isNull());
-        for (QWidget *w : form->findChildren<QWidget *>())
-            if (w != form->BitBtn1)
-                QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
-        QVERIFY(form->BitBtn1->focusPolicy() & Qt::TabFocus);
     }
 
     // Each title and instruction on one line, inside the window.
@@ -250,6 +252,89 @@ private slots:
         click(form->BitBtn1);
         QCOMPARE(session->quits, before + 1);
         QVERIFY(!form->isVisible());
+    }
+
+    // The pictures are one stop of Tab and Exit the other, the focus at first on the first picture,
+    // and the labels take none.
+    void thePicturesAndExitTakeTheFocus_data() { addPrograms(); }
+    void thePicturesAndExitTakeTheFocus() {
+        QFETCH(QString, program);
+        open(program);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        support::Keyboard keys;
+        QCOMPARE(keys.focused(), QString("Image1"));
+        keys.press(Qt::Key_Right);
+        const QString second = keys.focused();
+        QVERIFY(second.startsWith("Image") && second != "Image1");
+        keys.press(Qt::Key_Tab);
+        QCOMPARE(keys.focused(), QString("BitBtn1"));
+        keys.press(Qt::Key_Tab);
+        QCOMPARE(keys.focused(), second);
+        for (const char *label : {"Label1", "Label2"})
+            QCOMPARE(find(form.get(), label)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A child with the keyboard alone: the arrows to each odd picture and Space; each goes, the focus
+    // staying among the pictures, the fitting ones pressed stay; then Tab to Exit and Space.
+    void theKeysTakeAwayTheOddPictures_data() { addPrograms(); }
+    void theKeysTakeAwayTheOddPictures() {
+        QFETCH(QString, program);
+        open(program);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        support::Keyboard keys;
+        const int quits = session->quits;
+        for (const char *p : expected(program).fitting) {
+            QVERIFY2(keys.walkTo(find(form.get(), p)), p);
+            keys.press(Qt::Key_Return);
+        }
+        QCOMPARE(hiddenPictures(*form), QStringList{});
+        QStringList gone;
+        for (const char *p : expected(program).odd) {
+            QVERIFY2(keys.walkTo(find(form.get(), p)), p);
+            keys.press(Qt::Key_Space);
+            gone << p;
+            gone.sort();
+            QCOMPARE(hiddenPictures(*form), gone);
+            QVERIFY(keys.focused().startsWith("Image"));
+        }
+        QCOMPARE(session->quits, quits);
+        keys.press({Qt::Key_Tab, Qt::Key_Space});
+        QCOMPARE(session->quits, quits + 1);
+        qInfo("%s: %d keys", qPrintable(program), keys.count);
+    }
+
+    // A stray Space or Return at the start lands on the first picture, not on Exit.
+    void aStrayKeyAtTheStartEndsNothing_data() { addPrograms(); }
+    void aStrayKeyAtTheStartEndsNothing() {
+        QFETCH(QString, program);
+        open(program);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        support::Keyboard keys;
+        const int quits = session->quits;
+        keys.press({Qt::Key_Space, Qt::Key_Return});
+        QCOMPARE(session->quits, quits);
+        QVERIFY(form->isVisible());
+    }
+
+    // To a screen reader every picture is a button named by what it shows, odd or not, and pressing
+    // it does what a click does; the window is named by its program.
+    void everyPictureIsAButtonAlike_data() { addPrograms(); }
+    void everyPictureIsAButtonAlike() {
+        QFETCH(QString, program);
+        open(program);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
+                 QString::fromUtf8(expected(program).name));
+        for (ui::Image *image : form->images) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(image);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QVERIFY(!a->text(QAccessible::Name).isEmpty());
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QStringList odd;
+        for (const char *p : expected(program).odd)
+            odd << p;
+        odd.sort();
+        QCOMPARE(hiddenPictures(*form), odd);
     }
 };
 

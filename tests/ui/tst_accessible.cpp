@@ -1,7 +1,9 @@
 // What assistive technology is told of the layer's own controls: a panel, picture or shape with a
 // click handler is a button whose press action runs the handler, never while it is hidden or
-// disabled; one without is a panel or a picture; names, hints and windows.
+// disabled; one without is a panel or a picture; a control in drag mode is a button played by its
+// actions as the keys play it; names, hints and windows.
 #include "Support.h"
+#include "ui/AutoDrag.h"
 #include "ui/Form.h"
 #include "ui/Hint.h"
 #include "ui/Image.h"
@@ -25,8 +27,12 @@ QStringList actionsOf(QWidget *w) {
     return actions ? actions->actionNames() : QStringList{};
 }
 
+void act(QWidget *w, const QString &action) {
+    accessibleOf(w)->actionInterface()->doAction(action);
+}
+
 void press(QWidget *w) {
-    accessibleOf(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    act(w, QAccessibleActionInterface::pressAction());
 }
 
 } // namespace
@@ -109,6 +115,53 @@ private slots:
         QCOMPARE(accessibleOf(w)->role(), QAccessible::Button);
         press(w);
         QCOMPARE(clicks, 1);
+    }
+
+    // A control in drag mode is a button. Played by clicks, its press is a click on it (its drag
+    // begins and ends); carried, its press picks it up and puts it down, and its moves carry it as
+    // the arrow keys do, or put it back.
+    void aDraggedControlIsPlayedByItsActions_data() {
+        QTest::addColumn<bool>("carried");
+        QTest::addColumn<QStringList>("actions");
+        const QString press = QAccessibleActionInterface::pressAction();
+        QTest::newRow("played by clicks") << false << QStringList{press};
+        QTest::newRow("carried") << true << QStringList{press,     "move left", "move right",
+                                                        "move up", "move down", "put back"};
+    }
+    void aDraggedControlIsPlayedByItsActions() {
+        QFETCH(bool, carried);
+        QFETCH(QStringList, actions);
+        form->onDragOver = [](QWidget *dragged, QPoint at, ui::DragState) {
+            ui::moveControl(dragged, at.x() - 50, at.y() - 50);
+            return true;
+        };
+        QWidget *w = control("panel");
+        auto *drag = new ui::AutoDrag(w, carried ? ui::AutoDrag::Play::Carry : ui::AutoDrag::Play::Click);
+        QStringList log;
+        drag->onStartDrag = [&] { log << "start"; };
+        drag->onEndDrag = [&](QWidget *) { log << "end"; };
+        QCOMPARE(accessibleOf(w)->role(), QAccessible::Button);
+        QCOMPARE(actionsOf(w).mid(0, actions.size()), actions);
+        press(w);
+        if (!carried) {
+            QCOMPARE(log, (QStringList{"start", "end"}));
+            return;
+        }
+        QVERIFY(drag->carried());
+        QCOMPARE(accessibleOf(w)->actionInterface()->localizedActionName("move right"), QString("вправо"));
+        const int k = ui::AutoDrag::keyStep;
+        act(w, "move right");
+        act(w, "move down");
+        QCOMPARE(w->pos(), QPoint(10 + k, 10 + k));
+        act(w, "put back");
+        QCOMPARE(w->pos(), QPoint(10, 10));
+        press(w);
+        act(w, "move right");
+        press(w);
+        QCOMPARE(log, (QStringList{"start", "end", "start", "end"}));
+        QCOMPARE(w->pos(), QPoint(10 + k, 10));
+        act(w, "move right"); // put down: nothing to carry
+        QCOMPARE(w->pos(), QPoint(10 + k, 10));
     }
 
     // A panel is named by its caption, a picture by the name it is given; a control whose hint

@@ -1,5 +1,6 @@
 // The automatic drag as the programs rely on it: what the target is told, and with which target the
-// drag ends, on a small window of its own.
+// drag ends, on a small window of its own; and the same drag without a button held, by the keys and
+// by a click and a click.
 #include "Drag.h"
 #include "Support.h"
 #include "ui/AutoDrag.h"
@@ -22,24 +23,33 @@ char *toString(const Notice &n) {
     return qstrdup(QStringLiteral("%1 at %2,%3").arg(int(n.state)).arg(n.at.x()).arg(n.at.y()).toUtf8());
 }
 
-// A window with a tile to drag, another tile that refuses, and a ground that accepts and logs.
+// A window with a tile to drag, another tile that refuses, and a ground that accepts and logs (and,
+// where the tile follows, puts the tile's corner 50 pixels up and left of the pointer, as the
+// programs do).
 struct Bench {
+    using Play = ui::AutoDrag::Play;
     ui::Form form{QStringLiteral("Form1")};
-    ui::Panel *source = new ui::Panel(form.client(), QStringLiteral("source"), {20, 20, 40, 40});
+    ui::Panel *source;
     ui::Panel *refuser = new ui::Panel(form.client(), QStringLiteral("refuser"), {200, 20, 40, 40});
     ui::Memo *memo = new ui::Memo(form.client(), QStringLiteral("memo"), {20, 150, 150, 80}, {});
-    ui::AutoDrag *drag = new ui::AutoDrag(source);
+    ui::AutoDrag *drag;
     QList<Notice> notices;
     QStringList log;
     QWidget *endedOn = reinterpret_cast<QWidget *>(1);
 
-    Bench() {
+    explicit Bench(Play play = Play::Click, ui::Rect from = {20, 20, 40, 40}, bool follows = false)
+        : source(new ui::Panel(form.client(), QStringLiteral("source"), from)),
+          drag(new ui::AutoDrag(source, play)) {
         form.setFixedClientSize(300, 250);
-        form.onDragOver = [this](QWidget *dragged, QPoint at, DragState state) {
+        source->setFocusPolicy(Qt::StrongFocus);
+        refuser->onClick = [this] { log << QStringLiteral("refuser clicked"); };
+        form.onDragOver = [this, follows](QWidget *dragged, QPoint at, DragState state) {
             if (dragged != source)
                 qFatal("told of the wrong source");
             notices << Notice{state, at};
             log << QStringLiteral("over");
+            if (follows)
+                ui::moveControl(source, at.x() - 50, at.y() - 50);
             return true;
         };
         drag->onStartDrag = [this] { log << QStringLiteral("start"); };
@@ -51,6 +61,8 @@ struct Bench {
         form.showForm();
         QApplication::processEvents();
     }
+    void key(int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); }
+    QPoint at() const { return ui::toLayout(source->pos()); }
 };
 
 enum class Ending { ReleaseOverGround, ReleaseOverRefuser, Escape, GrabTaken };
@@ -138,6 +150,162 @@ private slots:
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
         pointer.release({165, 190});
         QCOMPARE(b.endedOn, nullptr);
+    }
+
+    // Space and Return on a control played by clicks are a click: a drag that begins and ends on the
+    // control, which no ground hears of.
+    void theKeysClickAControlPlayedByClicks() {
+        Bench b;
+        b.source->setFocus();
+        b.key(Qt::Key_Space);
+        QCOMPARE(b.log, (QStringList{"start", "end"}));
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.log.size(), 4);
+        QCOMPARE(b.endedOn, nullptr);
+        QVERIFY(b.notices.isEmpty());
+        b.key(Qt::Key_Right);
+        QVERIFY(!ui::AutoDrag::current());
+        QCOMPARE(b.at(), QPoint(20, 20));
+    }
+
+    // Carried by the keys, a control small enough that the pointer holding it lies outside it follows
+    // the pointer smoothly, a key step each arrow, the ground told of every point as a moving
+    // pointer tells it; Escape puts it back and ends the drag with no target, Space puts it down
+    // where it is.
+    void theArrowsCarryASmallControlAStepAtATime_data() {
+        const int k = ui::AutoDrag::keyStep;
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<QPoint>("left");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << QPoint(20, 20);
+        QTest::newRow("Space") << int(Qt::Key_Space) << QPoint(20 + 2 * k, 20 + k);
+    }
+    void theArrowsCarryASmallControlAStepAtATime() {
+        QFETCH(int, ending);
+        QFETCH(QPoint, left);
+        const int k = ui::AutoDrag::keyStep;
+        Bench b(Bench::Play::Carry, {20, 20, 40, 40}, true);
+        b.source->setFocus();
+        b.key(Qt::Key_Space);
+        QVERIFY(b.drag->carried());
+        QCOMPARE(b.log, QStringList{"start"});
+        for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+            b.key(key);
+        QCOMPARE(b.at(), QPoint(20 + 2 * k, 20 + k));
+        b.key(ending);
+        QCOMPARE(b.at(), left);
+        QList<Notice> expected; // the pointer held at 70,70, 50 in from the corner
+        for (int x = 71; x <= 70 + 2 * k; ++x)
+            expected << Notice{x == 71 ? DragState::Enter : DragState::Move, {x, 70}};
+        for (int y = 71; y <= 70 + k; ++y)
+            expected << Notice{DragState::Move, {70 + 2 * k, y}};
+        expected << Notice{DragState::Leave, {70 + 2 * k, 70 + k}};
+        QCOMPARE(b.notices, expected);
+        QCOMPARE(b.endedOn, ending == Qt::Key_Space ? b.form.client() : nullptr);
+        QVERIFY(!ui::AutoDrag::current());
+        b.key(Qt::Key_Right); // put down, the arrows carry nothing
+        QCOMPARE(b.at(), left);
+    }
+
+    // A control the pointer holds inside it goes in the pointer's jumps: right by its width less 50
+    // and left by 51; and where no ground lies before the window's edge, it stays.
+    void theArrowsCarryALargeControlInJumps() {
+        Bench b(Bench::Play::Carry, {20, 20, 120, 100}, true);
+        b.source->setFocus();
+        b.key(Qt::Key_Space);
+        QList<QPoint> places;
+        for (int k :
+             {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}) {
+            b.key(k);
+            places << b.at();
+        }
+        QCOMPARE(places, (QList<QPoint>{{90, 20}, {160, 20}, {109, 20}, {179, 20}, {249, 20}, {249, 20}}));
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.endedOn, b.form.client());
+    }
+
+    // While the pointer crosses another control the carried control waits, and the ground hears
+    // that the pointer left it; beyond it the control moves on.
+    void theArrowsCarryAcrossWhatRefuses() {
+        static_assert(ui::AutoDrag::keyStep == 32, "the steps below are counted for 32");
+        Bench b(Bench::Play::Carry, {20, 20, 40, 40}, true);
+        b.source->setFocus();
+        b.key(Qt::Key_Space);
+        b.key(Qt::Key_Up); // held at 70,38: the refuser's row
+        QList<QPoint> places;
+        for (int i = 0; i < 6; ++i) {
+            b.key(Qt::Key_Right);
+            places << b.at();
+        }
+        // Four steps of 32, one pixel to the refuser's edge at 200, then over it to 240 and a step on.
+        QCOMPARE(places.mid(3), (QList<QPoint>{{148, -12}, {149, -12}, {212, -12}}));
+        QCOMPARE(b.notices.count(Notice{DragState::Leave, {199, 38}}), 1);
+        QCOMPARE(b.notices.count(Notice{DragState::Enter, {240, 38}}), 1);
+        for (const Notice &n : b.notices)
+            QVERIFY(n.at.x() < 200 || n.at.x() > 239);
+    }
+
+    // A click picks a control up and the next click puts it down: on the ground where a drag
+    // released there would, on the control itself where it is; a click on another control puts it
+    // down and goes on to that control; Escape puts it back; a press on it that moves is a drag.
+    void aClickPicksUpAndTheNextClickPutsDown_data() {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QPoint>("left");
+        QTest::addColumn<bool>("onGround");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("on the ground")
+            << "ground" << QPoint(100, 70) << true << QStringList{"start", "over", "over", "end"};
+        QTest::newRow("on itself") << "itself" << QPoint(20, 20) << false << QStringList{"start", "end"};
+        QTest::newRow("on another control")
+            << "refuser" << QPoint(20, 20) << false << QStringList{"start", "end", "refuser clicked"};
+        QTest::newRow("Escape") << "Escape" << QPoint(20, 20) << false << QStringList{"start", "end"};
+        QTest::newRow("a drag from itself")
+            << "drag" << QPoint(60, 80) << true << QStringList{"start", "over", "over", "end"};
+    }
+    void aClickPicksUpAndTheNextClickPutsDown() {
+        QFETCH(QString, next);
+        QFETCH(QPoint, left);
+        QFETCH(bool, onGround);
+        QFETCH(QStringList, log);
+        Bench b(Bench::Play::Carry, {20, 20, 40, 40}, true);
+        support::Pointer pointer(&b.form);
+        pointer.press({40, 40});
+        pointer.release({40, 40});
+        QVERIFY(b.drag->carried());
+        QVERIFY(!QWidget::mouseGrabber());
+        QVERIFY(!QApplication::overrideCursor());
+        if (next == "ground") {
+            pointer.press({150, 120});
+            pointer.release({150, 120});
+        } else if (next == "itself") {
+            pointer.press({30, 30});
+            pointer.release({30, 30});
+        } else if (next == "refuser") {
+            pointer.press({220, 40});
+            pointer.release({220, 40});
+        } else if (next == "Escape") {
+            pointer.escape();
+        } else {
+            pointer.press({30, 30});
+            pointer.moveTo({110, 130});
+            pointer.release({110, 130});
+        }
+        QCOMPARE(b.log, log);
+        QCOMPARE(b.at(), left);
+        QCOMPARE(b.endedOn, onGround ? b.form.client() : nullptr);
+        QVERIFY(!ui::AutoDrag::current());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Carried by the keys, a control is put down when the focus goes from it.
+    void takingTheFocusPutsTheControlDown() {
+        Bench b(Bench::Play::Carry, {20, 20, 40, 40}, true);
+        b.source->setFocus();
+        b.key(Qt::Key_Space);
+        b.key(Qt::Key_Down);
+        b.memo->setFocus(Qt::TabFocusReason);
+        QVERIFY(!ui::AutoDrag::current());
+        QCOMPARE(b.endedOn, b.form.client());
+        QCOMPARE(b.at(), QPoint(20, 20 + ui::AutoDrag::keyStep));
     }
 
     void aWindowGoingAwayEndsItsDragSilently() {

@@ -1,9 +1,13 @@
 // The word game: tiles dragged with real mouse and touch events, the word built from finished drags,
-// "СЛОВО", "НОВОЕ СЛОВО" and "ВЫХОД".
+// "СЛОВО", "НОВОЕ СЛОВО" and "ВЫХОД"; the same with the keys, and what a screen reader is told.
 #include "Drag.h"
+#include "Keys.h"
 #include "Support.h"
+#include "ui/Announce.h"
 #include "wordmaker/Unit1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 
 using namespace wordmaker;
@@ -291,16 +295,85 @@ private slots:
         QCOMPARE(tile(8)->pos(), QPoint(370, 200));
     }
 
+    // Tab runs from the tiles (one stop) to "СЛОВО", "НОВОЕ СЛОВО", the word list, where the child
+    // may type, and "ВЫХОД", and round again.
     void theChildCanTypeIntoTheListAndTabWalksTheButtons() {
         form->activateWindow();
-        form->BitBtn1->setFocus();
-        for (QWidget *next : std::initializer_list<QWidget *>{form->BitBtn2, form->BitBtn3, form->Memo1}) {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), tile(1));
+        for (QWidget *next : std::initializer_list<QWidget *>{form->BitBtn3, form->BitBtn2, form->Memo1}) {
             QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
         for (QString letter : {"к", "о", "т"})
             QTest::sendKeyEvent(QTest::Click, form->Memo1, Qt::Key_unknown, letter, {});
         QCOMPARE(form->Memo1->lines(), QStringList{"кот"});
+        for (QWidget *next : std::initializer_list<QWidget *>{form->BitBtn1, tile(1)}) {
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    // A word by the keys alone: the arrows along the row, Space on each letter as a click on it
+    // (the letter added, the tile left in its place), Tab to "СЛОВО", which shows the word, lists it
+    // and says it; "НОВОЕ СЛОВО" by Return.
+    void theKeysMakeAWord() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        support::Keyboard keys;
+        for (int n : {8, 6, 5}) { // М И Р
+            QVERIFY(keys.walkTo(tile(n)));
+            keys.press(Qt::Key_Space);
+        }
+        QCOMPARE(form->currentWord(), QString("МИР"));
+        for (int n = 1; n <= tileCount; ++n)
+            QCOMPARE(tile(n)->pos(), home(n));
+        keys.press({Qt::Key_Tab, Qt::Key_Space});
+        QCOMPARE(form->Label1->caption(), QString("МИР"));
+        QCOMPARE(form->Memo1->lines(), (QStringList{"", "МИР"}));
+        QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString("МИР"));
+        qInfo("МИР shown: %d keys", keys.count);
+        keys.press({Qt::Key_Tab, Qt::Key_Return});
+        QCOMPARE(form->currentWord(), QString());
+        QCOMPARE(form->Label1->caption(), QString());
+        QCOMPARE(session->quits, 0);
+    }
+
+    // Space and Return on a tile do what a click on it does, once for a key held down; a stray one
+    // at the start only begins a word.
+    void spaceOnATileIsAClickOnIt() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const int quits = session->quits;
+        support::Keyboard keys;
+        keys.press({Qt::Key_Space, Qt::Key_Return});
+        for (bool repeat : {false, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+            QApplication::sendEvent(tile(1), &press);
+        }
+        QCOMPARE(form->currentWord(), QString("ААА"));
+        QCOMPARE(form->draggedTile(), 1);
+        QCOMPARE(tile(1)->pos(), home(1));
+        QCOMPARE(session->quits, quits);
+        QVERIFY(form->isVisible());
+    }
+
+    // To a screen reader each tile is a button named by its letter and its place in the row, and
+    // pressing it adds the letter.
+    void tilesAreButtonsThatAddTheirLetter() {
+        QStringList names;
+        for (int n = 1; n <= tileCount; ++n) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(tile(n));
+            QCOMPARE(a->role(), QAccessible::Button);
+            names << a->text(QAccessible::Name);
+        }
+        QCOMPARE(names.first(), QString("А, плитка 1"));
+        QCOMPARE(names[10], QString("А, плитка 11"));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), tileCount);
+        for (int n : {3, 4, 5, 1})
+            QAccessible::queryAccessibleInterface(tile(n))->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        QCOMPARE(form->currentWord(), QString("ГОРА"));
     }
 
     void vykhodEndsTheProgram() {

@@ -142,7 +142,7 @@ private slots:
         auto *e = find<QLineEdit>(&screen(1), "Edit1");
         QVERIFY(!e->isEnabled());
         QCOMPARE(e->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
-        QCOMPARE(e->accessibleName(), QString("(1,2)"));
+        QCOMPARE(e->accessibleName(), QString("столбец 1, строка 2")); // its clue "(1,2)", as it is said
     }
 
     void eachScreenHasItsOwnCursor() {

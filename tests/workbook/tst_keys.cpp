@@ -1,0 +1,207 @@
+// The workbook played with the keyboard alone, as a child who cannot use a mouse plays it: the first
+// focus on the puzzle, the arrows through its tiles, slots and buttons, Space to act, Tab on to Done,
+// the verdict announced, Next taking the focus after a right answer; the jump bar by the arrows; a
+// stray Space or Return at the start ends nothing.
+#include "Fixture.h"
+#include "Keys.h"
+#include "ui/Announce.h"
+
+#include <QApplication>
+
+using namespace workbook;
+using support::find;
+
+namespace {
+
+// What a child does on each screen to solve it: the tiles to press in order (cipher screens), or how
+// many presses each control wants (the others), by layout name.
+struct Answer {
+    std::vector<const char *> presses = {}; // each pressed once, in order
+    std::vector<std::pair<const char *, int>> steps = {};
+};
+
+const std::map<int, Answer> answers = {
+    {1, {.presses = {"Panel4", "Panel2", "Panel7", "Panel6"}}},
+    {2, {.presses = {"Panel9",  "Panel19", "Panel6",  "Panel24", "Panel14", "Panel6",  "Panel2",
+                     "Panel9",  "Panel19", "Panel21", "Panel6",  "Panel18", "Panel17", "Panel13",
+                     "Panel12", "Panel22", "Panel4",  "Panel22", "Panel5",  "Panel12"}}},
+    {3, {.presses = {"Panel5", "Panel12", "Panel7", "Panel6", "Panel13", "Panel15"}}},
+    {4, {.steps = {{"Panel1", 2}}}},
+    {5, {.steps = {{"Panel1", 2}, {"Panel2", 1}, {"Panel3", 2}, {"Panel4", 3}}}},
+    {6,
+     {.steps = {{"Panel1", 3}, {"Panel2", 2}, {"Panel3", 1}, {"Panel4", 2}, {"Panel5", 1}, {"Panel6", 3}}}},
+    {7, {.steps = {{"BitBtn5", 2}}}},
+    {8, {.steps = {{"BitBtn5", 3}}}},
+    {9, {.steps = {{"BitBtn5", 1}}}},
+    {10,
+     {.steps = {{"BitBtn5", 2},
+                {"BitBtn14", 3},
+                {"BitBtn7", 2},
+                {"BitBtn8", 2},
+                {"BitBtn9", 1},
+                {"BitBtn10", 1},
+                {"BitBtn11", 3},
+                {"BitBtn12", 1},
+                {"BitBtn13", 3},
+                {"BitBtn6", 1}}}},
+};
+
+} // namespace
+
+class KeysTest : public fixture::WorkbookTest {
+    Q_OBJECT
+    support::Keyboard keys;
+
+    ExerciseScreen &shown() const {
+        for (ExerciseScreen *s : book->screens)
+            if (s->isVisible())
+                return *s;
+        qFatal("no screen shown");
+    }
+    QString done(int n) const { return QString::fromLatin1(book->screen(n).frame().done.name); }
+
+    // The answer of screen n by the keys, from where the focus is on the screen's puzzle; then Tab to
+    // Done and Space.
+    void answer(int n) {
+        ExerciseScreen &s = book->screen(n);
+        const Answer &a = answers.at(n);
+        for (const char *name : a.presses) {
+            QVERIFY2(keys.walkTo(find(&s, name)), name);
+            keys.press(Qt::Key_Space);
+        }
+        for (const auto &[name, times] : a.steps) {
+            QVERIFY2(keys.walkTo(find(&s, name)), name);
+            keys.times(times, Qt::Key_Space);
+        }
+        keys.press(Qt::Key_Tab);
+        QCOMPARE(keys.focused(), done(n));
+        keys.press(Qt::Key_Space);
+    }
+
+private slots:
+    void initTestCase() { startSession(); }
+    void cleanupTestCase() { endSession(); }
+    void init() {
+        open(1);
+        QVERIFY(QTest::qWaitForWindowActive(book->Form1.get()));
+        keys.count = 0;
+    }
+    void cleanup() { close(); }
+
+    // The whole workbook, screen after screen, with the keys alone: each screen starts with the focus
+    // on its first tile, slot or button (never on Exit), is solved, says "Молодец!" to a screen reader,
+    // and hands the focus to Next, whose Space leads on.
+    void theWholeWorkbookByTheKeys() {
+        QStringList firsts;
+        for (int n = 1; n <= 10; ++n) {
+            ExerciseScreen &s = shown();
+            QCOMPARE(s.number(), n);
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            firsts << keys.focused();
+            answer(n);
+            QCOMPARE(verdict(n), verdictRight);
+            QCOMPARE(ui::announcementOf(&s)->accessibleName(), verdictRight);
+            QVERIFY(ui::announcementOf(&s)->isVisible());
+            if (n < 10) {
+                QCOMPARE(keys.focused(), QString::fromLatin1(s.frame().next.name));
+                keys.press(Qt::Key_Space);
+            } else {
+                QVERIFY(keys.focused() != QString::fromLatin1(s.frame().exit.name));
+            }
+        }
+        QCOMPARE(firsts, (QStringList{"Panel1", "Panel1", "Panel1", "Panel1", "Panel1", "Panel1", "BitBtn5",
+                                      "BitBtn5", "BitBtn5", "BitBtn5"}));
+        QCOMPARE(session->quits, 0);
+        qInfo("keys pressed for the ten screens: %d", keys.count);
+    }
+
+    // A wrong Done by the keys: "Неверно!" is said, the answer is cleared and the focus stays on
+    // Done; said again on a second Done while it still shows.
+    void aWrongAnswerIsSaidEveryTime() {
+        keys.press({Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space});
+        QCOMPARE(verdict(1), verdictWrong);
+        QCOMPARE(keys.focused(), QString("BitBtn2"));
+        QWidget *said = ui::announcementOf(book->Form1.get());
+        QCOMPARE(said->accessibleName(), verdictWrong);
+        int shows = 0;
+        struct Count : QObject {
+            int *n;
+            explicit Count(int *counter) : n(counter) {}
+            bool eventFilter(QObject *, QEvent *e) override {
+                *n += e->type() == QEvent::Show;
+                return false;
+            }
+        } count(&shows);
+        said->installEventFilter(&count);
+        keys.press(Qt::Key_Space);
+        QCOMPARE(shows, 1);
+    }
+
+    // Tab runs puzzle, Done, Restart, the jump bar, Exit and round again; the puzzle and the jump bar
+    // are one stop each. Shift+Tab goes back.
+    void tabRunsThroughTheFrame_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("1") << 1
+                           << QStringList{"Panel1", "BitBtn2", "BitBtn4", "BitBtn6", "BitBtn1", "Panel1"};
+        QTest::newRow("4") << 4
+                           << QStringList{"Panel1", "BitBtn10", "BitBtn12", "BitBtn13", "BitBtn1", "Panel1"};
+        QTest::newRow("7") << 7
+                           << QStringList{"BitBtn5", "BitBtn2", "BitBtn4", "BitBtn6", "BitBtn1", "BitBtn5"};
+        QTest::newRow("10") << 10
+                            << QStringList{"BitBtn5", "BitBtn2", "BitBtn4", "BitBtn15", "BitBtn1", "BitBtn5"};
+    }
+    void tabRunsThroughTheFrame() {
+        QFETCH(int, screen);
+        QFETCH(QStringList, order);
+        if (screen != 1) {
+            show(screen);
+            QVERIFY(QTest::qWaitForWindowActive(&book->screen(screen)));
+        }
+        QStringList visited{keys.focused()};
+        for (int i = 1; i < order.size(); ++i) {
+            keys.press(Qt::Key_Tab);
+            visited << keys.focused();
+        }
+        QCOMPARE(visited, order);
+        keys.press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(keys.focused(), order[order.size() - 2]);
+    }
+
+    // The jump bar by the keys: Tab to it, the arrows along it (the screen's own number is not there),
+    // Space to go; the screen shown has the focus on its first control.
+    void theJumpBarByTheKeys() {
+        keys.press({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+        QCOMPARE(keys.focused(), QString("BitBtn6")); // "2"
+        keys.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_End, Qt::Key_Home});
+        QCOMPARE(keys.focused(), QString("BitBtn6"));
+        keys.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}); // "4"
+        QCOMPARE(shown().number(), 4);
+        QVERIFY(QTest::qWaitForWindowActive(&book->screen(4)));
+        QCOMPARE(keys.focused(), QString("Panel1"));
+        QCOMPARE(visibleScreens(), 1);
+    }
+
+    // A stray Space or Return at the start lands on the first tile: the program goes on.
+    void aStrayKeyAtTheStartEndsNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void aStrayKeyAtTheStartEndsNothing() {
+        QFETCH(int, key);
+        keys.press(key);
+        keys.press(key);
+        QCOMPARE(session->quits, 0);
+        QVERIFY(book->Form1->isVisible());
+        QCOMPARE(cell(1), QString("У"));
+    }
+
+private:
+    QString cell(int i) const {
+        return find<QLineEdit>(book->Form1.get(), QStringLiteral("Edit%1").arg(i))->text();
+    }
+};
+
+QTEST_MAIN(KeysTest)
+#include "tst_keys.moc"

@@ -1,0 +1,36 @@
+#include "ui/Announce.h"
+
+#include <QWidget>
+
+namespace ui {
+
+// Its accessible interface, of role notification, is ui's own (ui/Accessible.cpp).
+class Announcement : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcement(QWidget *window) : QWidget(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1); // within the window, so that it counts as shown
+        hide();
+    }
+};
+
+void announce(QWidget *window, const QString &text) {
+    if (!window || text.isEmpty())
+        return;
+    QWidget *a = announcementOf(window);
+    if (!a)
+        a = new Announcement(window);
+    a->hide();
+    a->setAccessibleName(text);
+    a->show();
+}
+
+QWidget *announcementOf(const QWidget *window) {
+    return window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace ui
+
+#include "Announce.moc"

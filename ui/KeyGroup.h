@@ -1,0 +1,60 @@
+#pragma once
+// A group of like controls that the keyboard plays together: a tile row or grid, a picture set, the
+// squares of a crossword. The arrow keys move the focus to the nearest shown control of the group in
+// their direction: first among those in line with the focused one (in its row for left and right, in
+// its column for up and down), then, unless the group keeps to its lines, among the others that lie
+// within an eighth of a turn either side of the direction. Home and End go to the group's first and
+// last control. At the group's edge an arrow does nothing.
+//
+// Tab takes the group as one stop (Tab::Once): it enters the group at the control last focused in it
+// (at first, its first control) and goes on to the next stop; or it runs through every control of
+// the group (Tab::Through). A control that takes no focus of its own takes it from the keyboard and
+// a click. When the focused control is hidden (a picture taken away), the focus goes on to the next
+// shown control of the group.
+#include "ui/Control.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+namespace ui {
+
+class KeyGroup : public QObject {
+    Q_OBJECT
+public:
+    enum class Tab { Once, Through };
+    enum class Arrows { Nearest, InLine };
+
+    // The controls in their order, all of one window (the group lives as long as it).
+    explicit KeyGroup(std::vector<QWidget *> controls, Tab tab = Tab::Once, Arrows arrows = Arrows::Nearest);
+
+    const std::vector<QWidget *> &controls() const { return controls_; }
+    // Where Tab enters the group.
+    QWidget *current() const { return current_; }
+    void setCurrent(QWidget *control);
+    // The arrows find each control by the place given for it (the card a button answers for, in the
+    // group's order), not by its own rectangle.
+    void setPlaces(std::vector<QWidget *> places) { places_ = std::move(places); }
+    // The control an arrow leads to from one of the group, or nullptr at the group's edge.
+    QWidget *neighbour(const QWidget *from, Direction direction) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool contains(const QObject *o) const;
+    QRect placeOf(const QWidget *control) const;    // in the window
+    QWidget *nextShown(const QWidget *after) const; // in the group's order, round again
+    QWidget *firstOrLastShown(bool last) const;
+    void handOn(QWidget *hidden);
+
+    std::vector<QWidget *> controls_;
+    std::vector<Qt::FocusPolicy> own_; // each control's focus policy as the group found it
+    std::vector<QWidget *> places_;
+    Tab tab_;
+    Arrows arrows_;
+    QPointer<QWidget> current_;
+};
+
+} // namespace ui
