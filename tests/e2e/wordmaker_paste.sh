@@ -3,6 +3,8 @@
 # middle button, Ctrl+V and Shift+Insert paste nothing, and the program runs on (Qt 6.4's own text box
 # crashes there), with the list as it was; ВЫХОД then ends it.
 source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/fit.bash"
+S=1 # the window as its layout is
 start_desktop
 setxkbmap -layout us,ru
 start_app "$1"
@@ -31,7 +33,5 @@ differing=$(compare -metric AE -fuzz 10% "$E2E_TMP/before.png" "$E2E_TMP/after.p
 [ "$differing" -le 60 ] || fail "the word list changed: $differing pixels differ"
 note "nothing pasted, the word list as it was ($differing pixels differ)"
 
-click_rect 800 592 89 41 # ВЫХОД
-wait_exit
-[ "$APP_STATUS" = 0 ] || fail "ВЫХОД ended the program with status $APP_STATUS"
+exit_by wordmaker ВЫХОД 800 592 89 41
 echo "wordmaker paste e2e: passed"

@@ -441,29 +441,18 @@ private:
         program_.clearLog();
         program_.start();
         ++counts.starts;
-        const auto began = Clock::now();
-        while (Clock::now() - began < startWait) {
-            int status = 0;
-            if (program_.ended(status)) {
-                ended(status);
-                return false;
-            }
-            if (!x_.shown(program_.pid()).empty())
-                return true;
-            pause(50);
-        }
-        report("a lost window", "no window mapped within the start");
-        ++counts.lost;
-        program_.kill();
-        return false;
+        return awaitWindow(startWait, "no window mapped within the start", false);
     }
 
     // Checks the program after an event: it still runs or ended well, and it shows a window, or gets
-    // one back within the time a child waits (a minimised window of a program that offers a minimise
-    // is brought back as from the taskbar). False when it ended or was ended.
-    bool watch() {
+    // one back within the time a child waits. False when it ended or was ended.
+    bool watch() { return awaitWindow(lostAfter, "running, with no window mapped for 5 s", true); }
+
+    // Waits up to `within` for a window of the program to be mapped; where `taskbar`, a minimised
+    // window of a program that offers a minimise is brought back after a second, as from a taskbar.
+    // False when the program ended, or when no window came: a lost window, reported as `lost`.
+    bool awaitWindow(Clock::duration within, const char *lost, bool taskbar) {
         const auto began = Clock::now();
-        bool broughtBack = false;
         while (true) {
             int status = 0;
             if (program_.ended(status)) {
@@ -472,19 +461,17 @@ private:
             }
             if (!x_.shown(program_.pid()).empty())
                 return true;
-            if (!broughtBack && Clock::now() - began >= taskbarAfter) {
+            if (taskbar && Clock::now() - began >= taskbarAfter) {
+                taskbar = false;
                 for (const auto &[window, offered] : x_.minimised(program_.pid()))
                     if (offered) {
                         x_.activate(window);
-                        broughtBack = true;
+                        ++counts.restores;
+                        note("brought back from the taskbar");
                     }
-                if (broughtBack) {
-                    ++counts.restores;
-                    note("brought back from the taskbar");
-                }
             }
-            if (Clock::now() - began >= lostAfter) {
-                report("a lost window", "running, with no window mapped for 5 s");
+            if (Clock::now() - began >= within) {
+                report("a lost window", lost);
                 ++counts.lost;
                 program_.kill();
                 return false;
