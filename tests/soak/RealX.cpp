@@ -348,10 +348,11 @@ public:
             std::perror("exec");
             _exit(127);
         }
-        pid_ = pid;
+        pid_ = last_ = pid;
         started_ = Clock::now();
     }
     pid_t pid() const { return pid_; }
+    pid_t lastPid() const { return last_; } // also once it has ended
     bool running() const { return pid_ > 0; }
     double age() const { return secondsSince(started_); }
 
@@ -392,7 +393,7 @@ public:
 private:
     std::vector<char *> argv_;
     std::string log_;
-    pid_t pid_ = -1;
+    pid_t pid_ = -1, last_ = -1;
     Clock::time_point started_;
 };
 
@@ -497,7 +498,7 @@ private:
 
     void report(const char *finding, const char *what, bool windows = true) {
         std::printf("soak_x: %s after %ld events (%.1f s into the run of pid %d): %s\n", finding,
-                    counts.events, program_.age(), int(program_.pid()), what);
+                    counts.events, program_.age(), int(program_.lastPid()), what);
         if (windows && program_.running())
             for (Window w : x_.windows(program_.pid()))
                 std::printf("    window %s\n", x_.describe(w).c_str());
