@@ -22,12 +22,11 @@ void ignoreUnusableDesktopScale(const char *program) {
     const QByteArray value = qgetenv(scaleVariable);
     if (value.isEmpty() || isUsableDesktopScale(value))
         return;
-    const char *slash = program ? std::strrchr(program, '/') : nullptr;
+    const char *name = program ? program : "";
+    if (const char *slash = std::strrchr(name, '/'))
+        name = slash + 1;
     std::fprintf(stderr,
-                 "%s: QT_SCALE_FACTOR=%s is not a scale to draw at (a number from %g to %g): ignored\n",
-                 slash     ? slash + 1
-                 : program ? program
-                           : "",
+                 "%s: QT_SCALE_FACTOR=%s is not a scale to draw at (a number from %g to %g): ignored\n", name,
                  value.left(40).constData(), minDesktopScale, maxDesktopScale);
     qunsetenv(scaleVariable);
 }
