@@ -2,6 +2,7 @@
 
 #include "ui/Accessible.h"
 #include "ui/Colors.h"
+#include "ui/DesktopScale.h"
 #include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
@@ -56,7 +57,8 @@ void initialise() {
 }
 
 Application::Application(int &argc, char **argv, QSize largestWindow)
-    : app_((choosePlatform(), connectFitted(argc, argv, largestWindow))) {
+    : app_((choosePlatform(), ignoreUnusableDesktopScale(argc > 0 ? argv[0] : nullptr),
+            connectFitted(argc, argv, largestWindow))) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }

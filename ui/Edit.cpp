@@ -1,5 +1,7 @@
 #include "ui/Edit.h"
 
+#include "ui/Paste.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -53,6 +55,14 @@ void Edit::setUiFont(const Font &font) {
 
 void Edit::setColor(QColor background) {
     setColorRole(this, QPalette::Base, background);
+}
+
+bool Edit::event(QEvent *e) {
+    if (isPasteWithoutText(e)) {
+        e->accept();
+        return true;
+    }
+    return QLineEdit::event(e);
 }
 
 void Edit::paintEvent(QPaintEvent *e) {

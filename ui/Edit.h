@@ -1,7 +1,8 @@
 #pragma once
 // A single-line edit box with a settable background and letter colour. A disabled edit box still
 // shows its text in its own letter colour, so that a child can read an answer cell. It takes a text
-// of any length (a child's paste into an answer cell is kept whole) and has no context menu.
+// of any length (a child's paste into an answer cell is kept whole) and has no context menu. A paste
+// that brings no text does nothing (ui/Paste.h).
 //
 // Its letters keep a pixel of the box's ground between them and its frame on every side: a text that
 // fits is laid out at the box's alignment by its letters' own extent, in the box's font or, where
@@ -28,6 +29,7 @@ public:
     static constexpr int inkMargin = 1;
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 };
 

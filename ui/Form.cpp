@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -173,6 +174,19 @@ void Form::showForm() {
     show();
     raise();
     activateWindow();
+}
+
+void Form::changeEvent(QEvent *e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !noTitleButtons_ || !isMinimized())
+        return;
+    // Once the desktop has done minimising it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && isMinimized()) {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            activateWindow();
+        }
+    });
 }
 
 void Form::closeEvent(QCloseEvent *e) {

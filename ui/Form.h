@@ -36,7 +36,9 @@ public:
     Placement placement() const { return placement_; }
     // A title bar with no text, no system menu and no minimise, maximise or close button, asked of
     // the window manager in the ways the common ones honour. Where one offers a close all the same,
-    // onCloseFromDesktop says what it does.
+    // onCloseFromDesktop says what it does; where one offers a minimise all the same (openbox keeps
+    // its button whatever the hints say), the window comes straight back: with no taskbar to bring
+    // it back from, the program would run on with no window on the screen.
     void setNoTitleButtons();
     // Runs when the desktop (the window manager's close) closes the window, before it hides; not
     // when the program closes it with closeForm().
@@ -72,6 +74,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
     // Space at the top of the window taken before the client area (a menu bar).
     void setClientTop(int top);
 

@@ -1,5 +1,7 @@
 #include "ui/Memo.h"
 
+#include "ui/Paste.h"
+
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -50,6 +52,11 @@ QStringList Memo::lines() const {
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
         all << b.text();
     return all;
+}
+
+void Memo::insertFromMimeData(const QMimeData *source) {
+    if (holdsText(source))
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 } // namespace ui

@@ -1,7 +1,8 @@
 #pragma once
 // A multi-line text box: a vertical scroll bar, long lines wrapped at its width, editable by the
 // child. It starts with one empty line; the program adds lines at the end. Adding a line costs the
-// same however many lines there are: only the new line is laid out.
+// same however many lines there are: only the new line is laid out. A paste that brings no text does
+// nothing (ui/Paste.h).
 #include "ui/Control.h"
 #include "ui/Fonts.h"
 
@@ -21,6 +22,10 @@ public:
     int lineCount() const;
     QString line(int index) const; // from 0
     QStringList lines() const;
+
+protected:
+    // Every paste (keys, the middle button) and every drop comes here.
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 } // namespace ui

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # crossword on a real X server: the window at its place with its menu bar and no crossword; both
 # crosswords chosen from the menu; letters typed with the keyboard (Cyrillic keys and Latin
-# look-alikes); "Проверка" colouring exactly the wrong cells of its crossword purple; a tile's tooltip;
-# "Очистка" emptying and uncolouring both; "Выход" ending the program.
+# look-alikes), and pastes with nothing on the clipboard that keep a cell's letter; "Проверка"
+# colouring exactly the wrong cells of its crossword purple; a tile's tooltip; "Очистка" emptying and
+# uncolouring both; "Выход" ending the program.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/crossword.bash"
 
@@ -51,6 +52,9 @@ menu 0
 await_shot "$E2E_TMP/one.png" find_face || fail "Кроссворд №1 is not shown"
 note "crossword 1 shown; the client area begins at y=$M"
 cell_at 352 72;  type_key Cyrillic_KA
+# On a fresh X server nothing is on the clipboard: a paste onto the selected К pastes nothing and
+# keeps the К, which the check below finds right.
+type_key ctrl+a; type_key ctrl+v; type_key shift+Insert
 cell_at 352 104; type_key Cyrillic_el
 cell_at 352 136; type_key a
 cell_at 352 168; type_key x

@@ -75,3 +75,18 @@ doubled() { # w1 h1 w2 h2 what
   [ "$3" = $(($1 * 2)) ] && [ "$4" = $(($2 * 2)) ] || fail "$5: ${1}x$2 at scale 1, ${3}x$4 at scale 2"
   note "$5: ${1}x$2 at scale 1, ${3}x$4 at scale 2"
 }
+
+# Starts the program at each desktop scale that is no scale to draw at: each time it says so in one
+# line of its error output, and shows and draws its window at its own size (width x height).
+unusable_scales_ignored() { # width height
+  local value said
+  for value in -1 0 nan 1e-9 1e9 large; do
+    QT_SCALE_FACTOR=$value start_app "$BINARY"
+    wait_window
+    [ "${W}x$H" = "$1x$2" ] || fail "QT_SCALE_FACTOR=$value: the window is ${W}x$H, not $1x$2"
+    said=$(grep -cF "QT_SCALE_FACTOR=$value is not a scale" "$E2E_TMP/app.log" || true)
+    [ "$said" = 1 ] || { _show_log "$E2E_TMP/app.log" "the program's output"; fail "QT_SCALE_FACTOR=$value: said $said times that it is ignored"; }
+    _stop "$APP_PID"
+    note "QT_SCALE_FACTOR=$value: ignored with one line, the window shown at ${W}x$H"
+  done
+}

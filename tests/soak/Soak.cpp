@@ -1,7 +1,9 @@
 #include "Soak.h"
 
 #include "Support.h"
+#include "ui/Application.h"
 #include "ui/Panel.h"
+#include "ui/Scale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTextEdit>
@@ -194,8 +197,11 @@ QPoint step(Rng &r) {
     return {r.between(-60, 60), r.between(-60, 60)};
 }
 
-// A long text to paste, made again from its seed when it is pasted.
+// A long text to paste, made again from its seed when it is pasted; now and then none, as on a
+// fresh login where no program owns the clipboard.
 QString pasteText(quint32 seed) {
+    if (seed % 5 == 0)
+        return {};
     Rng r(seed);
     const int length = r.chance(50) ? r.between(20000, 60000) : r.between(50, 5000);
     QString text;
@@ -603,8 +609,9 @@ public:
         program_.reset();
         Input::settle();
         if (shared->status == 0) {
-            setMessage(QStringLiteral("%1 events, %2 ends by Exit, %3 modal menus answered%4")
+            setMessage(QStringLiteral("%1 events at factor %2, %3 ends by Exit, %4 modal menus answered%5")
                            .arg(order.size())
+                           .arg(ui::fittedFactor())
                            .arg(quits_)
                            .arg(nestedLoops)
                            .arg(summary.isEmpty() ? QString() : QStringLiteral("; ") + summary));
@@ -775,7 +782,10 @@ private:
                 break;
             input_.press(p);
             input_.release(p);
-            QGuiApplication::clipboard()->setText(pasteText(e.amount));
+            if (const QString text = pasteText(e.amount); text.isEmpty())
+                QGuiApplication::clipboard()->setMimeData(new QMimeData); // no format at all
+            else
+                QGuiApplication::clipboard()->setText(text);
             input_.key(Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
             break;
         case Kind::HideShow:
@@ -851,16 +861,25 @@ private:
     int quits_ = 0;
 };
 
+// The application as the program's main makes it: on the offscreen screen the test gives (a
+// classroom's by default), with the windows fitted to it, and grown to it where the soak runs
+// "--large".
+bool grown = false;
+std::unique_ptr<ui::Application> startApplication(const Options &options) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOAK_SCREEN);
+    static char name[64], large[] = "--large";
+    std::snprintf(name, sizeof name, "soak_%s", options.name);
+    static char *argv[] = {name, grown ? large : nullptr, nullptr};
+    static int argc = grown ? 2 : 1;
+    return std::make_unique<ui::Application>(argc, argv, options.largestWindow);
+}
+
 // Every character of every text the program shows, in the font that draws it: true when the font (or
 // the platform's fallback for it) has them all. Prints what it finds.
 int checkFonts(const Options &options) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOAK_SCREEN);
-    static int argc = 1;
-    static char name[] = "soak_fonts";
-    static char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    support::Session session;
+    const std::unique_ptr<ui::Application> app = startApplication(options);
+    support::Session session(support::Session::MadeByApplication{});
     std::unique_ptr<Program> program = options.make();
     program->start();
     int texts = 0, missing = 0;
@@ -905,18 +924,11 @@ int checkFonts(const Options &options) {
 }
 
 int runChild(const Options &options, const RunPlan &plan) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOAK_SCREEN);
     qputenv("QT_ACCESSIBILITY", "0");
-    static int argc = 1;
-    static char name[64];
-    std::snprintf(name, sizeof name, "soak_%s", options.name);
-    static char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const std::unique_ptr<ui::Application> app = startApplication(options);
     qInstallMessageHandler(collectWarnings);
     {
-        support::Session session;
+        support::Session session(support::Session::MadeByApplication{});
         Runner runner(options, session);
         runner.run(plan);
     }
@@ -1173,6 +1185,8 @@ int main(int argc, char **argv, const Options &options) {
             trace = true;
         else if (a == "--no-shrink")
             shrinkFailures = false;
+        else if (a == "--large")
+            grown = true;
         else if (a == "--fonts")
             return checkFonts(options);
         else if (a == "--soak") {
@@ -1180,10 +1194,11 @@ int main(int argc, char **argv, const Options &options) {
             runs = 10;
             events = 20000;
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [--seed N] [--runs R] [--events E] [--jobs J] [--soak] [--trace] "
-                         "[--only i,j,...] [--no-shrink] [--fonts]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--seed N] [--runs R] [--events E] [--jobs J] [--soak] [--large] [--trace] "
+                "[--only i,j,...] [--no-shrink] [--fonts]\n",
+                argv[0]);
             return 2;
         }
     }

@@ -14,6 +14,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -49,7 +50,7 @@ enum class Kind : quint8 {
     Hover,       // moves with no button held
     Key,         // one key, maybe with modifiers
     Type,        // a few characters typed
-    Paste,       // a click into an edit box, then Ctrl+V of a long text
+    Paste,       // a click into an edit box, then Ctrl+V of a long text, or of nothing
     Menu,        // a click on an item of the window's menu bar
     HideShow,    // the window hidden and shown again
     Minimise,    // the window minimised and restored
@@ -173,14 +174,18 @@ public:
 };
 
 struct Options {
-    const char *name; // the program's name, for reports
+    const char *name;    // the program's name, for reports
+    QSize largestWindow; // as its main tells ui::Application, which fits the windows to the screen
     Profile profile;
     std::function<std::unique_ptr<Program>()> make;
     int quickEvents = 2000; // events in the default run
 };
 
 // The soak's main: runs the events (SOAK_EVENTS, --events), from the seeds (SOAK_SEED, --seed,
-// --runs), in child processes (SOAK_JOBS at a time), and reports. Returns the exit status.
+// --runs), in child processes (SOAK_JOBS at a time), and reports. Returns the exit status. Each child
+// starts the program as its main does, through ui::Application on the screen the platform gives
+// (QT_QPA_PLATFORM), so that the windows are fitted to it: smaller on a netbook's, grown with
+// --large.
 int main(int argc, char **argv, const Options &options);
 
 } // namespace soak

@@ -197,6 +197,7 @@ private:
 int main(int argc, char **argv) {
     soak::Options options;
     options.name = "crossword";
+    options.largestWindow = crossword::largestWindow;
     options.profile.menus = true;
     options.profile.edits = true;
     options.profile.hints = true;

@@ -104,6 +104,7 @@ private:
 int main(int argc, char **argv) {
     soak::Options options;
     options.name = "shipyard";
+    options.largestWindow = shipyard::largestWindow;
     options.profile.drags = true;
     options.profile.hints = true;
     options.make = [] { return std::make_unique<ShipyardSoak>(); };

@@ -11,11 +11,13 @@
 #if defined(SOAK_DEVICES)
 #include "sorting/devices/Unit1.h"
 using Window = devices::TForm1;
+constexpr QSize largestWindow = devices::largestWindow;
 const char *const program = "devices";
 const QStringList odd = {"Image4", "Image5", "Image6"};
 #elif defined(SOAK_JOURNEY)
 #include "sorting/journey/Unit1.h"
 using Window = journey::TForm1;
+constexpr QSize largestWindow = journey::largestWindow;
 const char *const program = "journey";
 const QStringList odd = {"Image1", "Image3", "Image7", "Image8"};
 #endif
@@ -105,6 +107,7 @@ private:
 int main(int argc, char **argv) {
     soak::Options options;
     options.name = program;
+    options.largestWindow = largestWindow;
     options.profile.hints = true;
     options.make = [] { return std::make_unique<SortingSoak>(); };
     return soak::main(argc, argv, options);

@@ -34,8 +34,10 @@ public:
         word_.clear();
         shown_.clear();
         stack_ = soak::stacking(form_->client());
-        for (ui::Panel *tile : form_->tiles)
-            tile->installEventFilter(this);
+        for (size_t n = 0; n < tileCount; ++n) {
+            form_->tiles[n]->installEventFilter(this);
+            sizes_[n] = form_->tiles[n]->size();
+        }
         QObject::connect(form_->BitBtn3, &QAbstractButton::clicked, [this] {
             // "СЛОВО": the program has shown the word by now.
             ++words_;
@@ -85,7 +87,8 @@ public:
         for (int n = 1; n <= tileCount; ++n) {
             const ui::Panel *tile = form_->tiles[size_t(n - 1)];
             const QPoint was = places_[size_t(n - 1)];
-            SOAK_ASSERT(tile->size() == QSize(49, 49), QStringLiteral("tile %1 changed its size").arg(n));
+            SOAK_ASSERT(tile->size() == sizes_[size_t(n - 1)],
+                        QStringLiteral("tile %1 changed its size").arg(n));
             if (!pressed_.contains(tile)) {
                 SOAK_ASSERT(tile->pos() == was, QStringLiteral("tile %1 moved without being dragged").arg(n));
                 continue;
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<TForm1> form_;
     QString word_, shown_;
     std::vector<const QWidget *> stack_;
+    std::array<QSize, tileCount> sizes_;
     std::array<QPoint, tileCount> places_;
     QSet<const QWidget *> pressed_;
     bool newWord_ = false;
@@ -158,6 +162,7 @@ private:
 int main(int argc, char **argv) {
     soak::Options options;
     options.name = "wordmaker";
+    options.largestWindow = wordmaker::largestWindow;
     options.profile.drags = true;
     options.profile.edits = true;
     options.profile.hints = true;

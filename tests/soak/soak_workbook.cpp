@@ -536,6 +536,7 @@ private:
 int main(int argc, char **argv) {
     soak::Options options;
     options.name = "workbook";
+    options.largestWindow = workbook::largestWindow;
     options.profile.hints = true;
     options.make = [] { return std::make_unique<WorkbookSoak>(); };
     return soak::main(argc, argv, options);

@@ -18,9 +18,12 @@ struct Session {
     Session() {
         ui::setLayoutScale(qEnvironmentVariable("LAYOUT_SCALE", QStringLiteral("1")).toDouble());
         ui::initialise();
-        ui::Clock::setCurrent(&clock);
-        ui::Application::setQuitHandler([this] { ++quits; });
+        attach();
     }
+    // For an application that ui::Application made, as a program's main makes it (fitted to the
+    // screen): only the stepped clock and the counting quit handler.
+    struct MadeByApplication {};
+    explicit Session(MadeByApplication) { attach(); }
     ~Session() {
         ui::setLayoutScale(1);
         ui::Application::setQuitHandler({});
@@ -28,6 +31,12 @@ struct Session {
     }
     ui::VirtualClock clock;
     int quits = 0;
+
+private:
+    void attach() {
+        ui::Clock::setCurrent(&clock);
+        ui::Application::setQuitHandler([this] { ++quits; });
+    }
 };
 
 // The control of that layout name in a window; fails the test when there is none.

@@ -103,6 +103,20 @@ private slots:
         QCOMPARE(session->quits, before + 1);
     }
 
+    // A window without title-bar buttons that the desktop minimises all the same comes straight back;
+    // a window with the desktop's own buttons stays minimised until the desktop restores it.
+    void aWindowWithoutTitleButtonsDoesNotStayMinimised() {
+        ui::Form bare(QStringLiteral("bare")), plain(QStringLiteral("plain"));
+        bare.setNoTitleButtons();
+        for (ui::Form *form : {&bare, &plain}) {
+            form->showForm();
+            form->showMinimized();
+        }
+        QTRY_VERIFY(!bare.isMinimized());
+        QVERIFY(bare.isVisible());
+        QVERIFY(plain.isMinimized());
+    }
+
     // A caption keeps its designed size wherever it fits, and only where it would run into the bevel
     // (beside a glyph), the next control on its line or the window's edge is it drawn smaller: at
     // the largest size that fits.

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# devices under a desktop scale that is none (-1, 0, nan, 1e-9, 1e9, a word): it says so in one line
+# and shows its window at its own size, drawn.
+source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/hidpi.bash"
+BINARY=$1
+start_desktop
+unusable_scales_ignored 823 607
+echo "devices scale e2e: passed"

@@ -1,0 +1,113 @@
+// A paste into an edit box or a text box that brings no text does nothing: the clipboard holding
+// nothing at all (as the X clipboard that no program owns on a fresh login, where Qt's own text box
+// crashes), only a picture, or an empty text. A paste of text goes in as before.
+#include "Support.h"
+#include "ui/Edit.h"
+#include "ui/Memo.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+namespace {
+
+enum class Control { Edit, Memo };
+enum class Held { Nothing, Picture, EmptyText, Text };
+
+void putOnClipboard(Held held) {
+    auto *data = new QMimeData;
+    if (held == Held::Picture)
+        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    else if (held == Held::EmptyText)
+        data->setText(QString());
+    else if (held == Held::Text)
+        data->setText(QStringLiteral("ДОМ"));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// A window holding one edit box or text box with a text, all of it selected.
+struct Box {
+    ui::Form form{QStringLiteral("Form1")};
+    QWidget *box;
+
+    explicit Box(Control control) {
+        form.setFixedClientSize(300, 200);
+        if (control == Control::Edit) {
+            auto *edit = new ui::Edit(form.client(), QStringLiteral("Edit1"), {10, 10, 200, 32}, {});
+            edit->setText(QStringLiteral("кот"));
+            edit->selectAll();
+            box = edit;
+        } else {
+            auto *memo = new ui::Memo(form.client(), QStringLiteral("Memo1"), {10, 10, 200, 150}, {});
+            memo->setPlainText(QStringLiteral("кот"));
+            memo->selectAll();
+            box = memo;
+        }
+        form.showForm();
+        if (!QTest::qWaitForWindowActive(&form))
+            qFatal("the window did not come");
+        box->setFocus();
+    }
+    QString text() const {
+        if (auto *edit = qobject_cast<ui::Edit *>(box))
+            return edit->text();
+        return static_cast<ui::Memo *>(box)->toPlainText();
+    }
+    bool allSelected() const {
+        if (auto *edit = qobject_cast<ui::Edit *>(box))
+            return edit->selectedText() == edit->text();
+        return static_cast<ui::Memo *>(box)->textCursor().selectedText() == text();
+    }
+};
+
+} // namespace
+
+class PasteTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::Session> session;
+
+private slots:
+    void initTestCase() { session = std::make_unique<support::Session>(); }
+    void cleanupTestCase() { session.reset(); }
+
+    void aPasteWithoutTextDoesNothing_data() {
+        QTest::addColumn<Control>("control");
+        QTest::addColumn<Held>("held");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("after");
+        const QKeyCombination ctrlV(Qt::ControlModifier, Qt::Key_V),
+            shiftInsert(Qt::ShiftModifier, Qt::Key_Insert);
+        for (Control control : {Control::Edit, Control::Memo}) {
+            const char *name = control == Control::Edit ? "edit box" : "text box";
+            for (QKeyCombination key : {ctrlV, shiftInsert}) {
+                const char *keyName = key == ctrlV ? "Ctrl+V" : "Shift+Insert";
+                QTest::addRow("%s, %s, nothing on the clipboard", name, keyName)
+                    << control << Held::Nothing << key << QStringLiteral("кот");
+                QTest::addRow("%s, %s, a picture", name, keyName)
+                    << control << Held::Picture << key << QStringLiteral("кот");
+                QTest::addRow("%s, %s, an empty text", name, keyName)
+                    << control << Held::EmptyText << key << QStringLiteral("кот");
+                QTest::addRow("%s, %s, a text goes in", name, keyName)
+                    << control << Held::Text << key << QStringLiteral("ДОМ");
+            }
+        }
+    }
+    void aPasteWithoutTextDoesNothing() {
+        QFETCH(Control, control);
+        QFETCH(Held, held);
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, after);
+        Box box(control);
+        putOnClipboard(held);
+        QTest::keyClick(box.box, key.key(), key.keyboardModifiers());
+        QCOMPARE(box.text(), after);
+        if (held != Held::Text)
+            QVERIFY2(box.allSelected(), "the selection went");
+        QTest::keyClicks(box.box, "!"); // and the box goes on taking keys
+        QVERIFY(box.text().endsWith(u'!'));
+    }
+};
+
+QTEST_MAIN(PasteTest)
+#include "tst_paste.moc"
