@@ -93,6 +93,7 @@ check_click_to_remove() {
     note "$program: $name ($role): $drawn of $total pixels drawn after the clicks"
   done
 
+  # shellcheck disable=SC2086 # the rectangle's four numbers, one word each
   click_rect $exit_rect # Выход
   wait_exit
   [ "$APP_STATUS" = 0 ] || fail "$program: Выход ended the program with status $APP_STATUS"

@@ -36,13 +36,15 @@ start_desktop() {
   _pids+=("$XVFB_PID")
   exec 3>&-
   await 10 _display_up || { _show_log "$E2E_TMP/xvfb.log" "Xvfb's log"; fail "Xvfb gave no display within 10 s"; }
-  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  export DISPLAY
 
   dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$E2E_TMP/bus" 5>"$E2E_TMP/bus.pid" \
     </dev/null >/dev/null 2>"$E2E_TMP/bus.log" {_stderr}>&- || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not start"; }
   [ -s "$E2E_TMP/bus.pid" ] && _pids+=("$(head -n 1 "$E2E_TMP/bus.pid")")
   await 10 _bus_up || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not answer within 10 s"; }
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+  export DBUS_SESSION_BUS_ADDRESS
 
   # openbox with its own settings and nothing started at its start
   mkdir -p "$E2E_TMP/config/openbox"
@@ -53,7 +55,8 @@ start_desktop() {
   await 10 _wm_maps || { _show_log "$E2E_TMP/openbox.log" "openbox's log"; fail "openbox mapped no window within 10 s"; }
 
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
 }
 

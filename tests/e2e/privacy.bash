@@ -60,7 +60,7 @@ _bus_children() {
 
 # Reads the trace, prints what the program did, and fails on anything it must not do.
 check_privacy() {
-  local program=$1 report
+  local program=$1 report line
   report=$(cat "$E2E_TMP"/trace/t.* | awk -v cache="${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" \
     -v allowed=" ${STARTED_ALLOWED:-} " -v self="$_traced_command" '
     function path(line) { if (match(line, /"[^"]*"/)) return substr(line, RSTART + 1, RLENGTH - 2); return "?" }
@@ -102,7 +102,7 @@ check_privacy() {
       for (w in tried) print "attempt, refused by the system: " w
       for (w in bad) print "FINDING: " w
     }')
-  echo "$report" | sed "s/^/-- $program privacy: /"
+  while IFS= read -r line; do echo "-- $program privacy: $line"; done <<<"$report"
   local started="" p
   for p in $(_bus_children); do
     echo "$_bus_children_before" | grep -qx "$p" || started+=" $(ps -o comm= -p "$p" 2>/dev/null || echo "$p")"

@@ -40,7 +40,8 @@ start_weston() {
   WL_SCREEN=":$(cat "$E2E_TMP/screen")"
 
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   # A plain desktop of one colour: no panel, no screen lock.
   cat >"$E2E_TMP/weston.ini" <<EOF
 [core]
