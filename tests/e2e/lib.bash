@@ -8,7 +8,6 @@
 # (Xvfb picks a free one), its own session bus and its own temporary folder.
 source "$(dirname "${BASH_SOURCE[0]}")/core.bash"
 
-_display_up() { [ -s "$E2E_TMP/display" ] && DISPLAY=":$(head -n 1 "$E2E_TMP/display")" xdpyinfo >/dev/null 2>&1; }
 _bus_up() {
   [ -s "$E2E_TMP/bus" ] && DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus") timeout 5 \
     dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1
@@ -27,17 +26,12 @@ _wm_maps() {
 }
 _probe_viewable() { [ -n "$(xdotool search --onlyvisible --name '^e2e-probe$' 2>/dev/null || true)" ]; }
 
-# Starts Xvfb (on a display number it picks itself), a session bus and openbox.
+# Starts Xvfb (on a display number it picks itself, for the test's clients only), a session bus and
+# openbox.
 start_desktop() {
   local size=${1:-1280x1024}
-  exec 3>"$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset </dev/null >"$E2E_TMP/xvfb.log" 2>&1 {_stderr}>&- &
-  XVFB_PID=$!
-  _pids+=("$XVFB_PID")
-  exec 3>&-
-  await 10 _display_up || { _show_log "$E2E_TMP/xvfb.log" "Xvfb's log"; fail "Xvfb gave no display within 10 s"; }
-  DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
-  export DISPLAY
+  start_xvfb "$size"
+  export DISPLAY=$XVFB_DISPLAY
 
   dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$E2E_TMP/bus" 5>"$E2E_TMP/bus.pid" \
     </dev/null >/dev/null 2>"$E2E_TMP/bus.log" {_stderr}>&- || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not start"; }
@@ -58,13 +52,6 @@ start_desktop() {
   mkdir -p "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
-}
-
-# Starts a program; APP_PID is its pid.
-start_app() {
-  "$@" </dev/null >"$E2E_TMP/app.log" 2>&1 {_stderr}>&- &
-  APP_PID=$!
-  _pids+=("$APP_PID")
 }
 
 # The program's mapped top-level windows, one id a line.
@@ -99,7 +86,7 @@ _report_windows() {
     xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q ' = ' &&
       echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null || true)\" $(xprop -id "$w" _NET_WM_PID 2>/dev/null)" >&"$_stderr"
   done
-  _show_log "$E2E_TMP/app.log" "the program's output"
+  _show_log "$APP_LOG" "the program's output"
 }
 
 _one_window() {
@@ -142,18 +129,6 @@ visible_window() {
   echo "$WIN"
 }
 
-# Sets WIN, OX, OY (client area's absolute upper-left) and W, H (client size) for a window.
-use_window() {
-  [ -n "${1:-}" ] || fail "use_window: no window id"
-  local info
-  info=$(xwininfo -id "$1" 2>&1) || fail "the window $1 is not there: $info"
-  WIN=$1
-  OX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-  OY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-  W=$(awk '/Width:/ {print $2}' <<<"$info")
-  H=$(awk '/Height:/ {print $2}' <<<"$info")
-}
-
 # Clicks at a point of the current window's client area.
 click_at() {
   local x=$((OX + $1)) y=$((OY + $2))
@@ -165,9 +140,6 @@ click_at() {
   xdotool click 1
   sleep 0.25
 }
-
-# Clicks the centre of a control given by its layout rectangle: left top width height.
-click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
 # Presses at a point of the client area, moves through the points that follow in steps of about
 # ten pixels, and stays pressed: release with `xdotool mouseup 1`.

@@ -9,7 +9,7 @@ BINARY=$1
 for screen in "1080 1.51" "1185 1.66"; do
   read -r SH S <<<"$screen"
   SW=1920
-  start_desktop ${SW}x$SH
+  start_desktop "${SW}x$SH"
   start_app "$BINARY" --large
   wait_window
   # yakor (160,40) and machta (392,72), narrower than 50: the pointer never lies over them, so they

@@ -9,7 +9,7 @@ BINARY=$1
 for screen in "984 1.51" "1080 1.66"; do
   read -r SH S <<<"$screen"
   SW=1920
-  start_desktop ${SW}x$SH
+  start_desktop "${SW}x$SH"
   start_app "$BINARY" --large
   wait_window
   # Л (136,136) down into the ground below the row, across to the right and back
