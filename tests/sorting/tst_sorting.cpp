@@ -140,7 +140,7 @@ private slots:
         auto *l = find<ui::Label>(form.get(), label);
         QCOMPARE(l->text(), text);
         QVERIFY(!l->wordWrap());
-        const QFontMetrics m(l->font());
+        const QFontMetrics m(l->captionFont()); // the font the text is drawn in
         const QRect line = m.boundingRect(text).translated(l->geometry().topLeft());
         QVERIFY2(m.horizontalAdvance(text) <= l->width(),
                  qPrintable(QString::number(m.horizontalAdvance(text))));
