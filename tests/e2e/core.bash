@@ -138,6 +138,8 @@ start_xvfb() { # size
   cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
   [ ${#cookie} = 32 ] || fail "no cookie for the X server could be made"
   # The server takes every cookie of its file, whatever display the entry names.
+  : >"$E2E_TMP/server.xauth"
+  : >"$E2E_TMP/xauthority"
   xauth -q -f "$E2E_TMP/server.xauth" add :0 . "$cookie" || fail "xauth could not write the server's cookie"
   exec 3>"$E2E_TMP/display"
   Xvfb -displayfd 3 -auth "$E2E_TMP/server.xauth" -screen 0 "${1}x24" -nolisten tcp -noreset </dev/null \

@@ -11,7 +11,8 @@
 #   "if-then-else" reading shellcheck warns of cannot happen.
 set -euo pipefail
 cd "$1"
-mapfile -t scripts < <(git ls-files '*.sh' '*.bash' test run .ci/run tools/setup tools/build bench/run)
+mapfile -t scripts < <(git ls-files '*.sh' '*.bash' test run .ci/run tools/setup tools/build bench/run \
+  packaging/offline/make-bundle)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no shell scripts found in $1" >&2; exit 1; }
 shellcheck -e SC1091,SC2034,SC2154,SC2317,SC2015 "${scripts[@]}"
 echo "${#scripts[@]} shell scripts clean"
