@@ -116,6 +116,7 @@ check_keys_remove() {
   wait_window
   await_focus
   KEYS=0
+  # shellcheck disable=SC2086 # a list of keys, one word each
   press $plan
   gone() {
     local p name l t w h role
