@@ -12,27 +12,27 @@
 
 #if defined(DUMP_workbook)
 #include "workbook/Workbook.h"
-#define PROGRAM workbook::Workbook
+#define MAKE std::make_unique<workbook::Workbook>()
 #define LARGEST workbook::largestWindow
 #elif defined(DUMP_crossword)
-#include "crossword/Unit1.h"
-#define PROGRAM crossword::TForm1
+#include "crossword/CrosswordWindow.h"
+#define MAKE std::make_unique<crossword::CrosswordWindow>()
 #define LARGEST crossword::largestWindow
 #elif defined(DUMP_wordmaker)
-#include "wordmaker/Unit1.h"
-#define PROGRAM wordmaker::TForm1
+#include "wordmaker/WordmakerWindow.h"
+#define MAKE std::make_unique<wordmaker::WordmakerWindow>()
 #define LARGEST wordmaker::largestWindow
 #elif defined(DUMP_shipyard)
-#include "shipyard/Unit1.h"
-#define PROGRAM shipyard::TForm1
+#include "shipyard/ShipyardWindow.h"
+#define MAKE std::make_unique<shipyard::ShipyardWindow>()
 #define LARGEST shipyard::largestWindow
 #elif defined(DUMP_devices)
-#include "sorting/devices/Unit1.h"
-#define PROGRAM devices::TForm1
+#include "sorting/devices/Devices.h"
+#define MAKE std::make_unique<sorting::ClickToRemove>(devices::screenTable())
 #define LARGEST devices::largestWindow
 #elif defined(DUMP_journey)
-#include "sorting/journey/Unit1.h"
-#define PROGRAM journey::TForm1
+#include "sorting/journey/Journey.h"
+#define MAKE std::make_unique<sorting::ClickToRemove>(journey::screenTable())
 #define LARGEST journey::largestWindow
 #endif
 
@@ -89,7 +89,7 @@ int main(int argc, char **argv) {
     QDir().mkpath(dir);
     ui::VirtualClock clock; // no timer runs while the windows are read
     ui::Clock::setCurrent(&clock);
-    auto program = std::make_unique<PROGRAM>();
+    auto program = MAKE;
     QList<ui::Form *> forms;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *form = qobject_cast<ui::Form *>(w))

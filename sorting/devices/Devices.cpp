@@ -1,10 +1,10 @@
-#include "sorting/devices/Unit1.h"
+#include "sorting/devices/Devices.h"
 
 namespace devices {
 
 namespace {
-
 using Role = sorting::Picture::Role;
+} // namespace
 
 const sorting::ScreenTable &screenTable() {
     // clang-format off
@@ -32,9 +32,5 @@ const sorting::ScreenTable &screenTable() {
     // clang-format on
     return table;
 }
-
-} // namespace
-
-TForm1::TForm1() : ClickToRemove(screenTable()) {}
 
 } // namespace devices
