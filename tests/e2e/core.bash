@@ -129,6 +129,16 @@ walk_path() { # move x y [x y]...
   done
 }
 
+# Takes screenshots to the file, with the desktop's shot, until the command, given the file as its first argument, succeeds (it may
+# set variables for the caller's message), up to E2E_WAIT seconds: for what a click is to show.
+# SHOT_MS is when the last screenshot was begun. Returns the command's last status.
+await_shot() { # file command...
+  local file=$1
+  shift
+  _shoot_and() { SHOT_MS=$(now_ms) && shot "$1" && "$2" "$1" "${@:3}"; }
+  await "$E2E_WAIT" _shoot_and "$file" "$@"
+}
+
 # Starts an X server, Xvfb, of the size given (WIDTHxHEIGHT) on a display number it picks itself, that
 # takes only clients with its cookie: XAUTHORITY names the file that holds it, so the test's own clients
 # reach the server and no other program of the machine can draw on it. XVFB_DISPLAY is its display

@@ -166,15 +166,6 @@ drag() {
 # A screenshot of the whole screen, to the file given.
 shot() { import -window root "$1"; }
 
-# Takes screenshots to the file until the command, given the file as its first argument, succeeds (it may
-# set variables for the caller's message), up to E2E_WAIT seconds: for what a click is to show.
-# SHOT_MS is when the last screenshot was begun. Returns the command's last status.
-await_shot() { # file command...
-  local file=$1
-  shift
-  _shoot_and() { SHOT_MS=$(now_ms) && shot "$1" && "$2" "$1" "${@:3}"; }
-  await "$E2E_WAIT" _shoot_and "$file" "$@"
-}
 
 source "$(dirname "${BASH_SOURCE[0]}")/pixels.bash"
 
