@@ -63,6 +63,22 @@ drag_leaves_no_trail() { # what left top width height x y [x y]...
   note "$what: no pixel changed outside where the control stood and lies"
 }
 
+# For each screen given as its height and the factor a program grows to on it ("1080 1.51"), 1920
+# wide: starts the desktop and BINARY with --large, runs the function named first, stops the desktop.
+on_grown_screens() { # function "height factor"...
+  local body=$1 screen
+  shift
+  for screen; do
+    read -r SH S <<<"$screen"
+    SW=1920
+    start_desktop "${SW}x$SH"
+    start_app "$BINARY" --large
+    wait_window
+    "$body"
+    stop_desktop
+  done
+}
+
 # A screenshot to the file that is the same as the one taken just before it.
 _shot_is_steady() {
   local next=${1%.png}-next.png

@@ -6,14 +6,7 @@ source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
 BINARY=$1
 
-for screen in "984 1.51" "1080 1.66"; do
-  read -r SH S <<<"$screen"
-  SW=1920
-  start_desktop "${SW}x$SH"
-  start_app "$BINARY" --large
-  wait_window
-  # Л (136,136) down into the ground below the row, across to the right and back
-  drag_leaves_no_trail "at $S" 136 136 49 49 200 250 700 270 400 240
-  stop_desktop
-done
+# Л (136,136) down into the ground below the row, across to the right and back
+drag() { drag_leaves_no_trail "at $S" 136 136 49 49 200 250 700 270 400 240; }
+on_grown_screens drag "984 1.51" "1080 1.66"
 echo "wordmaker trails e2e: passed"
