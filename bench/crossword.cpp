@@ -5,7 +5,7 @@
 // characters (1 MiB by default) into an empty cell by Ctrl+V, the check clicked with that cell full,
 // and one more key typed at the end of the long text, each with its repaint.
 #include "Harness.h"
-#include "crossword/Unit1.h"
+#include "crossword/CrosswordWindow.h"
 #include "ui/Colors.h"
 
 #include <QClipboard>
@@ -104,9 +104,9 @@ void check(const bench::Options &o, bool handlerOnly) {
             });
         return;
     }
-    crossword::TForm1 form;
+    crossword::CrosswordWindow form;
     bench::showAndExpose(&form);
-    form.N21Click(); // "Кроссворд №2"
+    form.onShowSecond(); // "Кроссворд №2"
     for (int i = 0; i < 23; ++i)
         form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
     bench::settle();
@@ -114,12 +114,12 @@ void check(const bench::Options &o, bool handlerOnly) {
         o,
         [&](int) {
             if (handlerOnly)
-                form.Button1Click();
+                form.onCheckSecond();
             else
-                bench::click(form.Two.checkButton());
+                bench::click(form.second.checkButton());
         },
         [&](int) {
-            form.Two.uncolour();
+            form.second.uncolour();
             bench::settle();
         });
 }
@@ -134,7 +134,7 @@ void paste(const bench::Options &o) {
     const int size = o.size > 0 ? o.size : 1 << 20;
     std::vector<QString> t = texts(0);
     std::unique_ptr<BareCrossword> bare;
-    std::unique_ptr<crossword::TForm1> form;
+    std::unique_ptr<crossword::CrosswordWindow> form;
     QLineEdit *cell;
     std::function<void()> clickCheck, uncolour;
     if (o.bare) {
@@ -143,14 +143,14 @@ void paste(const bench::Options &o) {
         clickCheck = [&] { bench::click(bare->button); };
         uncolour = [&] { bare->uncolour(); };
     } else {
-        form = std::make_unique<crossword::TForm1>();
+        form = std::make_unique<crossword::CrosswordWindow>();
         bench::showAndExpose(form.get());
-        form->N21Click(); // "Кроссворд №2"
+        form->onShowSecond(); // "Кроссворд №2"
         for (int i = 0; i < 23; ++i)
             form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
         cell = form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(longCell));
-        clickCheck = [&] { bench::click(form->Two.checkButton()); };
-        uncolour = [&] { form->Two.uncolour(); };
+        clickCheck = [&] { bench::click(form->second.checkButton()); };
+        uncolour = [&] { form->second.uncolour(); };
     }
     QGuiApplication::clipboard()->setText(QString(size, QChar(0x042F))); // Я ...
     std::vector<qint64> pasted, checked, typed;

@@ -1,8 +1,8 @@
 // devices' action: a click on an odd picture removes it, and what lay under it is repainted (against
 // bare labels showing the same pictures, one hidden on its click). The picture is shown again between
 // two counted removals.
+#include "sorting/devices/Devices.h"
 #include "Harness.h"
-#include "sorting/devices/Unit1.h"
 #include "ui/Colors.h"
 
 #include <QPainter>
@@ -72,12 +72,12 @@ struct BareScreen {
 void removePicture(const bench::Options &o) {
     std::vector<QWidget *> images;
     std::unique_ptr<BareScreen> bare;
-    std::unique_ptr<devices::TForm1> form;
+    std::unique_ptr<sorting::ClickToRemove> form;
     if (o.bare) {
         bare = std::make_unique<BareScreen>();
         images.assign(bare->images.begin(), bare->images.end());
     } else {
-        form = std::make_unique<devices::TForm1>();
+        form = std::make_unique<sorting::ClickToRemove>(devices::screenTable());
         bench::showAndExpose(form.get());
         for (const Shown &s : pictures)
             images.push_back(form->findChild<QWidget *>(QString::fromLatin1(s.name)));

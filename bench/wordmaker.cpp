@@ -3,7 +3,7 @@
 // its own mouse moves; and many words added to the word list by "СЛОВО".
 #include "Harness.h"
 #include "ui/Colors.h"
-#include "wordmaker/Unit1.h"
+#include "wordmaker/WordmakerWindow.h"
 
 #include <QtMath>
 
@@ -70,14 +70,14 @@ struct BareRow {
 void dragMove(const bench::Options &o) {
     const std::vector<QPoint> points = path();
     std::unique_ptr<BareRow> bare;
-    std::unique_ptr<wordmaker::TForm1> form;
+    std::unique_ptr<wordmaker::WordmakerWindow> form;
     QWidget *window, *tile;
     if (o.bare) {
         bare = std::make_unique<BareRow>();
         window = &bare->window;
         tile = bare->tiles[0];
     } else {
-        form = std::make_unique<wordmaker::TForm1>();
+        form = std::make_unique<wordmaker::WordmakerWindow>();
         bench::showAndExpose(form.get());
         window = form.get();
         tile = form->tiles[0];
@@ -89,13 +89,13 @@ void dragMove(const bench::Options &o) {
 
 // A tile dragged once, so that the word is "А"; then "СЛОВО" again and again, a line more each time.
 void listGrowth(const bench::Options &o) {
-    wordmaker::TForm1 form;
+    wordmaker::WordmakerWindow form;
     bench::showAndExpose(&form);
     bench::press(&form, bench::inWindow(form.tiles[0]));
     bench::move(&form, {350, 245});
     bench::release(&form, {350, 245});
-    bench::growth(o, [&](int) { bench::click(form.BitBtn3); });
-    bench::print("lines", form.Memo1->lineCount());
+    bench::growth(o, [&](int) { bench::click(form.wordButton); });
+    bench::print("lines", form.wordList->lineCount());
 }
 
 } // namespace

@@ -52,10 +52,10 @@ void tileClick(const bench::Options &o) {
         return;
     }
     workbook::Workbook book;
-    bench::showAndExpose(book.Form1.get());
+    bench::showAndExpose(&book.screen(1));
     std::array<QWidget *, 9> tiles{};
     for (int k = 1; k <= 9; ++k)
-        tiles[k - 1] = book.Form1->findChild<QWidget *>(QStringLiteral("Panel%1").arg(k));
+        tiles[k - 1] = book.screen(1).findChild<QWidget *>(QStringLiteral("Panel%1").arg(k));
     bench::perEvent(o, [&](int i) { bench::click(tiles[i % 9]); });
 }
 

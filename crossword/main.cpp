@@ -1,8 +1,8 @@
-#include "crossword/Unit1.h"
+#include "crossword/CrosswordWindow.h"
 #include "ui/Application.h"
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv, crossword::largestWindow);
-    crossword::TForm1 Form1;
+    crossword::CrosswordWindow window;
     return app.run();
 }

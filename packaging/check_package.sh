@@ -84,7 +84,7 @@ if [ "$kind" = DEB ]; then
         suppress=(--suppress-tags malformed-contact)
     fi
     lint=$(lintian --tag-display-limit 0 --display-info "${suppress[@]}" "$deb" 2>&1 | grep -v '^running with root privileges')
-    [ -z "$lint" ] || echo "$lint" | sed 's/^/lintian: /'
+    [ -z "$lint" ] || while IFS= read -r line; do echo "lintian: $line"; done <<<"$lint"
     grep -q '^E: ' <<<"$lint" && fail "lintian reports errors"
 
     # The menu as GNOME's, Xfce's and LXDE's menus show it, where this machine has their menu files.

@@ -1,8 +1,8 @@
-#include "shipyard/Unit1.h"
+#include "shipyard/ShipyardWindow.h"
 #include "ui/Application.h"
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv, shipyard::largestWindow);
-    shipyard::TForm1 Form1;
+    shipyard::ShipyardWindow window;
     return app.run();
 }

@@ -21,21 +21,21 @@ ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral
     setColor(table.color);
     QWidget *c = client();
 
-    Label1 = label(c, table.title, table.titleAcrossWindow);
+    title = label(c, table.title, table.titleAcrossWindow);
     if (table.titleAcrossWindow)
-        Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2 = label(c, table.instruction, false);
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    instruction = label(c, table.instruction, false);
 
-    BitBtn1 = new ui::BitBtn(c, QStringLiteral("BitBtn1"), table.exit, table.exitFont,
-                             QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
-    BitBtn1->onClick = [this] { BitBtn1Click(); };
+    exitButton = new ui::BitBtn(c, QStringLiteral("BitBtn1"), table.exit, table.exitFont,
+                                QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
+    exitButton->onClick = [this] { onExit(); };
 
     for (const Picture &p : table.pictures) {
         auto *image = new ui::Image(c, QString::fromLatin1(p.name), p.rect);
         image->setPicture(QString::fromLatin1(p.path), ui::Image::Fit::Stretch);
         image->setAccessibleName(QString::fromUtf8(p.description));
         if (p.role == Picture::Role::Odd)
-            image->onClick = [this, image] { ImageClick(image); };
+            image->onClick = [this, image] { onOddPictureClick(image); };
         else
             image->onClick = [] {}; // a picture to click like the others, to which nothing happens
         images.push_back(image);
@@ -43,16 +43,16 @@ ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral
 
     std::vector<QWidget *> pictures(images.begin(), images.end());
     new ui::KeyGroup(pictures);
-    pictures.push_back(BitBtn1);
+    pictures.push_back(exitButton);
     ui::setTabOrder(pictures);
     setFirstFocus(images.front());
 }
 
-void ClickToRemove::ImageClick(ui::Image *image) {
+void ClickToRemove::onOddPictureClick(ui::Image *image) {
     image->hide();
 }
 
-void ClickToRemove::BitBtn1Click() {
+void ClickToRemove::onExit() {
     closeForm();
 }
 

@@ -48,13 +48,14 @@ class ClickToRemove : public ui::Form {
 public:
     explicit ClickToRemove(const ScreenTable &table);
 
-    // The handler of every odd picture (Image4Click, Image5Click ... of the layouts).
-    void ImageClick(ui::Image *image);
-    void BitBtn1Click();
+    // The handler of every odd picture (Image4Click, Image5Click ... of the layouts), and Exit's
+    // (BitBtn1Click).
+    void onOddPictureClick(ui::Image *image);
+    void onExit();
 
-    ui::Label *Label1;
-    ui::Label *Label2;
-    ui::BitBtn *BitBtn1;
+    ui::Label *title;                // Label1
+    ui::Label *instruction;          // Label2
+    ui::BitBtn *exitButton;          // BitBtn1
     std::vector<ui::Image *> images; // Image1 at [0]
 };
 

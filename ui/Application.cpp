@@ -34,7 +34,6 @@ public:
 } // namespace
 
 void initialise() {
-    installSubstitutions();
     installAccessibility();
     installFocusMark();
     QApplication::setStyle(new LayoutStyle);

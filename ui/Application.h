@@ -10,7 +10,7 @@ namespace ui {
 
 class Form;
 
-// Everything the controls rely on from the application: font substitutes, the fixed desktop palette
+// Everything the controls rely on from the application: accessibility, the fixed desktop palette
 // and one widget style on every machine. Called by Application; tests call it on their own.
 void initialise();
 

@@ -55,26 +55,40 @@ bool installed(const QString &family) {
     return installedFamilies().contains(family.toCaseFolded());
 }
 
-// The family that draws a face none of whose substitutes is installed: one that has Cyrillic.
-QString &lastResort() {
-    static QString family;
+// The substitutes of a face the layouts name, best first; none for any other face.
+const QStringList &substitutesOf(const QString &face) {
+    static const QStringList none;
+    for (const Substitution &s : table)
+        if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)
+            return s.substitutes;
+    return none;
+}
+
+// The family that draws a face none of whose substitutes is installed: DejaVu Sans, which every
+// desktop has (the package requires it), or else Liberation Sans; none where neither is there.
+const QString &lastResort() {
+    static const QString family = [] {
+        for (const char *name : {"DejaVu Sans", "Liberation Sans"})
+            if (installed(QString::fromLatin1(name)))
+                return QString::fromLatin1(name);
+        return QString();
+    }();
     return family;
 }
 
 // The installed family that will draw a face: the face itself, its first installed substitute, or
-// the last resort. Asked once per face, without loading any font.
+// the last resort. Looked up once per face, in the table above and the list of installed families
+// alone, without loading any font; the font is then asked for by that family, so that neither Qt's
+// substitution nor fontconfig's fall-backs of a missing name come into it.
 QString resolvedFamily(const QString &face) {
     static QHash<QString, QString> cache;
     auto it = cache.find(face);
     if (it == cache.end()) {
-        QString family = installed(face) || lastResort().isEmpty() ? face : lastResort();
+        QString family = face;
         if (!installed(face)) {
-            for (const QString &substitute : QFont::substitutes(face)) {
-                if (installed(substitute)) {
-                    family = substitute;
-                    break;
-                }
-            }
+            const QStringList &substitutes = substitutesOf(face);
+            const auto found = std::find_if(substitutes.begin(), substitutes.end(), installed);
+            family = found != substitutes.end() ? *found : lastResort().isEmpty() ? face : lastResort();
         }
         it = cache.insert(face, family);
     }
@@ -82,20 +96,6 @@ QString resolvedFamily(const QString &face) {
 }
 
 } // namespace
-
-void installSubstitutions() {
-    for (const Substitution &s : table)
-        QFont::insertSubstitutions(QString::fromLatin1(s.face), s.substitutes);
-
-    // A face none of whose substitutes is installed is drawn in DejaVu Sans, which every desktop has
-    // (the package requires it), or else in Liberation Sans.
-    for (const char *family : {"DejaVu Sans", "Liberation Sans"}) {
-        if (installed(QString::fromLatin1(family))) {
-            lastResort() = QString::fromLatin1(family);
-            return;
-        }
-    }
-}
 
 QFont toQFont(const Font &font) {
     const QString face = plainFace(font.face);

@@ -1,6 +1,7 @@
 #pragma once
 // Fonts asked for by face name, pixel height, colour and style. A face that is not installed is
-// replaced by an installed one with Cyrillic (installSubstitutions, called once before any font exists).
+// replaced by the first installed of its substitutes, each with Cyrillic (toQFont), or else by DejaVu
+// Sans.
 #include "ui/Colors.h"
 
 #include <QColor>
@@ -21,9 +22,6 @@ struct Font {
 inline Font bold(QString face, int height, QColor color) {
     return {.face = std::move(face), .height = height, .color = color, .bold = true};
 }
-
-// Registers the substitutes of every face the layouts use. Safe to call more than once.
-void installSubstitutions();
 
 // The Qt font for a face, with the corrections the substitutes need, at the windows' pixels.
 QFont toQFont(const Font &font);

@@ -144,7 +144,7 @@ void Form::placeOnScreen() {
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize outer = size() + frameAtFactor();
+    const QSize outer = size() + designedFrame();
     QPoint at = placement_ == Placement::ScreenCenter
                     ? area.center() - QPoint(outer.width() / 2, outer.height() / 2)
                     : designedPlace_;

@@ -1,5 +1,6 @@
 #include "ui/Layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -22,6 +23,10 @@ void setLayoutScale(double s) {
 
 int toWindow(int length) {
     return scaled(length, scale);
+}
+
+int lineWidth() {
+    return std::max(toWindow(1), 1);
 }
 
 QPoint toWindow(QPoint point) {

@@ -1,11 +1,12 @@
 #pragma once
 // Layout pixels: the pixels in which the layouts give every rectangle, font height, picture size and
-// offset. On a screen that holds a program's windows they are the windows' own pixels. On a screen
-// too small for them (a netbook's 600 lines), ui draws every window smaller than its layout by one
-// factor, the layout scale: a control's rectangle, its font's pixel height and its pictures are
-// scaled when ui gives them to Qt, and a position Qt reports (the pointer in a drag) is scaled back.
-// So a program speaks layout pixels only, and behaves the same at any scale. (Qt's own scaling
-// grows the windows, but it draws nothing at less than one device pixel a layout pixel.)
+// offset. On a screen that holds a program's windows as they are they are the windows' own pixels.
+// Where the windows would not fit (a netbook's 600 lines) or are asked to grow to the screen (a
+// whiteboard), ui draws every window at one factor, the layout scale: a control's rectangle, its
+// font's pixel height, its pictures and its bevels are scaled when ui gives them to Qt, and a
+// position Qt reports (the pointer in a drag) is scaled back. So a program speaks layout pixels
+// only, and behaves the same at any scale; every control lies on whole pixels of the window, so a
+// control moved leaves nothing of itself behind.
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,13 +18,17 @@ struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-// The windows' pixels a layout pixel: 1, or less where the windows are drawn smaller.
+// The windows' pixels a layout pixel: 1, less where the windows are drawn smaller, more where they
+// are grown.
 double layoutScale();
 // Set once, before any window is made (connectFitted does, and a test may).
 void setLayoutScale(double scale);
 
 // A layout length in the windows' pixels, rounded.
 int toWindow(int length);
+// A line of the layouts (a bevel, an outline) one layout pixel wide, in the windows' pixels: never
+// less than one.
+int lineWidth();
 QPoint toWindow(QPoint point);
 QSize toWindow(QSize size);
 // A layout rectangle in the windows' pixels: its edges are scaled, so that controls that meet in the

@@ -5,12 +5,13 @@
 namespace ui {
 
 void drawRaisedBevel(QPainter &p, const QRect &r) {
-    // Filled one pixel wide rather than stroked, so that on a high-density screen the bevel is as
-    // many device pixels wide as the panel is scaled.
-    p.fillRect(r.left(), r.top(), r.width(), 1, clBtnHighlight);
-    p.fillRect(r.left(), r.top(), 1, r.height(), clBtnHighlight);
-    p.fillRect(r.left(), r.bottom(), r.width(), 1, clBtnShadow);
-    p.fillRect(r.right(), r.top(), 1, r.height(), clBtnShadow);
+    // One layout pixel wide, filled rather than stroked, so that it covers whole pixels of the window
+    // at any scale (and on a high-density screen as many device pixels as the desktop scales it).
+    const int w = lineWidth();
+    p.fillRect(r.left(), r.top(), r.width(), w, clBtnHighlight);
+    p.fillRect(r.left(), r.top(), w, r.height(), clBtnHighlight);
+    p.fillRect(r.left(), r.bottom() + 1 - w, r.width(), w, clBtnShadow);
+    p.fillRect(r.right() + 1 - w, r.top(), w, r.height(), clBtnShadow);
 }
 
 Panel::Panel(QWidget *container, const QString &name, const Rect &rect, QColor color)

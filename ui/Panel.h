@@ -1,5 +1,5 @@
 #pragma once
-// A panel: a windowed control with a raised one-pixel bevel, a face colour and a centred caption.
+// A panel: a windowed control with a raised bevel one layout pixel wide, a face colour and a centred caption.
 // Used as a letter or word tile, a number tile, a figure slot or a container of other controls.
 #include "ui/Colors.h"
 #include "ui/Control.h"
@@ -39,7 +39,7 @@ private:
     CaptionFit fit_;
 };
 
-// Draws a one-pixel raised bevel around r.
+// Draws a raised bevel one layout pixel wide around r.
 void drawRaisedBevel(class QPainter &p, const QRect &r);
 
 } // namespace ui

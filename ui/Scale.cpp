@@ -3,20 +3,13 @@
 #include "ui/Form.h"
 #include "ui/Layout.h"
 
-#include <QByteArray>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace ui {
-
-namespace {
-double qtFactor = 1; // Qt's part of the factor, which grows the windows
-const char *const scaleVariable = "QT_SCALE_FACTOR";
-} // namespace
 
 double fitFactor(QSize largestWindow, QSize available, bool large) {
     if (largestWindow.isEmpty() || available.isEmpty())
@@ -47,39 +40,15 @@ bool takeLargeOption(int &argc, char **argv) {
 
 std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize largestWindow) {
     const bool large = takeLargeOption(argc, argv);
-    // The application takes its own options out of argv: kept, to give them again.
-    const std::vector<char *> given(argv, argv + argc);
-    const int givenCount = argc;
     auto app = std::make_unique<QApplication>(argc, argv);
-    qtFactor = 1;
     setLayoutScale(1);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return app;
-    const double factor = fitFactor(largestWindow, screen->availableGeometry().size(), large);
-    if (factor < 1) // ui draws the layouts smaller
-        setLayoutScale(factor);
-    if (factor <= 1)
-        return app;
-    app.reset();
-    // Over the desktop's own factor, if one was set.
-    bool set = false;
-    const double desktop = qEnvironmentVariable(scaleVariable).toDouble(&set);
-    qputenv(scaleVariable, QByteArray::number((set && desktop > 0 ? desktop : 1) * factor, 'g', 6));
-    std::copy(given.begin(), given.end(), argv);
-    argc = givenCount;
-    qtFactor = factor;
-    return std::make_unique<QApplication>(argc, argv);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setLayoutScale(fitFactor(largestWindow, screen->availableGeometry().size(), large));
+    return app;
 }
 
-double fittedFactor() {
-    return qtFactor * layoutScale();
-}
-
-QSize frameAtFactor() {
-    const int across = 2 * Form::designedBorder;
-    const int down = 2 * Form::designedBorder + Form::designedCaption;
-    return {int(std::ceil(across / qtFactor)), int(std::ceil(down / qtFactor))};
+QSize designedFrame() {
+    return {2 * Form::designedBorder, 2 * Form::designedBorder + Form::designedCaption};
 }
 
 } // namespace ui

@@ -19,19 +19,21 @@ void Shape::setFillColor(QColor fill) {
 }
 
 void Shape::paintEvent(QPaintEvent *) {
-    // The outline is one pixel of the layout wide: on a high-density screen as many device pixels as
-    // the window is scaled, and the rectangle covers every device pixel of its box.
+    // The outline is one layout pixel wide, on whole pixels of the window; on a high-density screen as
+    // many device pixels as the desktop scales it, and the rectangle covers every device pixel of its box.
     QPainter p(this);
+    const int w = lineWidth();
     if (kind_ == Kind::Rectangle) {
         p.fillRect(rect(), clBlack);
-        p.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
+        p.fillRect(rect().adjusted(w, w, -w, -w), fill_);
         return;
     }
-    p.setPen(QPen(clBlack, 1));
+    p.setPen(QPen(clBlack, w));
     p.setBrush(fill_);
     const int side = qMin(width(), height());
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawEllipse(QRectF((width() - side) / 2 + 0.5, (height() - side) / 2 + 0.5, side - 1, side - 1));
+    p.drawEllipse(
+        QRectF((width() - side) / 2 + w / 2.0, (height() - side) / 2 + w / 2.0, side - w, side - w));
 }
 
 } // namespace ui

@@ -1,8 +1,8 @@
 #include "ui/Application.h"
-#include "wordmaker/Unit1.h"
+#include "wordmaker/WordmakerWindow.h"
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv, wordmaker::largestWindow);
-    wordmaker::TForm1 Form1;
+    wordmaker::WordmakerWindow window;
     return app.run();
 }

@@ -36,7 +36,7 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
                            table.tileWidth, table.tileHeight});
         tile->setUiFont(style::tile);
         tile->setCaption(QString::fromUtf8(table.captions[i]));
-        tile->onClick = [this, i] { PanelClick(i + 1); };
+        tile->onClick = [this, i] { onTileClick(i + 1); };
         // Where it stands, as the clues count: columns from the left, rows from the bottom.
         tile->setAccessibleDescription(
             QStringLiteral("столбец %1, строка %2").arg(column + 1).arg(table.rows - rowFromTop));
@@ -58,7 +58,7 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
     setPuzzleKeys({std::vector<QWidget *>(tiles_.begin(), tiles_.end())});
 }
 
-void CipherScreen::PanelClick(int tile) {
+void CipherScreen::onTileClick(int tile) {
     cells_[cursor_.value() - 1]->setText(tiles_[tile - 1]->caption());
     cursor_.advance();
 }

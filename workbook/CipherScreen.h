@@ -33,12 +33,15 @@ struct CipherTable {
     } rule;
 };
 
+// The tables of screens 1 to 3.
+const CipherTable &cipherTable(int screen);
+
 class CipherScreen : public ExerciseScreen {
     Q_OBJECT
 public:
     CipherScreen(const FrameTable &frame, const CipherTable &table, Screens &screens);
 
-    void PanelClick(int tile); // Panel1Click ... PanelNClick
+    void onTileClick(int tile); // the layouts' Panel1Click ... PanelNClick
     int fillCursor() const { return cursor_.value(); }
 
 protected:

@@ -14,7 +14,7 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     screens_[frame.number - 1] = this;
     setNoTitleButtons();
     // A window manager that still offers a close: it ends the program as Exit does.
-    onCloseFromDesktop = [this] { ExitClick(); };
+    onCloseFromDesktop = [this] { onExit(); };
     // The title bar shows no text.
     setAccessibleName(QStringLiteral("Рабочая тетрадь, задание %1").arg(frame.number));
     setFixedClientSize(frame.clientWidth, frame.clientHeight);
@@ -31,7 +31,7 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
         auto *jump = new ui::BitBtn(c, QString::fromLatin1(name), {24 * (k - 1), 0, 25, 25}, style::jump,
                                     QString::number(k));
         jump->setAccessibleName(QStringLiteral("Задание %1").arg(k)); // not a bare number
-        jump->onClick = [this, k] { JumpClick(k); };
+        jump->onClick = [this, k] { onJump(k); };
         jumps_.push_back(jump);
     }
 
@@ -43,14 +43,14 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     done_ = button(frame.done, 65, style::doneButton, "Готово");
     restart_ = button(frame.restart, 89, style::restartButton, "<<Сначала");
     restart_->setAccessibleName(QStringLiteral("Сначала")); // read without its arrows
-    exit_->onClick = [this] { ExitClick(); };
-    done_->onClick = [this] { DoneClick(); };
-    restart_->onClick = [this] { RestartClick(); };
+    exit_->onClick = [this] { onExit(); };
+    done_->onClick = [this] { onDone(); };
+    restart_->onClick = [this] { onRestart(); };
     if (frame.next.name) {
         next_ = button(frame.next, 89, style::restartButton, "Дальше>>");
         next_->setAccessibleName(QStringLiteral("Дальше"));
         next_->hide();
-        next_->onClick = [this] { NextClick(); };
+        next_->onClick = [this] { onNext(); };
     }
 
     ui::Font verdictFont = style::verdict;
@@ -60,8 +60,8 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     verdict_->setAccessibleDescription(QStringLiteral("Ответ"));
 
     // FormCreate: the verdict timer is created running, except on screen 1.
-    Timer1.onTimer = [this] { Timer1Timer(); };
-    Timer1.setEnabled(!frame.timerStoppedAtCreation);
+    verdictTimer.onTimer = [this] { onVerdictTimeout(); };
+    verdictTimer.setEnabled(!frame.timerStoppedAtCreation);
 }
 
 void ExerciseScreen::setPuzzleKeys(const std::vector<std::vector<QWidget *>> &groups, QWidget *first,
@@ -88,7 +88,7 @@ void ExerciseScreen::setPuzzleKeys(const std::vector<std::vector<QWidget *>> &gr
     setFirstFocus(first ? first : groups.front().front());
 }
 
-void ExerciseScreen::DoneClick() {
+void ExerciseScreen::onDone() {
     if (answerIsRight()) {
         verdict_->setCaption(verdictRight);
         ui::announce(this, verdictRight);
@@ -103,21 +103,21 @@ void ExerciseScreen::DoneClick() {
         verdict_->setCaption(verdictWrong);
         ui::announce(this, verdictWrong); // also a second time: the child hears every Done
     }
-    Timer1.setEnabled(true);
+    verdictTimer.setEnabled(true);
     clearAnswer();
 }
 
-void ExerciseScreen::RestartClick() {
+void ExerciseScreen::onRestart() {
     if (frame_.restartStartsTimer)
-        Timer1.setEnabled(true);
+        verdictTimer.setEnabled(true);
     clearAnswer();
 }
 
-void ExerciseScreen::NextClick() {
+void ExerciseScreen::onNext() {
     moveTo(frame_.nextLeadsTo);
 }
 
-void ExerciseScreen::JumpClick(int screen) {
+void ExerciseScreen::onJump(int screen) {
     moveTo(screen);
 }
 
@@ -127,14 +127,14 @@ void ExerciseScreen::moveTo(int screen) {
     next.showForm();
 }
 
-void ExerciseScreen::ExitClick() {
+void ExerciseScreen::onExit() {
     for (ExerciseScreen *s : screens_)
         s->closeForm();
 }
 
-void ExerciseScreen::Timer1Timer() {
+void ExerciseScreen::onVerdictTimeout() {
     verdict_->setCaption(QString());
-    Timer1.setEnabled(false);
+    verdictTimer.setEnabled(false);
 }
 
 } // namespace workbook

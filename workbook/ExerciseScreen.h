@@ -59,16 +59,17 @@ public:
     int number() const { return frame_.number; }
     const FrameTable &frame() const { return frame_; }
 
-    // Frame handlers, bound to this screen's Done, Restart, Next, Exit and jump buttons.
-    void DoneClick();
-    void RestartClick();
-    void NextClick();
-    void ExitClick();
-    void JumpClick(int screen);
-    void Timer1Timer();
+    // Frame handlers, bound to this screen's Done, Restart, Next, Exit and jump buttons, and to its
+    // verdict timer's tick (the layouts' BitBtn2Click ..., Timer1Timer).
+    void onDone();
+    void onRestart();
+    void onNext();
+    void onExit();
+    void onJump(int screen);
+    void onVerdictTimeout();
 
     ui::Label *verdict() const { return verdict_; }
-    ui::Timer Timer1{QStringLiteral("Timer1"), 2000};
+    ui::Timer verdictTimer{QStringLiteral("Timer1"), 2000};
 
 protected:
     // The puzzle's controls as the keyboard takes them, the first group first: each a group of like

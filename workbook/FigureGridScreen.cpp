@@ -80,7 +80,7 @@ FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTabl
         panel->setAccessibleName(QString::fromUtf8(questionName));
         // A click anywhere on the slot counts once: on the bevel it reaches the panel, on the
         // visible picture the picture; hidden pictures get none.
-        panel->onClick = [this, k] { SlotClick(k); };
+        panel->onClick = [this, k] { onSlotClick(k); };
         slot.question->onClick = panel->onClick;
         for (ui::Image *figure : slot.figures)
             figure->onClick = panel->onClick;
@@ -90,7 +90,7 @@ FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTabl
     setPuzzleKeys({grid}, slots_.front().panel);
 }
 
-void FigureGridScreen::SlotClick(int k) {
+void FigureGridScreen::onSlotClick(int k) {
     Slot &s = slots_[k - 1];
     switch (Figure(s.cursor.value())) {
     case Figure::Circle:

@@ -33,13 +33,16 @@ struct FigureGridTable {
     std::array<GridCell, 9> cells; // row by row from the top-left cell
 };
 
+// The tables of screens 4 to 6.
+const FigureGridTable &figureGridTable(int screen);
+
 class FigureGridScreen : public ExerciseScreen {
     Q_OBJECT
 public:
     FigureGridScreen(const FrameTable &frame, const FigureGridTable &table, Screens &screens);
 
-    // Panel<k>Click and Image<4k-3>Click ... Image<4k>Click: one slot step on slot k.
-    void SlotClick(int slot);
+    // One slot step on slot k: the layouts' Panel<k>Click and Image<4k-3>Click ... Image<4k>Click.
+    void onSlotClick(int slot);
 
     int slotCount() const { return int(slots_.size()); }
     int choiceCursor(int slot) const { return slots_[slot - 1].cursor.value(); }

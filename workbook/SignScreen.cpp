@@ -16,13 +16,13 @@ SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, Screens 
     image->setAccessibleName(QString::fromUtf8(table.describe));
     auto *button =
         new ui::BitBtn(panel, QStringLiteral("BitBtn5"), table.button, signFont, QStringLiteral("?"));
-    button->onClick = [this] { BitBtn5Click(); };
+    button->onClick = [this] { onSignClick(); };
     button->setAccessibleDescription(QString::fromUtf8(table.describe)); // what it compares
     sign_ = ChoiceButton(button, &signs);
     setPuzzleKeys({{button}});
 }
 
-void SignScreen::BitBtn5Click() {
+void SignScreen::onSignClick() {
     sign_.step();
 }
 

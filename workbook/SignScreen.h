@@ -20,12 +20,15 @@ struct SignTable {
     const char *describe; // what the picture shows, for assistive technology
 };
 
+// The tables of screens 7 to 9.
+const SignTable &signTable(int screen);
+
 class SignScreen : public ExerciseScreen {
     Q_OBJECT
 public:
     SignScreen(const FrameTable &frame, const SignTable &table, Screens &screens);
 
-    void BitBtn5Click(); // one sign step
+    void onSignClick(); // one sign step: the layouts' BitBtn5Click
     int choiceCursor() const { return sign_.cursor(); }
 
 protected:

@@ -1,8 +1,24 @@
 #include "workbook/Workbook.h"
 
+#include "workbook/CipherScreen.h"
+#include "workbook/ClothingScreen.h"
+#include "workbook/FigureGridScreen.h"
+#include "workbook/SignScreen.h"
+
 namespace workbook {
 
-Workbook::Workbook() = default;
+Workbook::Workbook() {
+    for (int n = 1; n <= 3; ++n)
+        exercises[n - 1] = std::make_unique<CipherScreen>(frameOf(n), cipherTable(n), screens);
+    for (int n = 4; n <= 6; ++n)
+        exercises[n - 1] = std::make_unique<FigureGridScreen>(frameOf(n), figureGridTable(n), screens);
+    for (int n = 7; n <= 9; ++n)
+        exercises[n - 1] = std::make_unique<SignScreen>(frameOf(n), signTable(n), screens);
+    exercises[9] = std::make_unique<ClothingScreen>(screens);
+    pictureScreen = std::make_unique<PictureScreen>();
+}
+
+// The picture screen goes first, then screen 10 ... screen 1, the main window, last.
 Workbook::~Workbook() = default;
 
 } // namespace workbook

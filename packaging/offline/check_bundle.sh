@@ -32,7 +32,12 @@ note "the root of a fresh Debian 12 desktop: $(installed_packages "$root" | wc -
 bundle=$cache/bundle
 "$here/make-bundle" "$deb" "$bundle" "$cache" || fail "make-bundle"
 note "bundle: $(find "$bundle" -name '*.deb' | wc -l) packages, $(du -sb "$bundle" | cut -f1) bytes; the package $(stat -c %s "$deb") bytes"
-note "bundle, besides the package: $(cd "$bundle" && ls *.deb | grep -v '^informatika_' | sed 's/_.*//' | tr '\n' ' ')"
+others=()
+for f in "$bundle"/*.deb; do
+  f=${f##*/}
+  [ "${f#informatika_}" = "$f" ] && others+=("${f%%_*}")
+done
+note "bundle, besides the package: ${others[*]}"
 
 offline() { unshare -n chroot "$@"; } # a root, with no network
 
@@ -46,6 +51,7 @@ offline "$pc" sh -c 'cd /home/teacher/informatika && DEBIAN_FRONTEND=noninteract
 note "one PC: apt install ./*.deb installed $(grep -c '^Setting up ' "$E2E_TMP/pc.log") packages without network"
 for f in "$bundle"/*.deb; do
   p=$(dpkg-deb -f "$f" Package)
+  # shellcheck disable=SC2016 # dpkg-query's own field, not the shell's
   chroot "$pc" dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
     fail "one PC: $p of the bundle is not installed"
 done
@@ -60,6 +66,7 @@ echo "deb [trusted=yes] file:/mnt/informatika ./" >"$class/etc/apt/sources.list.
 offline "$class" sh -c 'export DEBIAN_FRONTEND=noninteractive && apt-get update -q && apt-get install -y -q informatika' \
   >"$E2E_TMP/class.log" 2>&1 || { tail -n 30 "$E2E_TMP/class.log" >&2; fail "apt install informatika from the local source failed without network"; }
 note "a class: apt install informatika from the folder as a local source installed $(grep -c '^Setting up ' "$E2E_TMP/class.log") packages without network"
+# shellcheck disable=SC2016 # dpkg-query's own field, not the shell's
 chroot "$class" dpkg-query -W -f='${Status}' informatika | grep -q 'install ok installed' || fail "a class: informatika is not installed"
 # and it goes again with what came with it
 offline "$class" sh -c 'export DEBIAN_FRONTEND=noninteractive && apt-get purge -y -q informatika && apt-get autoremove -y -q --purge' \
@@ -68,16 +75,19 @@ left=$(comm -13 <(installed_packages "$root" | sort) <(installed_packages "$clas
 grep -q '^libqt6\|^informatika$' <<<"$left" && fail "a class: after purge and autoremove still installed: $left"
 more=$(chroot "$class" apt-get -s autoremove | grep -c '^Remv ' || true)
 [ "$more" = 0 ] || fail "a class: autoremove would remove $more more packages"
-note "a class: apt purge informatika and apt autoremove take away Qt and the program; kept because the desktop's packages recommend them: $(echo $left)"
+note "a class: apt purge informatika and apt autoremove take away Qt and the program; kept because the desktop's packages recommend them: ${left//$'\n'/ }"
 
 # The programs, started in the first root without network, on a display of this machine.
 start_desktop
 bind_into_root "$pc" /tmp/.X11-unix
+# The display's cookie, where the programs in the root find it.
+cp "$XAUTHORITY" "$pc/root/.Xauthority"
 run_in_pc() { # command [arguments]
   start_app unshare -n chroot "$pc" /usr/bin/env -i DISPLAY="$DISPLAY" HOME=/root LANG=C.UTF-8 \
-    XDG_RUNTIME_DIR=/tmp/runtime-root "$@"
+    XAUTHORITY=/root/.Xauthority XDG_RUNTIME_DIR=/tmp/runtime-root "$@"
 }
-mkdir -p -m 700 "$pc/tmp/runtime-root"
+mkdir -p "$pc/tmp/runtime-root"
+chmod 700 "$pc/tmp/runtime-root"
 _workbook_up() { [ -n "$(xdotool search --onlyvisible --classname '^informatika-workbook$' 2>/dev/null || true)" ]; }
 class_of() { xprop -id "$1" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)".*/\1/p'; }
 for command in informatika informatika-workbook informatika-crossword informatika-wordmaker \

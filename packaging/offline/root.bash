@@ -73,7 +73,7 @@ unmount_fresh_roots() {
   local m
   for m in "${_fresh_mounts[@]}"; do
     umount -R "$m" 2>/dev/null || umount -R -l "$m" 2>/dev/null || true
-    if grep -q " $m[ /]" /proc/mounts; then
+    if grep -q " ${m}[ /]" /proc/mounts; then
       echo "$m is still mounted; left in place" >&2
     else
       rm -rf --one-file-system "$m" "$m.overlay"
@@ -84,5 +84,6 @@ unmount_fresh_roots() {
 
 # What is installed in a root: one "package version" a line.
 installed_packages() { # root
+  # shellcheck disable=SC2016 # dpkg-query's own fields, not the shell's
   chroot "$1" dpkg-query -W -f='${db:Status-Abbrev} ${Package} ${Version}\n' | awk '$1 == "ii" {print $2, $3}'
 }

@@ -1,8 +1,8 @@
-#include "sorting/devices/Unit1.h"
+#include "sorting/devices/Devices.h"
 #include "ui/Application.h"
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv, devices::largestWindow);
-    devices::TForm1 Form1;
+    sorting::ClickToRemove window(devices::screenTable());
     return app.run();
 }

@@ -1,8 +1,8 @@
-#include "sorting/journey/Unit1.h"
+#include "sorting/journey/Journey.h"
 #include "ui/Application.h"
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv, journey::largestWindow);
-    journey::TForm1 Form1;
+    sorting::ClickToRemove window(journey::screenTable());
     return app.run();
 }

@@ -2,7 +2,7 @@
 // The crossword window shown on the offscreen platform, its menu clicked at its items, its cells
 // found by name, and the letters that solve both crosswords, square by square.
 #include "Support.h"
-#include "crossword/Unit1.h"
+#include "crossword/CrosswordWindow.h"
 
 #include <QAction>
 #include <QColor>
@@ -66,14 +66,14 @@ inline std::vector<int> cellsOf(int crossword) {
 }
 
 struct Window {
-    Window() : form(std::make_unique<crossword::TForm1>()) {
+    Window() : form(std::make_unique<crossword::CrosswordWindow>()) {
         form->showForm();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
     // A real click on the menu bar's item.
     void menu(const char *item) {
-        ui::MainMenu *bar = form->MainMenu1;
+        ui::MainMenu *bar = form->menu;
         QAction *action = bar->item(QString::fromLatin1(item));
         QVERIFY(action);
         click(bar, bar->actionGeometry(action).center());
@@ -100,7 +100,7 @@ struct Window {
         return cells;
     }
 
-    std::unique_ptr<crossword::TForm1> form;
+    std::unique_ptr<crossword::CrosswordWindow> form;
 };
 
 } // namespace fixture

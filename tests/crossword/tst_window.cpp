@@ -39,12 +39,12 @@ private slots:
     void cleanup() { w.reset(); }
 
     void opensWithItsMenuBarAndNoCrossword() {
-        crossword::TForm1 &form = *w->form;
+        crossword::CrosswordWindow &form = *w->form;
         QCOMPARE(form.windowTitle(), QString("Разгадай кроссворд"));
         QCOMPARE(form.pos(), QPoint(179, 168));
         QCOMPARE(form.size(), QSize(696 - 8, 475 - 8 - 19)); // the outer size less the frame
         QCOMPARE(form.color(), ui::clBtnFace);
-        ui::MainMenu *bar = form.MainMenu1;
+        ui::MainMenu *bar = form.menu;
         QStringList captions;
         for (QAction *a : bar->actions()) {
             captions << a->text();

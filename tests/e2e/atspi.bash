@@ -56,7 +56,7 @@ check_with_screen_reader() { # program
   await 240 _ended "$READER_PID" || fail "the screen reader's client did not finish within 240 s"
   wait "$READER_PID" || status=$?
   if [ $status != 0 ]; then
-    _show_log "$E2E_TMP/app.log" "the program's output"
+    _show_log "$APP_LOG" "the program's output"
     fail "$1 through the accessibility interface"
   fi
   wait_exit

@@ -93,6 +93,7 @@ check_click_to_remove() {
     note "$program: $name ($role): $drawn of $total pixels drawn after the clicks"
   done
 
+  # shellcheck disable=SC2086 # the rectangle's four numbers, one word each
   click_rect $exit_rect # Выход
   wait_exit
   [ "$APP_STATUS" = 0 ] || fail "$program: Выход ended the program with status $APP_STATUS"
@@ -115,6 +116,7 @@ check_keys_remove() {
   wait_window
   await_focus
   KEYS=0
+  # shellcheck disable=SC2086 # a list of keys, one word each
   press $plan
   gone() {
     local p name l t w h role

@@ -129,11 +129,75 @@ walk_path() { # move x y [x y]...
   done
 }
 
+# Takes screenshots to the file, with the desktop's shot, until the command, given the file as its first argument, succeeds (it may
+# set variables for the caller's message), up to E2E_WAIT seconds: for what a click is to show.
+# SHOT_MS is when the last screenshot was begun. Returns the command's last status.
+await_shot() { # file command...
+  local file=$1
+  shift
+  _shoot_and() { SHOT_MS=$(now_ms) && shot "$1" && "$2" "$1" "${@:3}"; }
+  await "$E2E_WAIT" _shoot_and "$file" "$@"
+}
+
+# Starts an X server, Xvfb, of the size given (WIDTHxHEIGHT) on a display number it picks itself, that
+# takes only clients with its cookie: XAUTHORITY names the file that holds it, so the test's own clients
+# reach the server and no other program of the machine can draw on it. XVFB_DISPLAY is its display
+# (":N") and XVFB_PID its pid.
+start_xvfb() { # size
+  local cookie
+  cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+  [ ${#cookie} = 32 ] || fail "no cookie for the X server could be made"
+  # The server takes every cookie of its file, whatever display the entry names.
+  : >"$E2E_TMP/server.xauth"
+  : >"$E2E_TMP/xauthority"
+  xauth -q -f "$E2E_TMP/server.xauth" add :0 . "$cookie" || fail "xauth could not write the server's cookie"
+  exec 3>"$E2E_TMP/display"
+  Xvfb -displayfd 3 -auth "$E2E_TMP/server.xauth" -screen 0 "${1}x24" -nolisten tcp -noreset </dev/null \
+    >"$E2E_TMP/xvfb.log" 2>&1 {_stderr}>&- &
+  XVFB_PID=$!
+  _pids+=("$XVFB_PID")
+  exec 3>&-
+  _display_given() { [ -s "$E2E_TMP/display" ]; }
+  await 10 _display_given || { _show_log "$E2E_TMP/xvfb.log" "Xvfb's log"; fail "Xvfb gave no display within 10 s"; }
+  XVFB_DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  XAUTHORITY="$E2E_TMP/xauthority"
+  export XAUTHORITY
+  xauth -q add "$XVFB_DISPLAY" . "$cookie" || fail "xauth could not write the cookie of $XVFB_DISPLAY"
+  await 10 _bounded xdpyinfo -display "$XVFB_DISPLAY" >/dev/null 2>&1 ||
+    { _show_log "$E2E_TMP/xvfb.log" "Xvfb's log"; fail "Xvfb on $XVFB_DISPLAY did not answer within 10 s"; }
+  ! XAUTHORITY=/dev/null _bounded xdpyinfo -display "$XVFB_DISPLAY" >/dev/null 2>&1 ||
+    fail "Xvfb on $XVFB_DISPLAY takes clients without its cookie"
+}
+
+# Starts a program; APP_PID is its pid, and what it prints goes to APP_LOG.
+APP_LOG="$E2E_TMP/app.log"
+start_app() {
+  "$@" </dev/null >"$APP_LOG" 2>&1 {_stderr}>&- &
+  APP_PID=$!
+  _pids+=("$APP_PID")
+}
+
+# Clicks the centre of a control given by its layout rectangle (left top width height), with the
+# desktop's click_at.
+click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+
+# Sets WIN, OX, OY (the client area's absolute upper-left) and W, H (its size) for a window.
+use_window() {
+  [ -n "${1:-}" ] || fail "use_window: no window id"
+  local info
+  info=$(xwininfo -id "$1" 2>&1) || fail "the window $1 is not there: $info"
+  WIN=$1
+  OX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  OY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  W=$(awk '/Width:/ {print $2}' <<<"$info")
+  H=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
 # Waits for the program (or the process given) to end, up to 10 s (or the seconds given); its exit
 # status in APP_STATUS.
 wait_exit() {
   local pid=${1:-$APP_PID}
-  await "${2:-10}" _ended "$pid" || { _show_log "$E2E_TMP/app.log" "the program's output"; fail "the program (pid $pid) did not end within ${2:-10} s"; }
+  await "${2:-10}" _ended "$pid" || { _show_log "$APP_LOG" "the program's output"; fail "the program (pid $pid) did not end within ${2:-10} s"; }
   wait "$pid" && APP_STATUS=0 || APP_STATUS=$?
 }
 _ended() { ! _alive "$1"; }

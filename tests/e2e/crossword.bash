@@ -29,7 +29,7 @@ cell_colour() {
 cells_are() { # file colour left,top ...
   local file=$1 colour=$2 at got; shift 2
   for at in "$@"; do
-    got=$(cell_colour "$file" ${at/,/ })
+    got=$(cell_colour "$file" "${at%,*}" "${at#*,}")
     [ "$got" = "$colour" ] || { wrong="the cell at $at is $got, not $colour ($file)"; return 1; }
   done
 }

@@ -44,6 +44,7 @@ expect_cells() { cells_are "$@" || fail "$wrong"; }
 cells_checked() { # file "white cells" "purple cells"
   await_shot "$1" both_colours "$2" "$3" || fail "$wrong"
 }
+# shellcheck disable=SC2086 # each list of cells, one word a cell
 both_colours() { cells_are "$1" white $2 && cells_are "$1" purple $3; }
 type_key() { xdotool key "$1"; sleep 0.1; }
 

@@ -31,6 +31,7 @@ press space
 # Every square of crossword 1 (its letters are purple too: the squares' grounds are read).
 one_cells="192,264 224,264 352,72 352,104 352,136 352,168 480,72 448,72 416,72 384,72 352,200 352,232 352,264
   352,296 352,328 352,360 384,200 256,264 288,264 320,200 416,200 320,264"
+# shellcheck disable=SC2086 # the cells, one word each
 await_shot "$E2E_TMP/one-checked.png" cells_are white $one_cells || fail "crossword 1: $wrong after the check"
 note "crossword 1 solved and checked with $KEYS keys: no square purple"
 one=$KEYS
@@ -43,6 +44,7 @@ await_shot "$E2E_TMP/two.png" two_shown || fail "Кроссворд №2 is not 
 type_cells sha a o be a en en er o de ghe em el te ie o te em o er te i em
 press space
 two_cells="152,56 56,88 88,88 248,216 152,280 216,216"
+# shellcheck disable=SC2086 # the cells, one word each
 await_shot "$E2E_TMP/two-checked.png" cells_are white $two_cells || fail "crossword 2: $wrong after the check"
 [ "$(count_colour "$E2E_TMP/two-checked.png" "$purple" 56 "$M" 552 400)" = 0 ] || fail "crossword 2: purple after a right check"
 note "crossword 2 solved and checked with $((KEYS - one)) keys"

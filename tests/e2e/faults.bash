@@ -69,7 +69,7 @@ check_faults() {
   texts=$(compare -metric AE "$E2E_SHOTS/$program-no-fonts.png" "$E2E_SHOTS/$program-dejavu-only.png" null: 2>&1 || true)
   [ "${texts%%.*}" -gt 20 ] 2>/dev/null ||
     fail "$program draws no texts with DejaVu alone (the window differs from the one with no font in '$texts' pixels)"
-  note "$program: with none of its faces, only fonts-dejavu-core ($(ls "$dejavu" | tr '\n' ' ')), it draws its window and its texts ($texts pixels differ from the window with no font)"
+  note "$program: with none of its faces, only fonts-dejavu-core ($(cd "$dejavu" && printf '%s ' *)), it draws its window and its texts ($texts pixels differ from the window with no font)"
   xdotool key alt+F4 # the window's close command
   wait_exit
   [ "$APP_STATUS" = 0 ] || fail "$program: closing its window ended it with status $APP_STATUS"

@@ -84,8 +84,8 @@ unusable_scales_ignored() { # width height
     QT_SCALE_FACTOR=$value start_app "$BINARY"
     wait_window
     [ "${W}x$H" = "$1x$2" ] || fail "QT_SCALE_FACTOR=$value: the window is ${W}x$H, not $1x$2"
-    said=$(grep -cF "QT_SCALE_FACTOR=$value is not a scale" "$E2E_TMP/app.log" || true)
-    [ "$said" = 1 ] || { _show_log "$E2E_TMP/app.log" "the program's output"; fail "QT_SCALE_FACTOR=$value: said $said times that it is ignored"; }
+    said=$(grep -cF "QT_SCALE_FACTOR=$value is not a scale" "$APP_LOG" || true)
+    [ "$said" = 1 ] || { _show_log "$APP_LOG" "the program's output"; fail "QT_SCALE_FACTOR=$value: said $said times that it is ignored"; }
     _stop "$APP_PID"
     note "QT_SCALE_FACTOR=$value: ignored with one line, the window shown at ${W}x$H"
   done

@@ -8,7 +8,6 @@
 # (Xvfb picks a free one), its own session bus and its own temporary folder.
 source "$(dirname "${BASH_SOURCE[0]}")/core.bash"
 
-_display_up() { [ -s "$E2E_TMP/display" ] && DISPLAY=":$(head -n 1 "$E2E_TMP/display")" xdpyinfo >/dev/null 2>&1; }
 _bus_up() {
   [ -s "$E2E_TMP/bus" ] && DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus") timeout 5 \
     dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1
@@ -27,22 +26,19 @@ _wm_maps() {
 }
 _probe_viewable() { [ -n "$(xdotool search --onlyvisible --name '^e2e-probe$' 2>/dev/null || true)" ]; }
 
-# Starts Xvfb (on a display number it picks itself), a session bus and openbox.
+# Starts Xvfb (on a display number it picks itself, for the test's clients only), a session bus and
+# openbox.
 start_desktop() {
   local size=${1:-1280x1024}
-  exec 3>"$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset </dev/null >"$E2E_TMP/xvfb.log" 2>&1 {_stderr}>&- &
-  XVFB_PID=$!
-  _pids+=("$XVFB_PID")
-  exec 3>&-
-  await 10 _display_up || { _show_log "$E2E_TMP/xvfb.log" "Xvfb's log"; fail "Xvfb gave no display within 10 s"; }
-  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  start_xvfb "$size"
+  export DISPLAY=$XVFB_DISPLAY
 
   dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$E2E_TMP/bus" 5>"$E2E_TMP/bus.pid" \
     </dev/null >/dev/null 2>"$E2E_TMP/bus.log" {_stderr}>&- || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not start"; }
   [ -s "$E2E_TMP/bus.pid" ] && _pids+=("$(head -n 1 "$E2E_TMP/bus.pid")")
   await 10 _bus_up || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not answer within 10 s"; }
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+  export DBUS_SESSION_BUS_ADDRESS
 
   # openbox with its own settings and nothing started at its start
   mkdir -p "$E2E_TMP/config/openbox"
@@ -53,15 +49,9 @@ start_desktop() {
   await 10 _wm_maps || { _show_log "$E2E_TMP/openbox.log" "openbox's log"; fail "openbox mapped no window within 10 s"; }
 
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
-}
-
-# Starts a program; APP_PID is its pid.
-start_app() {
-  "$@" </dev/null >"$E2E_TMP/app.log" 2>&1 {_stderr}>&- &
-  APP_PID=$!
-  _pids+=("$APP_PID")
 }
 
 # The program's mapped top-level windows, one id a line.
@@ -96,7 +86,7 @@ _report_windows() {
     xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q ' = ' &&
       echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null || true)\" $(xprop -id "$w" _NET_WM_PID 2>/dev/null)" >&"$_stderr"
   done
-  _show_log "$E2E_TMP/app.log" "the program's output"
+  _show_log "$APP_LOG" "the program's output"
 }
 
 _one_window() {
@@ -139,18 +129,6 @@ visible_window() {
   echo "$WIN"
 }
 
-# Sets WIN, OX, OY (client area's absolute upper-left) and W, H (client size) for a window.
-use_window() {
-  [ -n "${1:-}" ] || fail "use_window: no window id"
-  local info
-  info=$(xwininfo -id "$1" 2>&1) || fail "the window $1 is not there: $info"
-  WIN=$1
-  OX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-  OY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-  W=$(awk '/Width:/ {print $2}' <<<"$info")
-  H=$(awk '/Height:/ {print $2}' <<<"$info")
-}
-
 # Clicks at a point of the current window's client area.
 click_at() {
   local x=$((OX + $1)) y=$((OY + $2))
@@ -162,9 +140,6 @@ click_at() {
   xdotool click 1
   sleep 0.25
 }
-
-# Clicks the centre of a control given by its layout rectangle: left top width height.
-click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
 # Presses at a point of the client area, moves through the points that follow in steps of about
 # ten pixels, and stays pressed: release with `xdotool mouseup 1`.
@@ -191,15 +166,6 @@ drag() {
 # A screenshot of the whole screen, to the file given.
 shot() { import -window root "$1"; }
 
-# Takes screenshots to the file until the command, given the file as its first argument, succeeds (it may
-# set variables for the caller's message), up to E2E_WAIT seconds: for what a click is to show.
-# SHOT_MS is when the last screenshot was begun. Returns the command's last status.
-await_shot() { # file command...
-  local file=$1
-  shift
-  _shoot_and() { SHOT_MS=$(now_ms) && shot "$1" && "$2" "$1" "${@:3}"; }
-  await "$E2E_WAIT" _shoot_and "$file" "$@"
-}
 
 source "$(dirname "${BASH_SOURCE[0]}")/pixels.bash"
 

@@ -21,12 +21,12 @@ start_traced() {
   # LeakSanitizer cannot run under a tracer: in a sanitizer build the other tests look for leaks.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     strace -f -ff -qq -s 1024 -e trace="$TRACE_CALLS" -o "$E2E_TMP/trace/t" "$@" \
-    </dev/null >"$E2E_TMP/app.log" 2>&1 {_stderr}>&- &
+    </dev/null >"$APP_LOG" 2>&1 {_stderr}>&- &
   TRACE_PID=$!
   _pids+=("$TRACE_PID")
   APP_PID=
   await 10 _traced_program || {
-    _show_log "$E2E_TMP/app.log" "strace's output"
+    _show_log "$APP_LOG" "strace's output"
     fail "no process of strace (pid $TRACE_PID) ran $_traced_exe within 10 s"
   }
   # Ended before strace, which does not give way to SIGTERM while its program runs.
@@ -37,7 +37,7 @@ start_traced() {
 # Sets APP_PID to the child of strace that runs the program's executable.
 _traced_program() {
   local p
-  _alive "$TRACE_PID" || { _show_log "$E2E_TMP/app.log" "strace's output"; fail "strace ended before the program started"; }
+  _alive "$TRACE_PID" || { _show_log "$APP_LOG" "strace's output"; fail "strace ended before the program started"; }
   for p in $(pgrep -P "$TRACE_PID" || true); do
     if [ "$(readlink "/proc/$p/exe" 2>/dev/null)" = "$_traced_exe" ]; then
       APP_PID=$p
@@ -60,7 +60,7 @@ _bus_children() {
 
 # Reads the trace, prints what the program did, and fails on anything it must not do.
 check_privacy() {
-  local program=$1 report
+  local program=$1 report line
   report=$(cat "$E2E_TMP"/trace/t.* | awk -v cache="${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" \
     -v allowed=" ${STARTED_ALLOWED:-} " -v self="$_traced_command" '
     function path(line) { if (match(line, /"[^"]*"/)) return substr(line, RSTART + 1, RLENGTH - 2); return "?" }
@@ -102,7 +102,7 @@ check_privacy() {
       for (w in tried) print "attempt, refused by the system: " w
       for (w in bad) print "FINDING: " w
     }')
-  echo "$report" | sed "s/^/-- $program privacy: /"
+  while IFS= read -r line; do echo "-- $program privacy: $line"; done <<<"$report"
   local started="" p
   for p in $(_bus_children); do
     echo "$_bus_children_before" | grep -qx "$p" || started+=" $(ps -o comm= -p "$p" 2>/dev/null || echo "$p")"

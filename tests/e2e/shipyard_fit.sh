@@ -17,9 +17,8 @@ play() { # what shot
 
   # The mast (392,72, 9 x 289) follows the pointer to 700,300: its corner 50 up and left, at 650,250
   drag "$(scaled 396)" "$(scaled 216)" "$(scaled 550)" "$(scaled 250)" "$(scaled 700)" "$(scaled 300)"
-  shot "$E2E_TMP/moved.png"
-  [ "$(count_scaled "$E2E_TMP/moved.png" "$maroon" 651 258 7 270)" -gt "$(scaled_area 1290)" ] ||
-    fail "$1: the mast is not at 650,250"
+  mast_moved() { [ "$(count_scaled "$1" "$maroon" 651 258 7 270)" -gt "$(scaled_area 1290)" ]; }
+  await_shot "$E2E_TMP/moved.png" mast_moved || fail "$1: the mast is not at 650,250"
   note "$1: the mast followed the pointer: its corner at 650,250"
   import -window root "$E2E_SHOTS/$2"
 

@@ -32,6 +32,7 @@ plan=(
 )
 declare -A arrow=([R]=Right [L]=Left [U]=Up [D]=Down)
 for step in "${plan[@]}"; do
+  # shellcheck disable=SC2086 # the step's keys, one word each
   press ${step%%|*}
   press space
   carry=${step#*|}

@@ -30,17 +30,12 @@ _screen_move() {
 # desktop; with XWayland, DISPLAY is XWayland's display, and without it DISPLAY is unset.
 start_weston() {
   local kind=$1
-  exec 3>"$E2E_TMP/screen"
-  Xvfb -displayfd 3 -screen 0 "${WL_WIDTH}x${WL_HEIGHT}x24" -nolisten tcp -noreset </dev/null \
-    >"$E2E_TMP/xvfb.log" 2>&1 {_stderr}>&- &
-  _pids+=($!)
-  exec 3>&-
-  _screen_ready() { [ -s "$E2E_TMP/screen" ]; }
-  await 10 _screen_ready || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-  WL_SCREEN=":$(cat "$E2E_TMP/screen")"
+  start_xvfb "${WL_WIDTH}x${WL_HEIGHT}"
+  WL_SCREEN=$XVFB_DISPLAY
 
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   # A plain desktop of one colour: no panel, no screen lock.
   cat >"$E2E_TMP/weston.ini" <<EOF
 [core]
@@ -83,14 +78,6 @@ EOF
   _screen_move 0 0
 }
 
-# Starts a program; APP_PID is its pid, and what it prints goes to APP_LOG.
-APP_LOG="$E2E_TMP/app.log"
-start_app() {
-  "$@" </dev/null >"$APP_LOG" 2>&1 {_stderr}>&- &
-  APP_PID=$!
-  _pids+=("$APP_PID")
-}
-
 # The program's mapped X11 windows on XWayland, one id a line.
 x11_windows() {
   local w
@@ -103,19 +90,14 @@ x11_windows() {
 # Waits up to 10 s for the program's one mapped X11 window and sets WIN, OX, OY (its client area's
 # upper-left corner on the desktop), W and H (the client area's size).
 use_x11_window() {
-  local i ids info
+  local i ids
   for i in $(seq 100); do
     ids=$(x11_windows)
     [ "$(grep -c . <<<"$ids")" = 1 ] && break
     sleep 0.1
   done
   [ "$(grep -c . <<<"$ids")" = 1 ] || fail "expected one X11 window of the program, found: ${ids:-none}; it printed: $(cat "$APP_LOG")"
-  WIN=$ids
-  info=$(xwininfo -id "$WIN")
-  OX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-  OY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-  W=$(awk '/Width:/ {print $2}' <<<"$info")
-  H=$(awk '/Height:/ {print $2}' <<<"$info")
+  use_window "$ids"
   sleep 0.3 # let it finish its first paint
 }
 
@@ -133,7 +115,6 @@ click_at() {
   on_screen xdotool click 1
   sleep 0.25
 }
-click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
 # Presses at a point of the client area, moves to the points that follow in steps of about ten
 # pixels, and lets go at the last.

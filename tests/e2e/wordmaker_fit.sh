@@ -20,17 +20,17 @@ play() { # what shot
   # Л (136,136) to the pointer at 300,260: its corner at 250,210
   press_and_move "$(middle 136 49)" "$(middle 136 49)" "$(scaled 300)" "$(scaled 260)"
   release
-  shot "$E2E_TMP/dragged.png"
-  [ "$(count_scaled "$E2E_TMP/dragged.png" "$green" 252 212 45 45)" -gt "$(scaled_area 1150)" ] ||
-    fail "$1: Л is not at 250,210"
-  [ "$(count_scaled "$E2E_TMP/dragged.png" "$green" 138 138 45 45)" = 0 ] || fail "$1: Л is still in the row"
+  tile_moved() {
+    [ "$(count_scaled "$1" "$green" 252 212 45 45)" -gt "$(scaled_area 1150)" ] &&
+      [ "$(count_scaled "$1" "$green" 138 138 45 45)" = 0 ]
+  }
+  await_shot "$E2E_TMP/dragged.png" tile_moved || fail "$1: Л is not at 250,210, or is still in the row"
   note "$1: Л dragged to 250,210"
 
   click_scaled 121 384 81 41 # СЛОВО
-  shot "$E2E_TMP/word.png"
-  local label
-  label=$(count_scaled "$E2E_TMP/word.png" "$blue" 257 392 60 40)
-  [ "$label" -gt 40 ] || fail "$1: the word label does not show Л ($label blue pixels)"
+  local label=0
+  word_shown() { label=$(count_scaled "$1" "$blue" 257 392 60 40) && [ "$label" -gt 40 ]; }
+  await_shot "$E2E_TMP/word.png" word_shown || fail "$1: the word label does not show Л ($label blue pixels)"
   note "$1: СЛОВО: the label shows the letter dragged ($label blue pixels)"
   import -window root "$E2E_SHOTS/$2"
 

@@ -14,7 +14,7 @@ wait_window
 shoot_list() { import -window "$WIN" -crop 290x182+624+371 +repage "$1"; }
 still_runs() { # what
   sleep 0.5
-  _alive "$APP_PID" || { wait "$APP_PID" && APP_STATUS=0 || APP_STATUS=$?; _show_log "$E2E_TMP/app.log" "the program's output"; fail "$1 ended the program (status $APP_STATUS)"; }
+  _alive "$APP_PID" || { wait "$APP_PID" && APP_STATUS=0 || APP_STATUS=$?; _show_log "$APP_LOG" "the program's output"; fail "$1 ended the program (status $APP_STATUS)"; }
 }
 
 click_rect 624 371 290 182

@@ -12,9 +12,11 @@ ground="185,209,234" # clGradientActiveCaption
 green="0,128,0"      # the tile Л
 # Л (136,136) to the pointer at 300,260: its corner at 250,210
 drag 160 160 300 260
-shot "$E2E_TMP/dragged.png"
-[ "$(count_colour "$E2E_TMP/dragged.png" "$green" 250 210 49 49)" -gt 1500 ] || fail "Л is not at 250,210"
-[ "$(count_colour "$E2E_TMP/dragged.png" "$ground" 137 137 47 47)" -gt 1500 ] || fail "Л's place in the row is not empty"
+tile_moved() {
+  [ "$(count_colour "$1" "$green" 250 210 49 49)" -gt 1500 ] &&
+    [ "$(count_colour "$1" "$ground" 137 137 47 47)" -gt 1500 ]
+}
+await_shot "$E2E_TMP/dragged.png" tile_moved || fail "Л is not at 250,210, or its place in the row is not empty"
 note "Л dragged to 250,210"
 cp "$E2E_TMP/dragged.png" "$E2E_SHOTS/wordmaker-xwayland.png"
 click_rect 800 592 89 41 # ВЫХОД

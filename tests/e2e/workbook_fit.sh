@@ -10,10 +10,9 @@ BINARY=$1
 solve_screen1() { # what
   click_scaled 24 128 41 41; click_scaled 64 88 41 41; click_scaled 24 168 41 41; click_scaled 104 128 41 41
   click_scaled 240 256 65 33
-  shot "$E2E_TMP/solved.png"
-  local purple
-  purple=$(count_scaled "$E2E_TMP/solved.png" "128,0,128" 200 184 180 40)
-  [ "$purple" -gt $((30 * ${S%.*})) ] || fail "$1: no purple verdict on screen 1 ($purple pixels)"
+  local purple=0
+  verdict_shown() { purple=$(count_scaled "$1" "128,0,128" 200 184 180 40) && [ "$purple" -gt $((30 * ${S%.*})) ]; }
+  await_shot "$E2E_TMP/solved.png" verdict_shown || fail "$1: no purple verdict on screen 1 ($purple pixels)"
   note "$1: screen 1 solved ($purple purple pixels)"
 }
 

@@ -63,6 +63,7 @@ solved() { # file screen: "Молодец!" in the verdict label (screen 4 clear
 
 for n in 1 2 3 4 5 6 7 8 9 10; do
   before=$KEYS
+  # shellcheck disable=SC2086 # the screen's keys, one word each
   press ${keys[$n]} Tab space
   await_shot "$E2E_TMP/s$n.png" solved "$n" || fail "screen $n: no right answer shown ($seen purple pixels, $left of Готово's)"
   import -window "$WIN" "$E2E_SHOTS/workbook-keys-screen$n.png"

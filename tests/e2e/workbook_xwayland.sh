@@ -13,9 +13,9 @@ note "screen 1 is an X11 window, centred at $cx,$cy"
 # ВОЛК: (1,2) (2,3) (1,1) (3,2)
 click_rect 24 128 41 41; click_rect 64 88 41 41; click_rect 24 168 41 41; click_rect 104 128 41 41
 click_rect 240 256 65 33 # Готово
-shot "$E2E_TMP/solved.png"
-purple=$(count_colour "$E2E_TMP/solved.png" "128,0,128" 200 184 180 40)
-[ "$purple" -gt 30 ] || fail "no purple verdict on screen 1 ($purple pixels)"
+purple=0
+verdict_shown() { purple=$(count_colour "$1" "128,0,128" 200 184 180 40) && [ "$purple" -gt 30 ]; }
+await_shot "$E2E_TMP/solved.png" verdict_shown || fail "no purple verdict on screen 1 ($purple pixels)"
 note "screen 1 solved by clicks: $purple purple pixels"
 cp "$E2E_TMP/solved.png" "$E2E_SHOTS/workbook-xwayland.png"
 click_rect 320 256 65 33 # Выход

@@ -35,10 +35,10 @@ private slots:
         windows_ = build_();
         const QScreen *screen = QGuiApplication::primaryScreen();
         area_ = screen->availableGeometry();
-        qInfo("screen %dx%d device pixels, desktop scale %g; factor %g%s (layout scale %g): available %dx%d",
+        qInfo("screen %dx%d device pixels, desktop scale %g; layout scale %g%s: available %dx%d",
               qRound(area_.width() * screen->devicePixelRatio()),
-              qRound(area_.height() * screen->devicePixelRatio()), screen->devicePixelRatio() / qtFactor(),
-              ui::fittedFactor(), large_ ? " (large)" : "", ui::layoutScale(), area_.width(), area_.height());
+              qRound(area_.height() * screen->devicePixelRatio()), screen->devicePixelRatio(),
+              ui::layoutScale(), large_ ? " (large)" : "", area_.width(), area_.height());
     }
     void cleanupTestCase() {
         windows_.reset();
@@ -59,13 +59,10 @@ private slots:
     // The factor is the largest at which the largest window and its frame fit the available area
     // (at 2 % more it would not), unless it is held at 1 (or 3 when large) or at the least factor.
     void factorIsTheLargestThatFits() {
-        const double factor = ui::fittedFactor();
-        // The area in the desktop's own pixels: Qt's factor, where it grew the windows, made it smaller.
-        const QSizeF desktop = QSizeF(area_.size()) * qtFactor();
+        const double factor = ui::layoutScale();
         const auto fitsAt = [&](double f) {
-            // a pixel either way: the area is known here rounded at Qt's factor
-            return largest_.width() * f + frame().width() <= desktop.width() + qtFactor() &&
-                   largest_.height() * f + frame().height() <= desktop.height() + qtFactor();
+            return largest_.width() * f + frame().width() <= area_.width() &&
+                   largest_.height() * f + frame().height() <= area_.height();
         };
         const double most = large_ ? ui::maxLarge : 1.0;
         if (factor > ui::leastFactor)
@@ -73,16 +70,16 @@ private slots:
         if (factor < most && factor > ui::leastFactor)
             QVERIFY2(!fitsAt(factor * 1.02), "a larger factor would fit the largest window");
         QVERIFY(factor <= most && factor >= ui::leastFactor);
-        // Qt grows the windows and ui shrinks them: never both.
-        QVERIFY(ui::layoutScale() == 1 || qtFactor() == 1);
+        // Qt's own scaling is the desktop's alone: the program asks for none.
+        QVERIFY(qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"));
     }
 
     // Each window, shown as the program shows it, lies inside the available area (its frame too), and
     // shows every control of its layout whole (a control that the layout puts partly past the edge of
     // its window as much as there).
     void everyWindowAndControlInside() {
-        // Geometry at a factor that is not whole is rounded to the device's pixels, and the area back
-        // to layout pixels: a pixel either way.
+        // At a desktop scale that is not whole, geometry is rounded to the device's pixels and the area
+        // back to the desktop's: a pixel either way.
         const QRect area = area_.adjusted(-1, -1, 1, 1);
         for (ui::Form *form : forms()) {
             form->showForm();
@@ -130,12 +127,8 @@ private:
     }
     // The window with the desktop's frame around it: the frame's top-left corner is where the
     // window is moved to (here, with no desktop, the window's own), the frame as the layouts give it.
-    static QRect withFrame(const ui::Form *form) { return {form->pos(), form->size() + ui::frameAtFactor()}; }
-    // Qt's part of the factor, which grows the windows (1 where ui shrinks them).
-    static double qtFactor() { return ui::fittedFactor() / ui::layoutScale(); }
-    static QSize frame() {
-        return {2 * ui::Form::designedBorder, 2 * ui::Form::designedBorder + ui::Form::designedCaption};
-    }
+    static QRect withFrame(const ui::Form *form) { return {form->pos(), form->size() + frame()}; }
+    static QSize frame() { return ui::designedFrame(); }
 
     QSize largest_;
     bool large_;

@@ -1,7 +1,7 @@
 #include "Fit.h"
-#include "crossword/Unit1.h"
+#include "crossword/CrosswordWindow.h"
 
 int main(int argc, char **argv) {
     return fit::run(argc, argv, crossword::largestWindow,
-                    [] { return std::make_shared<crossword::TForm1>(); });
+                    [] { return std::make_shared<crossword::CrosswordWindow>(); });
 }

@@ -1,6 +1,7 @@
 #include "Fit.h"
-#include "sorting/journey/Unit1.h"
+#include "sorting/journey/Journey.h"
 
 int main(int argc, char **argv) {
-    return fit::run(argc, argv, journey::largestWindow, [] { return std::make_shared<journey::TForm1>(); });
+    return fit::run(argc, argv, journey::largestWindow,
+                    [] { return std::make_shared<sorting::ClickToRemove>(journey::screenTable()); });
 }

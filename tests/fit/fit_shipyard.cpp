@@ -1,6 +1,7 @@
 #include "Fit.h"
-#include "shipyard/Unit1.h"
+#include "shipyard/ShipyardWindow.h"
 
 int main(int argc, char **argv) {
-    return fit::run(argc, argv, shipyard::largestWindow, [] { return std::make_shared<shipyard::TForm1>(); });
+    return fit::run(argc, argv, shipyard::largestWindow,
+                    [] { return std::make_shared<shipyard::ShipyardWindow>(); });
 }

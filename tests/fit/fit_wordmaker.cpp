@@ -1,7 +1,7 @@
 #include "Fit.h"
-#include "wordmaker/Unit1.h"
+#include "wordmaker/WordmakerWindow.h"
 
 int main(int argc, char **argv) {
     return fit::run(argc, argv, wordmaker::largestWindow,
-                    [] { return std::make_shared<wordmaker::TForm1>(); });
+                    [] { return std::make_shared<wordmaker::WordmakerWindow>(); });
 }

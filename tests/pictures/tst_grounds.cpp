@@ -4,9 +4,9 @@
 // The workbook's pages and cards drawn on white are the layouts' own: the clothing cards, the sign
 // screens' pages, and the wall of the picture screen, which is the whole of its window.
 #include "Support.h"
-#include "shipyard/Unit1.h"
-#include "sorting/devices/Unit1.h"
-#include "sorting/journey/Unit1.h"
+#include "shipyard/ShipyardWindow.h"
+#include "sorting/devices/Devices.h"
+#include "sorting/journey/Journey.h"
 #include "ui/BitBtn.h"
 #include "ui/Image.h"
 #include "workbook/Workbook.h"
@@ -126,11 +126,11 @@ private slots:
         QFETCH(int, least);
         std::unique_ptr<ui::Form> form;
         if (program == "devices")
-            form = std::make_unique<devices::TForm1>();
+            form = std::make_unique<sorting::ClickToRemove>(devices::screenTable());
         else if (program == "journey")
-            form = std::make_unique<journey::TForm1>();
+            form = std::make_unique<sorting::ClickToRemove>(journey::screenTable());
         else
-            form = std::make_unique<shipyard::TForm1>();
+            form = std::make_unique<shipyard::ShipyardWindow>();
         int pictures = 0;
         checkWindow(form.get(), pictures);
         if (!QTest::currentTestFailed())

@@ -2,15 +2,15 @@
 // painted letters lie inside its own rectangle (clear of a button's or a panel's bevel) and inside the
 // window, and no two controls' letters overlap, nor a label's letters another control.
 #include "Support.h"
-#include "crossword/Unit1.h"
-#include "shipyard/Unit1.h"
-#include "sorting/devices/Unit1.h"
-#include "sorting/journey/Unit1.h"
+#include "crossword/CrosswordWindow.h"
+#include "shipyard/ShipyardWindow.h"
+#include "sorting/devices/Devices.h"
+#include "sorting/journey/Journey.h"
 #include "ui/BitBtn.h"
 #include "ui/Label.h"
 #include "ui/MainMenu.h"
 #include "ui/Panel.h"
-#include "wordmaker/Unit1.h"
+#include "wordmaker/WordmakerWindow.h"
 #include "workbook/Workbook.h"
 
 #include <QAction>
@@ -151,7 +151,7 @@ private slots:
         workbook::ExerciseScreen &s = book.screen(screen);
         show(&s);
         checkWindow(&s);
-        s.DoneClick(); // nothing answered: "Неверно!"
+        s.onDone(); // nothing answered: "Неверно!"
         QVERIFY(!s.verdict()->caption().isEmpty());
         checkWindow(&s);
         if (s.frame().next.name) {
@@ -164,11 +164,11 @@ private slots:
     }
 
     void crosswordBothPuzzles() {
-        crossword::TForm1 form;
+        crossword::CrosswordWindow form;
         show(&form);
         checkWindow(&form);
         for (const char *item : {"r11", "N21"}) {
-            form.MainMenu1->item(QString::fromLatin1(item))->trigger();
+            form.menu->item(QString::fromLatin1(item))->trigger();
             checkWindow(&form);
         }
     }
@@ -182,13 +182,13 @@ private slots:
         QFETCH(QString, program);
         std::unique_ptr<ui::Form> form;
         if (program == "wordmaker")
-            form = std::make_unique<wordmaker::TForm1>();
+            form = std::make_unique<wordmaker::WordmakerWindow>();
         else if (program == "shipyard")
-            form = std::make_unique<shipyard::TForm1>();
+            form = std::make_unique<shipyard::ShipyardWindow>();
         else if (program == "devices")
-            form = std::make_unique<devices::TForm1>();
+            form = std::make_unique<sorting::ClickToRemove>(devices::screenTable());
         else
-            form = std::make_unique<journey::TForm1>();
+            form = std::make_unique<sorting::ClickToRemove>(journey::screenTable());
         show(form.get());
         checkWindow(form.get());
     }

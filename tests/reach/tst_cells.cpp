@@ -6,7 +6,7 @@
 // shows it, in the device's pixels, at whatever factor the windows are drawn (the layout scale, or
 // Qt's scaling of the whole application).
 #include "Support.h"
-#include "crossword/Unit1.h"
+#include "crossword/CrosswordWindow.h"
 #include "ui/Edit.h"
 #include "ui/MainMenu.h"
 #include "ui/Panel.h"
@@ -146,10 +146,10 @@ private slots:
     }
     void crosswordSquares() {
         QFETCH(QString, item);
-        crossword::TForm1 form;
+        crossword::CrosswordWindow form;
         form.showForm();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.MainMenu1->item(item)->trigger();
+        form.menu->item(item)->trigger();
         QList<ui::Edit *> cells;
         for (ui::Edit *cell : form.findChildren<ui::Edit *>())
             if (cell->isVisible())

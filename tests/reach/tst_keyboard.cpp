@@ -3,10 +3,10 @@
 // again, nothing else is a stop, and a click on what a child does not act on (a label, the divider
 // bar) leaves the focus where it was.
 #include "Support.h"
-#include "shipyard/Unit1.h"
-#include "sorting/devices/Unit1.h"
-#include "sorting/journey/Unit1.h"
-#include "wordmaker/Unit1.h"
+#include "shipyard/ShipyardWindow.h"
+#include "sorting/devices/Devices.h"
+#include "sorting/journey/Journey.h"
+#include "wordmaker/WordmakerWindow.h"
 
 #include <QApplication>
 
@@ -18,12 +18,12 @@ class KeyboardTest : public QObject {
 
     static std::unique_ptr<ui::Form> make(const QString &program) {
         if (program == "wordmaker")
-            return std::make_unique<wordmaker::TForm1>();
+            return std::make_unique<wordmaker::WordmakerWindow>();
         if (program == "devices")
-            return std::make_unique<devices::TForm1>();
+            return std::make_unique<sorting::ClickToRemove>(devices::screenTable());
         if (program == "shipyard")
-            return std::make_unique<shipyard::TForm1>();
-        return std::make_unique<journey::TForm1>();
+            return std::make_unique<shipyard::ShipyardWindow>();
+        return std::make_unique<sorting::ClickToRemove>(journey::screenTable());
     }
     static QString focused() {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();

@@ -3,9 +3,9 @@
 // it is moved inside the screen's available area as far as its size allows, its top-left corner on
 // the screen.
 #include "Support.h"
-#include "crossword/Unit1.h"
-#include "sorting/devices/Unit1.h"
-#include "sorting/journey/Unit1.h"
+#include "crossword/CrosswordWindow.h"
+#include "sorting/devices/Devices.h"
+#include "sorting/journey/Journey.h"
 #include "workbook/Workbook.h"
 
 #include <QScreen>
@@ -71,11 +71,11 @@ private slots:
         QFETCH(QPoint, designed);
         std::unique_ptr<ui::Form> form;
         if (program == "crossword")
-            form = std::make_unique<crossword::TForm1>();
+            form = std::make_unique<crossword::CrosswordWindow>();
         else if (program == "devices")
-            form = std::make_unique<devices::TForm1>();
+            form = std::make_unique<sorting::ClickToRemove>(devices::screenTable());
         else
-            form = std::make_unique<journey::TForm1>();
+            form = std::make_unique<sorting::ClickToRemove>(journey::screenTable());
         QCOMPARE(form->pos(), designed); // the layout's place, before the screen is taken into account
         checkPlace(form.get(), designed);
     }

@@ -3,11 +3,11 @@
 // boxes), and a finger's drag is the automatic drag of letter tiles and ship parts.
 #include "Drag.h"
 #include "Support.h"
-#include "crossword/Unit1.h"
-#include "shipyard/Unit1.h"
-#include "sorting/devices/Unit1.h"
-#include "sorting/journey/Unit1.h"
-#include "wordmaker/Unit1.h"
+#include "crossword/CrosswordWindow.h"
+#include "shipyard/ShipyardWindow.h"
+#include "sorting/devices/Devices.h"
+#include "sorting/journey/Journey.h"
+#include "wordmaker/WordmakerWindow.h"
 #include "workbook/Workbook.h"
 
 #include <QAction>
@@ -22,8 +22,8 @@ class TouchTest : public QObject {
     Q_OBJECT
     std::unique_ptr<support::Session> session;
 
-    template <class Form> std::unique_ptr<Form> open() {
-        auto form = std::make_unique<Form>();
+    template <class Form, class... Args> std::unique_ptr<Form> open(const Args &...args) {
+        auto form = std::make_unique<Form>(args...);
         form->showForm();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the window does not show");
@@ -102,9 +102,9 @@ private slots:
 
     // The menu bar's items, an answer cell and Проверка by taps.
     void crosswordMenuCellsAndCheckByTaps() {
-        auto form = open<crossword::TForm1>();
+        auto form = open<crossword::CrosswordWindow>();
         Finger finger(form.get());
-        ui::MainMenu *bar = form->MainMenu1;
+        ui::MainMenu *bar = form->menu;
         auto tapItem = [&](const char *name) {
             finger.tap(bar, bar->actionGeometry(bar->item(QString::fromLatin1(name))).center());
         };
@@ -130,7 +130,7 @@ private slots:
     // A tap on a tile is a whole drag that leaves it in place; a finger's drag moves it; the three
     // buttons by taps.
     void wordmakerTilesAndButtonsByTouch() {
-        auto form = open<wordmaker::TForm1>();
+        auto form = open<wordmaker::WordmakerWindow>();
         Finger finger(form.get());
         ui::Panel *o = form->tiles[3], *t = form->tiles[6];
         const QPoint home = o->pos();
@@ -141,13 +141,13 @@ private slots:
         finger.release({500, 250});
         QCOMPARE(layoutPos(t), QPoint(450, 200));
         QCOMPARE(form->currentWord(), QString("ОТ"));
-        finger.tap(form->BitBtn3); // СЛОВО
-        QCOMPARE(form->Memo1->lines(), (QStringList{"", "ОТ"}));
-        finger.tap(form->BitBtn2); // НОВОЕ СЛОВО
+        finger.tap(form->wordButton); // СЛОВО
+        QCOMPARE(form->wordList->lines(), (QStringList{"", "ОТ"}));
+        finger.tap(form->newWordButton); // НОВОЕ СЛОВО
         QCOMPARE(form->currentWord(), QString());
         QCOMPARE(t->geometry(), ui::toWindow(wordmaker::tileHome(7)));
         const int quits = session->quits;
-        finger.tap(form->BitBtn1); // ВЫХОД
+        finger.tap(form->exitButton); // ВЫХОД
         QCOMPARE(session->quits, quits + 1);
     }
 
@@ -161,7 +161,7 @@ private slots:
     }
     void shipyardPartsByAFingersDrag() {
         QFETCH(QString, part);
-        auto form = open<shipyard::TForm1>();
+        auto form = open<shipyard::ShipyardWindow>();
         Finger finger(form.get());
         QWidget *p = find(form.get(), part);
         finger.press(centreOf(p));
@@ -172,7 +172,7 @@ private slots:
         finger.release({700, 350});
         QCOMPARE(layoutPos(p), QPoint(650, 300));
         const int quits = session->quits;
-        finger.tap(form->BitBtn1);
+        finger.tap(form->exitButton);
         QCOMPARE(session->quits, quits + 1);
     }
 
@@ -194,16 +194,16 @@ private slots:
         QFETCH(QString, fitting);
         std::unique_ptr<sorting::ClickToRemove> form;
         if (program == "devices")
-            form = open<devices::TForm1>();
+            form = open<sorting::ClickToRemove>(devices::screenTable());
         else
-            form = open<journey::TForm1>();
+            form = open<sorting::ClickToRemove>(journey::screenTable());
         Finger finger(form.get());
         finger.tap(find(form.get(), fitting));
         finger.tap(find(form.get(), odd));
         QVERIFY(find(form.get(), fitting)->isVisible());
         QVERIFY(!find(form.get(), odd)->isVisible());
         const int quits = session->quits;
-        finger.tap(form->BitBtn1);
+        finger.tap(form->exitButton);
         QCOMPARE(session->quits, quits + 1);
     }
 };

@@ -4,7 +4,7 @@
 #include "Drag.h"
 #include "Keys.h"
 #include "Support.h"
-#include "shipyard/Unit1.h"
+#include "shipyard/ShipyardWindow.h"
 #include "ui/FocusMark.h"
 #include "ui/Image.h"
 #include "ui/Shape.h"
@@ -32,7 +32,7 @@ Q_DECLARE_METATYPE(Ending)
 class ShipyardTest : public QObject {
     Q_OBJECT
     std::unique_ptr<support::Session> session;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<ShipyardWindow> form;
 
     QWidget *part(const char *name) { return find(form.get(), QString::fromLatin1(name)); }
     QWidget *under(QPoint at) {
@@ -50,7 +50,7 @@ private slots:
     void initTestCase() { session = std::make_unique<support::Session>(); }
     void cleanupTestCase() { session.reset(); }
     void init() {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<ShipyardWindow>();
         form->showForm();
         QApplication::processEvents(); // the platform's answer to the window's showing: maximized
     }
@@ -69,9 +69,9 @@ private slots:
             QCOMPARE(form->part(p.number), part(p.name));
         }
         QCOMPARE(form->draggedPart(), 0);
-        QCOMPARE(form->BitBtn1->geometry(), QRect(912, 652, 105, 45));
-        QCOMPARE(form->BitBtn1->caption(), QString("выход"));
-        QVERIFY(!form->BitBtn1->icon().isNull());
+        QCOMPARE(form->exitButton->geometry(), QRect(912, 652, 105, 45));
+        QCOMPARE(form->exitButton->caption(), QString("выход"));
+        QVERIFY(!form->exitButton->icon().isNull());
     }
 
     void picturesAndShapesReadAsShipParts() {
@@ -234,12 +234,12 @@ private slots:
         pointer.moveTo({500, 180});
         QCOMPARE(part("yakor")->pos(), QPoint(450, 130));
         for (QPoint at :
-             {centreOf(part("machta")), centreOf(part("o2")), QPoint(300, 500), centreOf(form->BitBtn1)}) {
+             {centreOf(part("machta")), centreOf(part("o2")), QPoint(300, 500), centreOf(form->exitButton)}) {
             pointer.moveTo(at); // the mast, a circle, the hull, the button
             QCOMPARE(part("yakor")->pos(), QPoint(450, 130));
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
         }
-        pointer.release(centreOf(form->BitBtn1));
+        pointer.release(centreOf(form->exitButton));
         QCOMPARE(session->quits, 0); // a drag released over the button is no click
     }
 
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(under({500, 470}), part("korma"));
         drag("flag", {{900, 700}}); // a part put over the button's corner lies beneath it
         QCOMPARE(part("flag")->pos(), QPoint(850, 650));
-        QCOMPARE(under({930, 670}), form->BitBtn1);
+        QCOMPARE(under({930, 670}), form->exitButton);
     }
 
     // An arrow carries a part as the pointer holding it would go that way: the mast, the anchor and
@@ -433,7 +433,7 @@ private slots:
     }
 
     void vykhodEndsTheProgram() {
-        click(form->BitBtn1);
+        click(form->exitButton);
         QCOMPARE(session->quits, 1);
         QVERIFY(!form->isVisible());
     }

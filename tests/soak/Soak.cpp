@@ -611,7 +611,7 @@ public:
         if (shared->status == 0) {
             setMessage(QStringLiteral("%1 events at factor %2, %3 ends by Exit, %4 modal menus answered%5")
                            .arg(order.size())
-                           .arg(ui::fittedFactor())
+                           .arg(ui::layoutScale())
                            .arg(quits_)
                            .arg(nestedLoops)
                            .arg(summary.isEmpty() ? QString() : QStringLiteral("; ") + summary));

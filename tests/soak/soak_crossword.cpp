@@ -4,7 +4,7 @@
 // a check colours exactly the wrong cells of its own crossword; a hidden crossword keeps its letters.
 #include "Soak.h"
 #include "Support.h"
-#include "crossword/Unit1.h"
+#include "crossword/CrosswordWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,7 +68,7 @@ struct Cell {
 class CrosswordSoak : public soak::Program {
 public:
     void start() override {
-        form_ = std::make_unique<crossword::TForm1>();
+        form_ = std::make_unique<crossword::CrosswordWindow>();
         form_->showForm();
         cells_.clear();
         for (int c : {1, 2})
@@ -76,7 +76,7 @@ public:
                 cells_.push_back(
                     {c, n, letter, find<QLineEdit>(form_.get(), QStringLiteral("Edit%1").arg(n))});
         everShown_ = false;
-        for (QAction *a : form_->MainMenu1->actions())
+        for (QAction *a : form_->menu->actions())
             QObject::connect(a, &QAction::triggered, [this, a] { chosen_ << a->objectName(); });
         for (int c : {1, 2})
             QObject::connect(checkButton(c), &QAbstractButton::clicked, [this, c] { checked_ << c; });
@@ -155,8 +155,8 @@ public:
     void hint(soak::Input &input, quint32 amount) override {
         const int c = amount % 2 ? 1 : 2;
         if (panel(c)->isHidden()) {
-            QAction *item = form_->MainMenu1->item(c == 1 ? QStringLiteral("r11") : QStringLiteral("N21"));
-            input.click(form_->MainMenu1, form_->MainMenu1->actionGeometry(item).center());
+            QAction *item = form_->menu->item(c == 1 ? QStringLiteral("r11") : QStringLiteral("N21"));
+            input.click(form_->menu, form_->menu->actionGeometry(item).center());
         }
         quint32 r = amount;
         for (const Cell &cell : cells_) {
@@ -176,12 +176,12 @@ public:
     QString summary() const override { return QStringLiteral("%1 checks and clears verified").arg(checks_); }
 
 private:
-    QWidget *panel(int c) const { return c == 1 ? form_->One.panel() : form_->Two.panel(); }
+    QWidget *panel(int c) const { return c == 1 ? form_->first.panel() : form_->second.panel(); }
     QAbstractButton *checkButton(int c) const {
-        return c == 1 ? form_->One.checkButton() : form_->Two.checkButton();
+        return c == 1 ? form_->first.checkButton() : form_->second.checkButton();
     }
 
-    std::unique_ptr<crossword::TForm1> form_;
+    std::unique_ptr<crossword::CrosswordWindow> form_;
     std::vector<Cell> cells_;
     QStringList texts_;
     QList<QColor> colours_;

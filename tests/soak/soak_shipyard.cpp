@@ -5,7 +5,7 @@
 // bottom, the anchor above the other parts, and the exit button above them all.
 #include "Dragged.h"
 #include "Support.h"
-#include "shipyard/Unit1.h"
+#include "shipyard/ShipyardWindow.h"
 
 using namespace shipyard;
 
@@ -14,7 +14,7 @@ namespace {
 class ShipyardSoak : public soak::Program {
 public:
     void start() override {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<ShipyardWindow>();
         form_->showForm();
         stack_ = soak::stacking(form_->client());
         for (int n = 1; n <= partCount; ++n)
@@ -38,7 +38,7 @@ public:
         };
         const auto hull = level(form_->findChild<QWidget *>(QStringLiteral("korma")));
         const auto anchor = level(form_->findChild<QWidget *>(QStringLiteral("yakor")));
-        const auto exit = level(form_->BitBtn1);
+        const auto exit = level(form_->exitButton);
         for (int n = 1; n <= partCount; ++n) {
             const QWidget *part = form_->part(n);
             const auto at = level(part);
@@ -91,7 +91,7 @@ public:
     QString summary() const override { return QStringLiteral("%1 dragged parts checked").arg(drags_); }
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<ShipyardWindow> form_;
     std::vector<const QWidget *> stack_;
     std::array<QSize, partCount> sizes_;
     std::array<QPoint, partCount> places_;

@@ -9,14 +9,14 @@
 #include <QSet>
 
 #if defined(SOAK_DEVICES)
-#include "sorting/devices/Unit1.h"
-using Window = devices::TForm1;
+#include "sorting/devices/Devices.h"
+using devices::screenTable;
 constexpr QSize largestWindow = devices::largestWindow;
 const char *const program = "devices";
 const QStringList odd = {"Image4", "Image5", "Image6"};
 #elif defined(SOAK_JOURNEY)
-#include "sorting/journey/Unit1.h"
-using Window = journey::TForm1;
+#include "sorting/journey/Journey.h"
+using journey::screenTable;
 constexpr QSize largestWindow = journey::largestWindow;
 const char *const program = "journey";
 const QStringList odd = {"Image1", "Image3", "Image7", "Image8"};
@@ -27,11 +27,11 @@ namespace {
 class SortingSoak : public soak::Program {
 public:
     void start() override {
-        form_ = std::make_unique<Window>();
+        form_ = std::make_unique<sorting::ClickToRemove>(screenTable());
         form_->showForm();
         for (ui::Image *image : form_->images)
             places_.push_back(image->geometry());
-        texts_ = {form_->Label1->text(), form_->Label2->text(), form_->BitBtn1->text()};
+        texts_ = {form_->title->text(), form_->instruction->text(), form_->exitButton->text()};
         gone_.clear();
     }
     void stop() override {
@@ -70,7 +70,8 @@ public:
                 SOAK_ASSERT(form_->images[i]->isHidden() == hiddenBefore_[qsizetype(i)],
                             QStringLiteral("a click on %1 removed %2")
                                 .arg(step.target->objectName(), form_->images[i]->objectName()));
-        const QStringList texts = {form_->Label1->text(), form_->Label2->text(), form_->BitBtn1->text()};
+        const QStringList texts = {form_->title->text(), form_->instruction->text(),
+                                   form_->exitButton->text()};
         SOAK_ASSERT(texts == texts_, QStringLiteral("a text changed: ") + texts.join(u'|'));
     }
 
@@ -95,7 +96,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Window> form_;
+    std::unique_ptr<sorting::ClickToRemove> form_;
     std::vector<QRect> places_;
     QStringList texts_;
     QList<bool> hiddenBefore_;

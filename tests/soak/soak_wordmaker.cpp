@@ -6,7 +6,7 @@
 // place stays put; the controls keep their stacking; "НОВОЕ СЛОВО" puts every tile back in the row.
 #include "Dragged.h"
 #include "Support.h"
-#include "wordmaker/Unit1.h"
+#include "wordmaker/WordmakerWindow.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -29,7 +29,7 @@ const std::vector<std::vector<int>> words = {
 class WordmakerSoak : public soak::Program, public QObject {
 public:
     void start() override {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<WordmakerWindow>();
         form_->showForm();
         word_.clear();
         shown_.clear();
@@ -38,18 +38,18 @@ public:
             form_->tiles[n]->installEventFilter(this);
             sizes_[n] = form_->tiles[n]->size();
         }
-        QObject::connect(form_->BitBtn3, &QAbstractButton::clicked, [this] {
+        QObject::connect(form_->wordButton, &QAbstractButton::clicked, [this] {
             // "СЛОВО": the program has shown the word by now.
             ++words_;
             shown_ = word_;
-            if (form_->Label1->text() != word_)
+            if (form_->wordLabel->text() != word_)
                 problem_ = QStringLiteral("\"СЛОВО\" shows \"%1\", the word is \"%2\"")
-                               .arg(form_->Label1->text(), word_);
-            else if (form_->Memo1->line(form_->Memo1->lineCount() - 1) != word_)
+                               .arg(form_->wordLabel->text(), word_);
+            else if (form_->wordList->line(form_->wordList->lineCount() - 1) != word_)
                 problem_ = QStringLiteral("\"СЛОВО\" added \"%1\", the word is \"%2\"")
-                               .arg(form_->Memo1->line(form_->Memo1->lineCount() - 1), word_);
+                               .arg(form_->wordList->line(form_->wordList->lineCount() - 1), word_);
         });
-        QObject::connect(form_->BitBtn2, &QAbstractButton::clicked, [this] {
+        QObject::connect(form_->newWordButton, &QAbstractButton::clicked, [this] {
             word_.clear();
             shown_.clear();
             for (int n = 1; n <= tileCount; ++n)
@@ -78,8 +78,8 @@ public:
             form_->currentWord() == word_,
             QStringLiteral("the word is \"%1\", the drags made \"%2\"").arg(form_->currentWord(), word_));
         SOAK_ASSERT(
-            form_->Label1->text() == shown_,
-            QStringLiteral("the word label shows \"%1\", not \"%2\"").arg(form_->Label1->text(), shown_));
+            form_->wordLabel->text() == shown_,
+            QStringLiteral("the word label shows \"%1\", not \"%2\"").arg(form_->wordLabel->text(), shown_));
         SOAK_ASSERT(soak::stacking(form_->client()) == stack_,
                     QStringLiteral("the controls changed their stacking"));
         if (!step.event || newWord_)
@@ -112,13 +112,13 @@ public:
     // window's ground, and shows it.
     void hint(soak::Input &input, quint32 amount) override {
         if (amount % 3 == 0)
-            input.click(form_->BitBtn2);
+            input.click(form_->newWordButton);
         const std::vector<int> &w = words[(amount / 3) % words.size()];
         for (size_t i = 0; i < w.size(); ++i)
             soak::dragTo(input, form_->tiles[size_t(w[i] - 1)],
                          QPoint(150 + 60 * int(i), 280 + 2 * int(amount % 40)));
         if (amount % 5)
-            input.click(form_->BitBtn3);
+            input.click(form_->wordButton);
     }
 
     QString summary() const override { return QStringLiteral("%1 words shown and checked").arg(words_); }
@@ -146,7 +146,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<WordmakerWindow> form_;
     QString word_, shown_;
     std::vector<const QWidget *> stack_;
     std::array<QSize, tileCount> sizes_;

@@ -4,6 +4,9 @@
 // screen keeps its state; and a plain click does what its control does, and nothing else.
 #include "Soak.h"
 #include "Support.h"
+#include "workbook/CipherScreen.h"
+#include "workbook/FigureGridScreen.h"
+#include "workbook/SignScreen.h"
 #include "workbook/Workbook.h"
 
 #include <QAbstractButton>
@@ -80,7 +83,7 @@ class WorkbookSoak : public soak::Program {
 public:
     void start() override {
         book_ = std::make_unique<Workbook>();
-        book_->Form1->showForm();
+        book_->screen(1).showForm();
         everSolved_.fill(false);
         for (ExerciseScreen *s : book_->screens) {
             for (QAbstractButton *b : s->findChildren<QAbstractButton *>())
@@ -94,7 +97,7 @@ public:
         std::vector<QWidget *> all;
         for (ExerciseScreen *s : book_->screens)
             all.push_back(s);
-        all.push_back(book_->Form11.get());
+        all.push_back(book_->pictureScreen.get());
         return all;
     }
 
@@ -104,7 +107,7 @@ public:
             Before &b = before_[n - 1];
             b.fingerprint = fingerprint(s);
             b.verdict = s.verdict()->text();
-            b.timer = s.Timer1.enabled();
+            b.timer = s.verdictTimer.enabled();
             b.visible = s.isVisible();
             b.state = state(n);
             if (puzzleOf(n) == Puzzle::Cipher)
@@ -125,7 +128,7 @@ public:
             }
         SOAK_ASSERT(visible == 1,
                     QStringLiteral("%1 exercise screens are visible: %2").arg(visible).arg(which.join(u',')));
-        SOAK_ASSERT(!book_->Form11->isVisible(), QStringLiteral("the picture screen is shown"));
+        SOAK_ASSERT(!book_->pictureScreen->isVisible(), QStringLiteral("the picture screen is shown"));
         for (int n = 1; n <= 10; ++n)
             checkScreen(n, step);
         if (step.event && target_)
@@ -136,7 +139,7 @@ public:
         for (int n = 1; n <= 10; ++n)
             SOAK_ASSERT(!book_->screen(n).isVisible(),
                         QStringLiteral("screen %1 is still shown after Exit").arg(n));
-        SOAK_ASSERT(!book_->Form11->isVisible(), QStringLiteral("the picture screen is shown"));
+        SOAK_ASSERT(!book_->pictureScreen->isVisible(), QStringLiteral("the picture screen is shown"));
     }
 
     void hint(soak::Input &input, quint32 amount) override {
@@ -306,12 +309,12 @@ private:
         SOAK_ASSERT(verdict.isEmpty() || verdict == verdictRight || verdict == verdictWrong,
                     where + QStringLiteral("verdict \"%1\"").arg(verdict));
         if (verdict == verdictWrong)
-            SOAK_ASSERT(!solved && s.Timer1.enabled(),
+            SOAK_ASSERT(!solved && s.verdictTimer.enabled(),
                         where + QStringLiteral("\"Неверно!\" on a solved screen or with its timer stopped"));
         if (verdict == verdictRight)
             SOAK_ASSERT(solved, where + QStringLiteral("\"Молодец!\" on an unsolved screen"));
-        if (s.Timer1.enabled()) {
-            const qint64 left = s.Timer1.deadline() - ui::Clock::current().now();
+        if (s.verdictTimer.enabled()) {
+            const qint64 left = s.verdictTimer.deadline() - ui::Clock::current().now();
             SOAK_ASSERT(left > 0 && left <= 2000,
                         where + QStringLiteral("the verdict timer ticks in %1 ms").arg(left));
         }
@@ -376,10 +379,10 @@ private:
             if (verdict.isEmpty() && !b.verdict.isEmpty())
                 SOAK_ASSERT(step.clockRan && b.timer,
                             where + QStringLiteral("the verdict went without a timer tick"));
-            if (s.Timer1.enabled() && !b.timer)
+            if (s.verdictTimer.enabled() && !b.timer)
                 SOAK_ASSERT(pressedDone || pressedRestart,
                             where + QStringLiteral("the verdict timer started by itself"));
-            if (!s.Timer1.enabled() && b.timer)
+            if (!s.verdictTimer.enabled() && b.timer)
                 SOAK_ASSERT(step.clockRan,
                             where + QStringLiteral("the verdict timer stopped without ticking"));
             if (!b.visible && !shows_.shown.contains(&s))
@@ -426,7 +429,7 @@ private:
                 SOAK_ASSERT(verdict == verdictRight,
                             on + QStringLiteral("solved, verdict \"%1\"").arg(verdict));
                 if (n == 4)
-                    SOAK_ASSERT(isCleared(n) && s->Timer1.enabled(),
+                    SOAK_ASSERT(isCleared(n) && s->verdictTimer.enabled(),
                                 on + QStringLiteral("screen 4 keeps its right answer"));
                 else
                     SOAK_ASSERT(st == b.state, on + QStringLiteral("a right answer changed"));
@@ -434,7 +437,8 @@ private:
             } else {
                 SOAK_ASSERT(verdict == verdictWrong,
                             on + QStringLiteral("unsolved, verdict \"%1\"").arg(verdict));
-                SOAK_ASSERT(isCleared(n) && s->Timer1.enabled(), on + QStringLiteral("a wrong answer stays"));
+                SOAK_ASSERT(isCleared(n) && s->verdictTimer.enabled(),
+                            on + QStringLiteral("a wrong answer stays"));
                 saw("wrong Done");
             }
             return;
@@ -443,7 +447,7 @@ private:
             SOAK_ASSERT(isCleared(n), on + QStringLiteral("Restart left %1").arg(st.join(u'|')));
             SOAK_ASSERT(s->verdict()->text() == b.verdict,
                         on + QStringLiteral("Restart touched the verdict"));
-            SOAK_ASSERT(s->Timer1.enabled() == (b.timer || (n >= 4 && n <= 9)),
+            SOAK_ASSERT(s->verdictTimer.enabled() == (b.timer || (n >= 4 && n <= 9)),
                         on + QStringLiteral("Restart and the verdict timer"));
             saw("Restart");
             return;

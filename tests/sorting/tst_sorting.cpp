@@ -2,8 +2,8 @@
 // and Exit; the same played with the keys, and what a screen reader is told.
 #include "Keys.h"
 #include "Support.h"
-#include "sorting/devices/Unit1.h"
-#include "sorting/journey/Unit1.h"
+#include "sorting/devices/Devices.h"
+#include "sorting/journey/Journey.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -50,8 +50,8 @@ const Expected &expected(const QString &program) {
 
 std::unique_ptr<ClickToRemove> make(const QString &program) {
     if (program == "devices")
-        return std::make_unique<devices::TForm1>();
-    return std::make_unique<journey::TForm1>();
+        return std::make_unique<sorting::ClickToRemove>(devices::screenTable());
+    return std::make_unique<sorting::ClickToRemove>(journey::screenTable());
 }
 
 // The share of a picture's rectangle that shows something other than the window's colour.
@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(form->client()->size(), e.client);
         QCOMPARE(form->color(), e.color);
         QCOMPARE(form->images.size(), e.odd.size() + e.fitting.size());
-        QCOMPARE(form->BitBtn1->text(), QString("Выход"));
-        QVERIFY(!form->BitBtn1->icon().isNull());
+        QCOMPARE(form->exitButton->text(), QString("Выход"));
+        QVERIFY(!form->exitButton->icon().isNull());
     }
 
     // Each title and instruction on one line, inside the window.
@@ -140,7 +140,7 @@ private slots:
         auto *l = find<ui::Label>(form.get(), label);
         QCOMPARE(l->text(), text);
         QVERIFY(!l->wordWrap());
-        const QFontMetrics m(l->font());
+        const QFontMetrics m(l->captionFont()); // the font the text is drawn in
         const QRect line = m.boundingRect(text).translated(l->geometry().topLeft());
         QVERIFY2(m.horizontalAdvance(text) <= l->width(),
                  qPrintable(QString::number(m.horizontalAdvance(text))));
@@ -151,9 +151,9 @@ private slots:
 
     void devicesTitleReachesAcrossTheWindow() {
         open("devices");
-        QCOMPARE(form->Label1->geometry(), QRect(-1, 24, 824, 58));
-        QCOMPARE(form->Label1->geometry().right(), form->client()->width() - 1);
-        QVERIFY(form->Label1->font().bold() && form->Label1->font().italic());
+        QCOMPARE(form->title->geometry(), QRect(-1, 24, 824, 58));
+        QCOMPARE(form->title->geometry().right(), form->client()->width() - 1);
+        QVERIFY(form->title->font().bold() && form->title->font().italic());
     }
 
     // One click on each picture at its centre, then a second on the same spot.
@@ -249,7 +249,7 @@ private slots:
         for (int i = 0; i < removedFirst; ++i)
             click(form.get(), expected(program).odd[i]);
         const int before = session->quits;
-        click(form->BitBtn1);
+        click(form->exitButton);
         QCOMPARE(session->quits, before + 1);
         QVERIFY(!form->isVisible());
     }

@@ -12,8 +12,9 @@
 namespace support {
 
 // Install in initTestCase(): the application as the programs have it, timers on a stepped clock,
-// and a quit handler that counts instead of ending the test. A run may draw the windows smaller, as
-// ui does on a screen too small for them: LAYOUT_SCALE=0.82 in the environment.
+// and a quit handler that counts instead of ending the test. A run may draw the windows smaller or
+// larger, as ui does on a screen too small for them or with --large: LAYOUT_SCALE=0.82 or 2.29 in the
+// environment.
 struct Session {
     Session() {
         ui::setLayoutScale(qEnvironmentVariable("LAYOUT_SCALE", QStringLiteral("1")).toDouble());

@@ -37,14 +37,16 @@ private slots:
         QCOMPARE(ui::fitFactor(window, available, large), factor);
     }
 
-    // At a layout scale below 1, controls that meet in the layout still meet (a row of tiles, a
-    // panel on a panel), and a point of the window comes back to the layout within a pixel.
+    // At any layout scale, smaller or larger, controls that meet in the layout still meet (a row of
+    // tiles, a panel on a panel), and a point of the window comes back to the layout within a pixel.
     void layoutPixelsScaleByTheirEdges_data() {
         QTest::addColumn<double>("scale");
         QTest::newRow("1") << 1.0;
         QTest::newRow("0.90") << 0.90;
         QTest::newRow("0.82") << 0.82;
         QTest::newRow("0.5") << 0.5;
+        QTest::newRow("1.51") << 1.51;
+        QTest::newRow("2.29") << 2.29;
     }
     void layoutPixelsScaleByTheirEdges() {
         QFETCH(double, scale);

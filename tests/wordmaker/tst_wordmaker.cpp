@@ -4,7 +4,7 @@
 #include "Keys.h"
 #include "Support.h"
 #include "ui/Announce.h"
-#include "wordmaker/Unit1.h"
+#include "wordmaker/WordmakerWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -28,7 +28,7 @@ Q_DECLARE_METATYPE(Ending)
 class WordmakerTest : public QObject {
     Q_OBJECT
     std::unique_ptr<support::Session> session;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<WordmakerWindow> form;
 
     ui::Panel *tile(int n) { return form->tiles[n - 1]; }
     QPoint home(int n) { return {tileHome(n).left, tileHome(n).top}; }
@@ -45,7 +45,7 @@ private slots:
     void initTestCase() { session = std::make_unique<support::Session>(); }
     void cleanupTestCase() { session.reset(); }
     void init() {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<WordmakerWindow>();
         form->showForm();
         QApplication::processEvents(); // the platform's answer to the window's showing: maximized
     }
@@ -75,11 +75,11 @@ private slots:
         QCOMPARE(tile(1)->color(), form->color()); // A1 and A2 show on the window's own ground
         QCOMPARE(form->draggedTile(), 0);
         QCOMPARE(form->currentWord(), QString());
-        QCOMPARE(form->Label1->caption(), QString());
+        QCOMPARE(form->wordLabel->caption(), QString());
         QCOMPARE(under({260, 400}), form->client()); // the empty word takes no room on the ground
-        QCOMPARE(form->Memo1->lines(), QStringList{""});
-        QVERIFY(!form->Memo1->isReadOnly());
-        QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(form->wordList->lines(), QStringList{""});
+        QVERIFY(!form->wordList->isReadOnly());
+        QCOMPARE(form->wordList->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
     void theTileFollowsThePointerOverTheGround() {
@@ -181,8 +181,8 @@ private slots:
         pointer.press(centreOf(tile(2)));
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor); // over the tile itself
         pointer.moveTo(ground);
-        for (QPoint at :
-             {centreOf(tile(9)), centreOf(form->BitBtn2), centreOf(form->Panel1), centreOf(form->Memo1)}) {
+        for (QPoint at : {centreOf(tile(9)), centreOf(form->newWordButton), centreOf(form->divider),
+                          centreOf(form->wordList)}) {
             pointer.moveTo(at);
             QCOMPARE(tile(2)->pos(), ground - QPoint(50, 50));
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
@@ -214,41 +214,41 @@ private slots:
         drag(2, {{400, 270}});
         drag(1, {{480, 270}});
         drag(2, {{200, 270}}); // Л moved on: the word is the order of drags, not of places
-        click(form->BitBtn3);
-        QCOMPARE(form->Label1->caption(), QString("ЛАЛ"));
+        click(form->wordButton);
+        QCOMPARE(form->wordLabel->caption(), QString("ЛАЛ"));
     }
 
     void slovoShowsTheWordAndAddsItAsALine() {
-        click(form->BitBtn3); // with an empty word
-        QCOMPARE(form->Label1->caption(), QString());
-        QCOMPARE(form->Memo1->lines(), (QStringList{"", ""}));
+        click(form->wordButton); // with an empty word
+        QCOMPARE(form->wordLabel->caption(), QString());
+        QCOMPARE(form->wordList->lines(), (QStringList{"", ""}));
         for (int n : {2, 1, 12})
             still(n);
-        click(form->BitBtn3);
-        click(form->BitBtn3);
-        QCOMPARE(form->Label1->caption(), QString("ЛАЦ"));
+        click(form->wordButton);
+        click(form->wordButton);
+        QCOMPARE(form->wordLabel->caption(), QString("ЛАЦ"));
         still(14);
-        click(form->BitBtn3);
-        QCOMPARE(form->Label1->caption(), QString("ЛАЦЯ"));
-        QCOMPARE(form->Memo1->lines(), (QStringList{"", "", "ЛАЦ", "ЛАЦ", "ЛАЦЯ"}));
+        click(form->wordButton);
+        QCOMPARE(form->wordLabel->caption(), QString("ЛАЦЯ"));
+        QCOMPARE(form->wordList->lines(), (QStringList{"", "", "ЛАЦ", "ЛАЦ", "ЛАЦЯ"}));
         QCOMPARE(form->currentWord(), QString("ЛАЦЯ"));
     }
 
     void aLongWordRunsBeneathTheButtonAndTheList() {
         for (int i = 0; i < 40; ++i)
             still(1 + i % tileCount);
-        click(form->BitBtn3);
-        QCOMPARE(form->Label1->caption().size(), 40);
-        QVERIFY(form->Label1->geometry().right() > 914); // past the word list's right edge
-        QCOMPARE(under({460, 400}), form->BitBtn2);
-        QCOMPARE(under({700, 400}), form->Memo1->viewport());
-        QCOMPARE(form->Memo1->line(1).size(), 40); // wrapped in the list, one line all the same
+        click(form->wordButton);
+        QCOMPARE(form->wordLabel->caption().size(), 40);
+        QVERIFY(form->wordLabel->geometry().right() > 914); // past the word list's right edge
+        QCOMPARE(under({460, 400}), form->newWordButton);
+        QCOMPARE(under({700, 400}), form->wordList->viewport());
+        QCOMPARE(form->wordList->line(1).size(), 40); // wrapped in the list, one line all the same
 
         // Over the label the drag is refused: the tile waits at its last place.
         support::Pointer pointer(form.get());
         pointer.press(centreOf(tile(7)));
         pointer.moveThrough({{300, 350}, {300, 405}});
-        QCOMPARE(under({300, 405}), form->Label1);
+        QCOMPARE(under({300, 405}), form->wordLabel);
         QCOMPARE(tile(7)->pos(), QPoint(250, 300));
         pointer.release({300, 405});
     }
@@ -256,22 +256,22 @@ private slots:
     void novoeSlovoStartsAgainAndKeepsTheList() {
         drag(4, {{300, 250}});
         drag(11, {{10, 10}});
-        click(form->BitBtn3);
-        click(form->BitBtn2);
-        QCOMPARE(form->Label1->caption(), QString());
+        click(form->wordButton);
+        click(form->newWordButton);
+        QCOMPARE(form->wordLabel->caption(), QString());
         QCOMPARE(form->currentWord(), QString());
         for (int n = 1; n <= tileCount; ++n)
             QCOMPARE(tile(n)->pos(), home(n));
-        QCOMPARE(form->Memo1->lines(), (QStringList{"", "ОА"}));
+        QCOMPARE(form->wordList->lines(), (QStringList{"", "ОА"}));
         QCOMPARE(form->draggedTile(), 11);
         QCOMPARE(form->draggedLetter(), QString("А"));
         still(7);
-        click(form->BitBtn3);
-        QCOMPARE(form->Memo1->lines(), (QStringList{"", "ОА", "Т"}));
+        click(form->wordButton);
+        QCOMPARE(form->wordList->lines(), (QStringList{"", "ОА", "Т"}));
     }
 
     void withNoDraggedTileTheGroundMovesNothing() {
-        QVERIFY(form->FormDragOver(form->client(), {300, 250}, ui::DragState::Enter));
+        QVERIFY(form->onGroundDragOver(form->client(), {300, 250}, ui::DragState::Enter));
         for (int n = 1; n <= tileCount; ++n)
             QCOMPARE(tile(n)->pos(), home(n));
     }
@@ -301,14 +301,15 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::focusWidget(), tile(1));
-        for (QWidget *next : std::initializer_list<QWidget *>{form->BitBtn3, form->BitBtn2, form->Memo1}) {
+        for (QWidget *next :
+             std::initializer_list<QWidget *>{form->wordButton, form->newWordButton, form->wordList}) {
             QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
         for (QString letter : {"к", "о", "т"})
-            QTest::sendKeyEvent(QTest::Click, form->Memo1, Qt::Key_unknown, letter, {});
-        QCOMPARE(form->Memo1->lines(), QStringList{"кот"});
-        for (QWidget *next : std::initializer_list<QWidget *>{form->BitBtn1, tile(1)}) {
+            QTest::sendKeyEvent(QTest::Click, form->wordList, Qt::Key_unknown, letter, {});
+        QCOMPARE(form->wordList->lines(), QStringList{"кот"});
+        for (QWidget *next : std::initializer_list<QWidget *>{form->exitButton, tile(1)}) {
             QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -329,13 +330,13 @@ private slots:
         for (int n = 1; n <= tileCount; ++n)
             QCOMPARE(tile(n)->pos(), home(n));
         keys.press({Qt::Key_Tab, Qt::Key_Space});
-        QCOMPARE(form->Label1->caption(), QString("МИР"));
-        QCOMPARE(form->Memo1->lines(), (QStringList{"", "МИР"}));
+        QCOMPARE(form->wordLabel->caption(), QString("МИР"));
+        QCOMPARE(form->wordList->lines(), (QStringList{"", "МИР"}));
         QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString("МИР"));
         qInfo("МИР shown: %d keys", keys.count);
         keys.press({Qt::Key_Tab, Qt::Key_Return});
         QCOMPARE(form->currentWord(), QString());
-        QCOMPARE(form->Label1->caption(), QString());
+        QCOMPARE(form->wordLabel->caption(), QString());
         QCOMPARE(session->quits, 0);
     }
 
@@ -378,7 +379,7 @@ private slots:
 
     void vykhodEndsTheProgram() {
         const int before = session->quits;
-        click(form->BitBtn1);
+        click(form->exitButton);
         QCOMPARE(session->quits, before + 1);
         QVERIFY(!form->isVisible());
     }

@@ -31,9 +31,9 @@ protected:
         if (stepped)
             step(stepped);
         if (n == 1) {
-            book->Form1->showForm();
+            book->screen(1).showForm();
         } else {
-            book->Form1->hideForm();
+            book->screen(1).hideForm();
             book->screen(n).showForm();
         }
     }
@@ -43,7 +43,7 @@ protected:
 
     // Screen 1 hidden and screen n shown, as a jump would leave them.
     void show(int n) {
-        book->Form1->hideForm();
+        book->screen(1).hideForm();
         book->screen(n).showForm();
     }
     template <class Screen> Screen &screenAs(int n) const { return static_cast<Screen &>(book->screen(n)); }

@@ -1,5 +1,6 @@
 // Screens 1 and 2: tiles fill the answer cells by the fill cursor; Done tests the decoded text.
 #include "Fixture.h"
+#include "workbook/CipherScreen.h"
 
 #include <QLineEdit>
 

@@ -2,7 +2,9 @@
 // and "Головной убор"; Done wants every card right.
 #include "Fixture.h"
 #include "ui/Image.h"
+#include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "workbook/ClothingScreen.h"
 
 #include <QPushButton>
 
@@ -32,7 +34,7 @@ const Answer answers[10] = {
 class ClothingTest : public fixture::WorkbookTest {
     Q_OBJECT
 
-    TForm10 &screen() { return *book->Form10; }
+    ClothingScreen &screen() { return screenAs<ClothingScreen>(10); }
     QPushButton *button(const QString &name) { return find<QPushButton>(&screen(), name); }
     void clickTimes(const QString &name, int n) {
         for (int i = 0; i < n; ++i)
@@ -169,7 +171,7 @@ private slots:
         done(10);
         QCOMPARE(verdict(10), verdictWrong);
         QCOMPARE(captions(), QStringList(10, unanswered));
-        QVERIFY(screen().Timer1.enabled());
+        QVERIFY(screen().verdictTimer.enabled());
         QVERIFY(!find(&screen(), "BitBtn2")->isHidden());
         // Every cursor is back at the start: the next click on any button shows "Одежда".
         for (const Answer &a : answers) {
@@ -182,10 +184,10 @@ private slots:
 
     void restartResetsWithoutStartingTheTimer() {
         answerAll();
-        QVERIFY(!screen().Timer1.enabled());
+        QVERIFY(!screen().verdictTimer.enabled());
         restart(10);
         QCOMPARE(captions(), QStringList(10, unanswered));
-        QVERIFY(!screen().Timer1.enabled());
+        QVERIFY(!screen().verdictTimer.enabled());
         QCOMPARE(verdict(10), QString());
         clickTimes("BitBtn11", 1);
         QCOMPARE(button("BitBtn11")->text(), clothes);

@@ -1,5 +1,6 @@
 // Screens 4 to 6: slots cycle circle, triangle, square on click; Done tests the grid.
 #include "Fixture.h"
+#include "workbook/FigureGridScreen.h"
 
 #include <QPushButton>
 
@@ -204,12 +205,12 @@ private slots:
         QCOMPARE(verdict(4), verdictRight);
         step(1);
         QCOMPARE(verdict(4), QString());
-        QVERIFY(!grid(4).Timer1.enabled());
+        QVERIFY(!grid(4).verdictTimer.enabled());
         QVERIFY(solvedFrame(4));
         fill(4, "1"); // the slot still cycles on the solved screen
         QCOMPARE(shows(4), QString("c"));
         click(control(4, "BitBtn11"));
-        QVERIFY(book->Form5->isVisible());
+        QVERIFY(book->screen(5).isVisible());
     }
 
     void rightAnswerStaysOn5And6_data() {
@@ -236,7 +237,7 @@ private slots:
         QVERIFY(solvedFrame(n));
         QCOMPARE(shows(n), shown);
         QCOMPARE(cursors(n), cursorsAfter);
-        QVERIFY(!grid(n).Timer1.enabled());
+        QVERIFY(!grid(n).verdictTimer.enabled());
         step(10000);
         QCOMPARE(verdict(n), verdictRight);
         QCOMPARE(shows(n), shown);
@@ -257,7 +258,7 @@ private slots:
         restart(n);
         QCOMPARE(shows(n), fresh(n));
         QCOMPARE(cursors(n), ones(n));
-        QVERIFY(grid(n).Timer1.enabled());
+        QVERIFY(grid(n).verdictTimer.enabled());
         QCOMPARE(verdict(n), QString());
         step(2000);
 
@@ -277,8 +278,8 @@ private slots:
         show(6);
         fill(6, "120301");
         QCOMPARE(shows(6), QString("ct?s?c"));
-        click(control(6, "BitBtn2"));         // to screen 1
-        click(book->Form1.get(), "BitBtn10"); // back to 6
+        click(control(6, "BitBtn2"));        // to screen 1
+        click(&book->screen(1), "BitBtn10"); // back to 6
         QVERIFY(grid(6).isVisible());
         QCOMPARE(shows(6), QString("ct?s?c"));
         QCOMPARE(cursors(6), QString("231112"));

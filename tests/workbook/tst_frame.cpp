@@ -14,7 +14,7 @@ namespace {
 // A wrong answer on screen 1 is a Done with empty cells; a right one is the word ВОЛК.
 void solveScreen1(const Workbook &b) {
     for (const char *tile : {"Panel4", "Panel2", "Panel7", "Panel6"})
-        click(b.Form1.get(), QString::fromLatin1(tile));
+        click(&b.screen(1), QString::fromLatin1(tile));
 }
 
 } // namespace
@@ -29,11 +29,11 @@ private slots:
     void cleanup() { close(); }
 
     void startsWithScreen1AloneVisible() {
-        QVERIFY(book->Form1->isVisible());
+        QVERIFY(book->screen(1).isVisible());
         QCOMPARE(visibleScreens(), 1);
-        QVERIFY(!book->Form11->isVisible());
-        QVERIFY(book->Form1->isMainForm());
-        QCOMPARE(book->Form11->Image1->size(), QSize(481, 360));
+        QVERIFY(!book->pictureScreen->isVisible());
+        QVERIFY(book->screen(1).isMainForm());
+        QCOMPARE(book->pictureScreen->picture->size(), QSize(481, 360));
     }
 
     void everyScreenHasItsFrame_data() {
@@ -118,13 +118,13 @@ private slots:
         solveScreen1(*book);
         done(1);
         QCOMPARE(verdict(1), verdictRight);
-        QVERIFY(find(book->Form1.get(), "BitBtn2")->isHidden());
-        QVERIFY(find(book->Form1.get(), "BitBtn4")->isHidden());
-        QVERIFY(!find(book->Form1.get(), "BitBtn3")->isHidden());
+        QVERIFY(find(&book->screen(1), "BitBtn2")->isHidden());
+        QVERIFY(find(&book->screen(1), "BitBtn4")->isHidden());
+        QVERIFY(!find(&book->screen(1), "BitBtn3")->isHidden());
         step(10000);
         QCOMPARE(verdict(1), verdictRight); // stays: a right Done starts no timer
-        click(book->Form1.get(), "BitBtn3");
-        QVERIFY(book->Form2->isVisible());
+        click(&book->screen(1), "BitBtn3");
+        QVERIFY(book->screen(2).isVisible());
         QCOMPARE(visibleScreens(), 1);
     }
 
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(verdict(1), verdictWrong);
         step(1);
         QCOMPARE(verdict(1), QString());
-        QVERIFY(!book->Form1->Timer1.enabled());
+        QVERIFY(!book->screen(1).verdictTimer.enabled());
     }
 
     void secondWrongDoneDoesNotRestartThePeriod() {
@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(verdict(1), verdictRight);
         step(1000);
         QCOMPARE(verdict(1), QString());
-        QVERIFY(find(book->Form1.get(), "BitBtn2")->isHidden());
-        QVERIFY(!find(book->Form1.get(), "BitBtn3")->isHidden());
+        QVERIFY(find(&book->screen(1), "BitBtn2")->isHidden());
+        QVERIFY(!find(&book->screen(1), "BitBtn3")->isHidden());
     }
 
     void timerRunsOnWhileTheScreenIsHidden() {
@@ -178,7 +178,7 @@ private slots:
         QFETCH(bool, startsTimer);
         show(n);
         restart(n);
-        QCOMPARE(book->screen(n).Timer1.enabled(), startsTimer);
+        QCOMPARE(book->screen(n).verdictTimer.enabled(), startsTimer);
         done(n);
         restart(n);
         QCOMPARE(verdict(n), verdictWrong);
@@ -192,9 +192,9 @@ private slots:
         jump(1, 10);
         jump(10, 1);
         QCOMPARE(verdict(1), verdictRight);
-        QVERIFY(find(book->Form1.get(), "BitBtn2")->isHidden());
-        QVERIFY(find(book->Form1.get(), "BitBtn4")->isHidden());
-        QVERIFY(!find(book->Form1.get(), "BitBtn3")->isHidden());
+        QVERIFY(find(&book->screen(1), "BitBtn2")->isHidden());
+        QVERIFY(find(&book->screen(1), "BitBtn4")->isHidden());
+        QVERIFY(!find(&book->screen(1), "BitBtn3")->isHidden());
     }
 
     void exitEndsTheProgramFromAnyScreen_data() {
@@ -205,12 +205,12 @@ private slots:
     void exitEndsTheProgramFromAnyScreen() {
         QFETCH(int, n);
         if (n != 1)
-            click(book->Form1.get(), QString::fromLatin1(book->Form1->frame().jump[n - 1]));
+            click(&book->screen(1), QString::fromLatin1(book->screen(1).frame().jump[n - 1]));
         const int before = session->quits;
         click(&book->screen(n), QString::fromLatin1(book->screen(n).frame().exit.name));
         QCOMPARE(session->quits, before + 1);
         QCOMPARE(visibleScreens(), 0);
-        QVERIFY(!book->Form11->isVisible());
+        QVERIFY(!book->pictureScreen->isVisible());
     }
 
     // Where the window manager offers a close all the same (openbox does), it is Exit: the program
@@ -223,7 +223,7 @@ private slots:
     void aCloseFromTheDesktopEndsTheProgramFromAnyScreen() {
         QFETCH(int, n);
         if (n != 1)
-            click(book->Form1.get(), QString::fromLatin1(book->Form1->frame().jump[n - 1]));
+            click(&book->screen(1), QString::fromLatin1(book->screen(1).frame().jump[n - 1]));
         QVERIFY(QTest::qWaitForWindowExposed(&book->screen(n)));
         const int before = session->quits;
         book->screen(n).windowHandle()->close(); // as the platform delivers the window manager's close
@@ -232,10 +232,10 @@ private slots:
     }
 
     void closingAnotherScreenOnlyHidesIt() {
-        click(book->Form1.get(), "BitBtn8"); // to 4
+        click(&book->screen(1), "BitBtn8"); // to 4
         const int before = session->quits;
-        book->Form4->closeForm(); // the program's own close
-        QVERIFY(!book->Form4->isVisible());
+        book->screen(4).closeForm(); // the program's own close
+        QVERIFY(!book->screen(4).isVisible());
         QCOMPARE(session->quits, before);
     }
 };

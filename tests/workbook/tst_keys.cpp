@@ -7,6 +7,7 @@
 #include "ui/Announce.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 using namespace workbook;
 using support::find;
@@ -83,7 +84,7 @@ private slots:
     void cleanupTestCase() { endSession(); }
     void init() {
         open(1);
-        QVERIFY(QTest::qWaitForWindowActive(book->Form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(&book->screen(1)));
         keys.count = 0;
     }
     void cleanup() { close(); }
@@ -121,7 +122,7 @@ private slots:
         keys.press({Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space});
         QCOMPARE(verdict(1), verdictWrong);
         QCOMPARE(keys.focused(), QString("BitBtn2"));
-        QWidget *said = ui::announcementOf(book->Form1.get());
+        QWidget *said = ui::announcementOf(&book->screen(1));
         QCOMPARE(said->accessibleName(), verdictWrong);
         int shows = 0;
         struct Count : QObject {
@@ -193,13 +194,13 @@ private slots:
         keys.press(key);
         keys.press(key);
         QCOMPARE(session->quits, 0);
-        QVERIFY(book->Form1->isVisible());
+        QVERIFY(book->screen(1).isVisible());
         QCOMPARE(cell(1), QString("У"));
     }
 
 private:
     QString cell(int i) const {
-        return find<QLineEdit>(book->Form1.get(), QStringLiteral("Edit%1").arg(i))->text();
+        return find<QLineEdit>(&book->screen(1), QStringLiteral("Edit%1").arg(i))->text();
     }
 };
 

@@ -1,6 +1,7 @@
 // Screen 3: word tiles fill the six answer cells by the fill cursor; Done wants each cell to hold
 // exactly the caption of its expected tile.
 #include "Fixture.h"
+#include "workbook/CipherScreen.h"
 
 #include <QLineEdit>
 #include <QStyleOptionFrame>
@@ -18,7 +19,7 @@ const QStringList proverbWords = {"Труд", "Человека", "Кормит"
 class ProverbTest : public fixture::WorkbookTest {
     Q_OBJECT
 
-    CipherScreen &screen() { return *book->Form3; }
+    CipherScreen &screen() { return screenAs<CipherScreen>(3); }
     QLineEdit *edit(int i) { return find<QLineEdit>(&screen(), QString("Edit%1").arg(i)); }
     ui::Panel *tile(int k) { return find<ui::Panel>(&screen(), QString("Panel%1").arg(k)); }
     QStringList cells() {
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(cells(), QStringList(6, QString()));
         QCOMPARE(screen().fillCursor(), 1);
         QCOMPARE(verdict(3), QString());
-        QVERIFY(!screen().Timer1.enabled());
+        QVERIFY(!screen().verdictTimer.enabled());
     }
 
     void tilesStillWorkAfterMolodets() {
@@ -202,7 +203,7 @@ private slots:
         tiles(proverb);
         done(3);
         click(&screen(), "BitBtn3");
-        QVERIFY(book->Form4->isVisible());
+        QVERIFY(book->screen(4).isVisible());
         QVERIFY(!screen().isVisible());
     }
 };

@@ -1,5 +1,6 @@
 // Screens 7 to 9: the sign button cycles ">", "<", "="; Done tests the sign.
 #include "Fixture.h"
+#include "workbook/SignScreen.h"
 
 #include <QPushButton>
 
@@ -82,7 +83,7 @@ private slots:
             QVERIFY(solvedFrame(n));
             QCOMPARE(sign(n)->text(), shown);
             QCOMPARE(screen(n).choiceCursor(), cursor);
-            QVERIFY(!screen(n).Timer1.enabled());
+            QVERIFY(!screen(n).verdictTimer.enabled());
             step(10000);
             QCOMPARE(verdict(n), verdictRight); // stays for good
             clickSign(n, 1);                    // the sign still changes on a solved screen
@@ -113,7 +114,7 @@ private slots:
         restart(n);
         QCOMPARE(sign(n)->text(), QString("?"));
         QCOMPARE(screen(n).choiceCursor(), 1);
-        QVERIFY(screen(n).Timer1.enabled());
+        QVERIFY(screen(n).verdictTimer.enabled());
         QCOMPARE(verdict(n), QString());
         step(2000);
 

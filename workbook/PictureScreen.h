@@ -5,11 +5,11 @@
 
 namespace workbook {
 
-class TForm11 : public ui::Form {
+class PictureScreen : public ui::Form {
     Q_OBJECT
 public:
-    TForm11();
-    ui::Image *Image1;
+    PictureScreen();
+    ui::Image *picture; // Image1
 };
 
 } // namespace workbook

@@ -1,4 +1,4 @@
-#include "workbook/Unit10.h"
+#include "workbook/ClothingScreen.h"
 
 #include "ui/Image.h"
 #include "ui/Panel.h"
@@ -54,7 +54,7 @@ const Card cards[10] = {
 
 } // namespace
 
-TForm10::TForm10(Screens &screens) : ExerciseScreen(frameOf(10), screens) {
+ClothingScreen::ClothingScreen(Screens &screens) : ExerciseScreen(frameOf(10), screens) {
     std::vector<QWidget *> buttons, places;
     for (int i = 0; i < 10; ++i) {
         const Card &card = cards[i];
@@ -66,7 +66,7 @@ TForm10::TForm10(Screens &screens) : ExerciseScreen(frameOf(10), screens) {
         auto *button = new ui::BitBtn(panel, QString::fromLatin1(card.button), card.buttonAt, categoryFont,
                                       QStringLiteral("?"));
         button->setAccessibleDescription(QString::fromUtf8(card.shows)); // which card it answers for
-        button->onClick = [this, i] { CategoryClick(i); };
+        button->onClick = [this, i] { onCategoryClick(i); };
         choices_[i] = ChoiceButton(button, &categories);
         buttons.push_back(button);
         places.push_back(panel);
@@ -75,18 +75,18 @@ TForm10::TForm10(Screens &screens) : ExerciseScreen(frameOf(10), screens) {
     setPuzzleKeys({buttons}, nullptr, places);
 }
 
-void TForm10::CategoryClick(int card) {
+void ClothingScreen::onCategoryClick(int card) {
     choices_[card].step();
 }
 
-bool TForm10::answerIsRight() const {
+bool ClothingScreen::answerIsRight() const {
     for (int i = 0; i < 10; ++i)
         if (!choices_[i].shows(categories[cards[i].right]))
             return false;
     return true;
 }
 
-void TForm10::clearAnswer() {
+void ClothingScreen::clearAnswer() {
     for (ChoiceButton &choice : choices_)
         choice.reset();
 }

@@ -11,22 +11,24 @@ namespace crossword {
 // The program's largest window, for fitting it to the screen: the window, menu bar included.
 inline constexpr QSize largestWindow{688, 448};
 
-class TForm1 : public ui::Form {
+class CrosswordWindow : public ui::Form {
     Q_OBJECT
 public:
     // Both crosswords start hidden, until the menu shows one.
-    TForm1();
+    CrosswordWindow();
 
-    void r11Click();     // "Кроссворд №1"
-    void N21Click();     // "Кроссворд №2"
-    void N2Click();      // "Очистка"
-    void N1Click();      // "Выход"
-    void Button2Click(); // Check of crossword 1
-    void Button1Click(); // Check of crossword 2
+    // The menu's items (the layouts' r11Click, N21Click, N2Click, N1Click) and the crosswords' Check
+    // buttons (Button2Click, Button1Click).
+    void onShowFirst();   // "Кроссворд №1"
+    void onShowSecond();  // "Кроссворд №2"
+    void onClear();       // "Очистка"
+    void onExit();        // "Выход"
+    void onCheckFirst();  // Check of crossword 1
+    void onCheckSecond(); // Check of crossword 2
 
-    ui::MainMenu *MainMenu1;
-    Crossword One; // Panel1
-    Crossword Two; // Panel2
+    ui::MainMenu *menu; // MainMenu1
+    Crossword first;    // Panel1
+    Crossword second;   // Panel2
 };
 
 } // namespace crossword

@@ -28,19 +28,21 @@ struct Part {
 inline constexpr int partCount = 9;
 extern const std::array<Part, partCount> partTable;
 
-class TForm1 : public ui::Form {
+class ShipyardWindow : public ui::Form {
     Q_OBJECT
 public:
-    TForm1();
+    ShipyardWindow();
 
-    void PartStartDrag(int number); // kormaStartDrag, flagStartDrag, ... yakorStartDrag
-    bool FormDragOver(QWidget *source, QPoint at, ui::DragState state);
-    void BitBtn1Click(); // выход
+    // The layouts' handlers: kormaStartDrag, flagStartDrag, ... yakorStartDrag, FormDragOver and
+    // BitBtn1Click.
+    void onPartStartDrag(int number);
+    bool onGroundDragOver(QWidget *source, QPoint at, ui::DragState state);
+    void onExit(); // выход
 
     int draggedPart() const { return draggedPart_; }
     QWidget *part(int number) const { return byNumber_[number - 1]; }
 
-    ui::BitBtn *BitBtn1;
+    ui::BitBtn *exitButton; // BitBtn1
 
 private:
     std::array<QWidget *, partCount> byNumber_{};

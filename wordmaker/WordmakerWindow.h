@@ -30,27 +30,31 @@ inline constexpr int tileCount = 14;
 extern const std::array<Tile, tileCount> tileTable;
 ui::Rect tileHome(int n); // where tile n (1 to 14) stands in the row
 
-class TForm1 : public ui::Form {
+class WordmakerWindow : public ui::Form {
     Q_OBJECT
 public:
-    TForm1();
+    WordmakerWindow();
 
-    void TileStartDrag(int n); // A1StartDrag ... YA1StartDrag
-    void TileEndDrag();        // A1EndDrag ... YA1EndDrag, all alike
-    bool FormDragOver(QWidget *source, QPoint at, ui::DragState state);
-    void BitBtn1Click(); // ВЫХОД
-    void BitBtn2Click(); // НОВОЕ СЛОВО
-    void BitBtn3Click(); // СЛОВО
+    // The layouts' handlers: A1StartDrag ... YA1StartDrag, A1EndDrag ... YA1EndDrag (all alike),
+    // FormDragOver, and BitBtn1Click ... BitBtn3Click.
+    void onTileStartDrag(int n);
+    void onTileEndDrag();
+    bool onGroundDragOver(QWidget *source, QPoint at, ui::DragState state);
+    void onExit();     // ВЫХОД
+    void onNewWord();  // НОВОЕ СЛОВО
+    void onShowWord(); // СЛОВО
 
     int draggedTile() const { return draggedTile_; }
     QString draggedLetter() const { return draggedLetter_; }
     QString currentWord() const { return currentWord_; }
 
-    ui::Label *Label1;
+    ui::Label *wordLabel;                     // Label1
     std::array<ui::Panel *, tileCount> tiles; // A1 ... YA1
-    ui::BitBtn *BitBtn1, *BitBtn2, *BitBtn3;
-    ui::Panel *Panel1;
-    ui::Memo *Memo1;
+    ui::BitBtn *exitButton;                   // BitBtn1, ВЫХОД
+    ui::BitBtn *newWordButton;                // BitBtn2, НОВОЕ СЛОВО
+    ui::BitBtn *wordButton;                   // BitBtn3, СЛОВО
+    ui::Panel *divider;                       // Panel1, the sky-blue strip below the row
+    ui::Memo *wordList;                       // Memo1
 
 private:
     int draggedTile_ = 0;

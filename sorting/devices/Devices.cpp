@@ -1,10 +1,10 @@
-#include "sorting/devices/Unit1.h"
+#include "sorting/devices/Devices.h"
 
 namespace devices {
 
 namespace {
-
 using Role = sorting::Picture::Role;
+} // namespace
 
 const sorting::ScreenTable &screenTable() {
     // clang-format off
@@ -12,11 +12,8 @@ const sorting::ScreenTable &screenTable() {
         .name = "Устройства компьютера",
         .left = 195, .top = 103, .outerWidth = 831, .outerHeight = 634,
         .color = ui::clLime,
-        // Designed at 48 px. Liberation Sans, which stands in for MS Sans Serif, sets the line 866 px
-        // wide at 48 px, wider than the window; 45 px (812 px) is the largest size that keeps it on one
-        // line across the window.
         .title = {.name = "Label1", .rect = {-1, 24, 824, 58}, .text = "Найдите устройства компьютера",
-                  .font = {.face = QStringLiteral("MS Sans Serif"), .height = 45, .color = ui::clMaroon, .bold = true, .italic = true}},
+                  .font = {.face = QStringLiteral("MS Sans Serif"), .height = 48, .color = ui::clMaroon, .bold = true, .italic = true}},
         .titleAcrossWindow = true,
         .instruction = {.name = "Label2", .rect = {287, 544, 271, 24}, .text = "Уберите лишние предметы",
                         .font = ui::bold(QStringLiteral("MS Sans Serif"), 19, ui::clPurple)},
@@ -35,9 +32,5 @@ const sorting::ScreenTable &screenTable() {
     // clang-format on
     return table;
 }
-
-} // namespace
-
-TForm1::TForm1() : ClickToRemove(screenTable()) {}
 
 } // namespace devices

@@ -1,4 +1,4 @@
-#include "wordmaker/Unit1.h"
+#include "wordmaker/WordmakerWindow.h"
 
 #include "ui/Announce.h"
 #include "ui/KeyGroup.h"
@@ -31,7 +31,7 @@ Rect tileHome(int n) {
     return {72 + 64 * (n - 1), 136, 49, 49};
 }
 
-TForm1::TForm1() : Form(QStringLiteral("Form1")) {
+WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
     setWindowTitle(QStringLiteral("ПИШИ-ЧИТАЙ"));
     setColor(clGradientActiveCaption);
     setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
@@ -39,9 +39,9 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
     setDesignedGeometry(211, 189, 696, 477);
     QWidget *c = client();
 
-    Label1 = new Label(c, QStringLiteral("Label1"), {257, 392, 8, 29},
-                       bold(QStringLiteral("a_Campus"), 24, clBlue));
-    Label1->setNoWidthLimit(); // a long word runs on beneath the button and the word list
+    wordLabel = new Label(c, QStringLiteral("Label1"), {257, 392, 8, 29},
+                          bold(QStringLiteral("a_Campus"), 24, clBlue));
+    wordLabel->setNoWidthLimit(); // a long word runs on beneath the button and the word list
 
     for (int n = 1; n <= tileCount; ++n) {
         const Tile &t = tileTable[n - 1];
@@ -55,53 +55,54 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
         // The two А and the three И tiles told apart by their places in the row.
         tile->setAccessibleName(QStringLiteral("%1, плитка %2").arg(tile->caption()).arg(n));
         auto *drag = new AutoDrag(tile); // Space is a click: a drag that adds the letter
-        drag->onStartDrag = [this, n] { TileStartDrag(n); };
-        drag->onEndDrag = [this](QWidget *) { TileEndDrag(); };
+        drag->onStartDrag = [this, n] { onTileStartDrag(n); };
+        drag->onEndDrag = [this](QWidget *) { onTileEndDrag(); };
         tiles[n - 1] = tile;
     }
 
-    BitBtn1 = new BitBtn(c, QStringLiteral("BitBtn1"), {800, 592, 89, 41},
-                         bold(QStringLiteral("Tahoma"), 11, clBlue), QStringLiteral("ВЫХОД"));
-    BitBtn2 = new BitBtn(c, QStringLiteral("BitBtn2"), {449, 376, 137, 41},
-                         bold(QStringLiteral("a_MonumentoTitul"), 16, clBlue), QStringLiteral("НОВОЕ СЛОВО"));
-    BitBtn3 = new BitBtn(c, QStringLiteral("BitBtn3"), {121, 384, 81, 41},
-                         {.face = QStringLiteral("a_FuturaRoundDemi"),
-                          .height = 16,
-                          .color = clBlue,
-                          .bold = true,
-                          .italic = true},
-                         QStringLiteral("СЛОВО"));
-    Panel1 = new Panel(c, QStringLiteral("Panel1"), {105, 296, 793, 9}, clSkyBlue);
-    Memo1 = new Memo(c, QStringLiteral("Memo1"), {624, 371, 290, 182},
-                     bold(QStringLiteral("@Arial Unicode MS"), 13, clBlue));
-    Label1->setAccessibleDescription(QStringLiteral("Слово"));
-    Memo1->setAccessibleName(QStringLiteral("Список слов"));
+    exitButton = new BitBtn(c, QStringLiteral("BitBtn1"), {800, 592, 89, 41},
+                            bold(QStringLiteral("Tahoma"), 11, clBlue), QStringLiteral("ВЫХОД"));
+    newWordButton =
+        new BitBtn(c, QStringLiteral("BitBtn2"), {449, 376, 137, 41},
+                   bold(QStringLiteral("a_MonumentoTitul"), 16, clBlue), QStringLiteral("НОВОЕ СЛОВО"));
+    wordButton = new BitBtn(c, QStringLiteral("BitBtn3"), {121, 384, 81, 41},
+                            {.face = QStringLiteral("a_FuturaRoundDemi"),
+                             .height = 16,
+                             .color = clBlue,
+                             .bold = true,
+                             .italic = true},
+                            QStringLiteral("СЛОВО"));
+    divider = new Panel(c, QStringLiteral("Panel1"), {105, 296, 793, 9}, clSkyBlue);
+    wordList = new Memo(c, QStringLiteral("Memo1"), {624, 371, 290, 182},
+                        bold(QStringLiteral("@Arial Unicode MS"), 13, clBlue));
+    wordLabel->setAccessibleDescription(QStringLiteral("Слово"));
+    wordList->setAccessibleName(QStringLiteral("Список слов"));
     // The keyboard: the tiles (one stop, the arrows along the row), then "СЛОВО", "НОВОЕ СЛОВО",
     // the word list and "ВЫХОД" last, the focus at first on the first tile.
     std::vector<QWidget *> order(tiles.begin(), tiles.end());
     new KeyGroup(order);
-    order.insert(order.end(), {BitBtn3, BitBtn2, Memo1, BitBtn1});
+    order.insert(order.end(), {wordButton, newWordButton, wordList, exitButton});
     ui::setTabOrder(order);
     setFirstFocus(tiles.front());
 
-    BitBtn1->onClick = [this] { BitBtn1Click(); };
-    BitBtn2->onClick = [this] { BitBtn2Click(); };
-    BitBtn3->onClick = [this] { BitBtn3Click(); };
+    exitButton->onClick = [this] { onExit(); };
+    newWordButton->onClick = [this] { onNewWord(); };
+    wordButton->onClick = [this] { onShowWord(); };
     onDragOver = [this](QWidget *source, QPoint at, DragState state) {
-        return FormDragOver(source, at, state);
+        return onGroundDragOver(source, at, state);
     };
 }
 
-void TForm1::TileStartDrag(int n) {
+void WordmakerWindow::onTileStartDrag(int n) {
     draggedTile_ = n;
     draggedLetter_ = QString::fromUtf8(tileTable[n - 1].letter);
 }
 
-void TForm1::TileEndDrag() {
+void WordmakerWindow::onTileEndDrag() {
     currentWord_ += draggedLetter_;
 }
 
-bool TForm1::FormDragOver(QWidget *, QPoint at, DragState) {
+bool WordmakerWindow::onGroundDragOver(QWidget *, QPoint at, DragState) {
     // The tile's top-left corner goes 50 pixels left of and above the pointer, so the pointer never
     // lies over the tile it drags.
     if (draggedTile_ >= 1 && draggedTile_ <= tileCount)
@@ -109,20 +110,20 @@ bool TForm1::FormDragOver(QWidget *, QPoint at, DragState) {
     return true;
 }
 
-void TForm1::BitBtn1Click() {
+void WordmakerWindow::onExit() {
     closeForm();
 }
 
-void TForm1::BitBtn2Click() {
-    Label1->setCaption(QString());
+void WordmakerWindow::onNewWord() {
+    wordLabel->setCaption(QString());
     currentWord_.clear();
     for (int n = 1; n <= tileCount; ++n)
         moveControl(tiles[n - 1], tileHome(n).left, tileHome(n).top);
 }
 
-void TForm1::BitBtn3Click() {
-    Label1->setCaption(currentWord_);
-    Memo1->addLine(currentWord_);
+void WordmakerWindow::onShowWord() {
+    wordLabel->setCaption(currentWord_);
+    wordList->addLine(currentWord_);
     ui::announce(this, currentWord_); // a child who cannot see the label hears the word
 }
 

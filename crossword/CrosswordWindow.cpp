@@ -1,4 +1,4 @@
-#include "crossword/Unit1.h"
+#include "crossword/CrosswordWindow.h"
 
 #include "ui/Announce.h"
 #include "ui/FocusMark.h"
@@ -92,19 +92,19 @@ const std::vector<ExtraForm> extras = {{.cell = 20, .form = "r"}};
 
 } // namespace
 
-TForm1::TForm1()
-    : ui::Form(QStringLiteral("Form1")), MainMenu1(new ui::MainMenu(this, QStringLiteral("MainMenu1"))),
-      One(client(), crossword1, letters, extras), Two(client(), crossword2, letters, extras) {
+CrosswordWindow::CrosswordWindow()
+    : ui::Form(QStringLiteral("Form1")), menu(new ui::MainMenu(this, QStringLiteral("MainMenu1"))),
+      first(client(), crossword1, letters, extras), second(client(), crossword2, letters, extras) {
     setWindowTitle(QStringLiteral("Разгадай кроссворд"));
     setColor(ui::clBtnFace);
-    MainMenu1->addItem(QStringLiteral("r11"), QStringLiteral("Кроссворд №1"), [this] { r11Click(); });
-    MainMenu1->addItem(QStringLiteral("N21"), QStringLiteral("Кроссворд №2"), [this] { N21Click(); });
-    MainMenu1->addItem(QStringLiteral("N2"), QStringLiteral("Очистка"), [this] { N2Click(); });
-    MainMenu1->addItem(QStringLiteral("N1"), QStringLiteral("Выход"), [this] { N1Click(); });
+    menu->addItem(QStringLiteral("r11"), QStringLiteral("Кроссворд №1"), [this] { onShowFirst(); });
+    menu->addItem(QStringLiteral("N21"), QStringLiteral("Кроссворд №2"), [this] { onShowSecond(); });
+    menu->addItem(QStringLiteral("N2"), QStringLiteral("Очистка"), [this] { onClear(); });
+    menu->addItem(QStringLiteral("N1"), QStringLiteral("Выход"), [this] { onExit(); });
     setDesignedGeometry(179, 168, 696, 475);
-    One.checkButton()->onClick = [this] { Button2Click(); };
-    Two.checkButton()->onClick = [this] { Button1Click(); };
-    setFirstFocus(MainMenu1); // the first thing to act on: choosing a crossword
+    first.checkButton()->onClick = [this] { onCheckFirst(); };
+    second.checkButton()->onClick = [this] { onCheckSecond(); };
+    setFirstFocus(menu); // the first thing to act on: choosing a crossword
 }
 
 namespace {
@@ -123,35 +123,35 @@ QString checkResult(int wrong) {
 
 } // namespace
 
-void TForm1::r11Click() {
-    One.show();
-    Two.hide();
-    enter(One);
+void CrosswordWindow::onShowFirst() {
+    first.show();
+    second.hide();
+    enter(first);
 }
 
-void TForm1::N21Click() {
-    Two.show();
-    One.hide();
-    enter(Two);
+void CrosswordWindow::onShowSecond() {
+    second.show();
+    first.hide();
+    enter(second);
 }
 
-void TForm1::N2Click() {
-    for (Crossword *c : {&One, &Two})
+void CrosswordWindow::onClear() {
+    for (Crossword *c : {&first, &second})
         c->uncolour();
-    for (Crossword *c : {&One, &Two})
+    for (Crossword *c : {&first, &second})
         c->empty();
 }
 
-void TForm1::N1Click() {
+void CrosswordWindow::onExit() {
     closeForm();
 }
 
-void TForm1::Button2Click() {
-    ui::announce(this, checkResult(One.check()));
+void CrosswordWindow::onCheckFirst() {
+    ui::announce(this, checkResult(first.check()));
 }
 
-void TForm1::Button1Click() {
-    ui::announce(this, checkResult(Two.check()));
+void CrosswordWindow::onCheckSecond() {
+    ui::announce(this, checkResult(second.check()));
 }
 
 } // namespace crossword

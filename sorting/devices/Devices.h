@@ -7,10 +7,7 @@ namespace devices {
 // The program's largest window, for fitting it to the screen: its one window, frame left out.
 inline constexpr QSize largestWindow{823, 607};
 
-class TForm1 : public sorting::ClickToRemove {
-    Q_OBJECT
-public:
-    TForm1();
-};
+// Its one window: a click-to-remove screen made from this table.
+const sorting::ScreenTable &screenTable();
 
 } // namespace devices

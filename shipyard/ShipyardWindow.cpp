@@ -1,4 +1,4 @@
-#include "shipyard/Unit1.h"
+#include "shipyard/ShipyardWindow.h"
 
 #include "ui/Image.h"
 #include "ui/KeyGroup.h"
@@ -24,7 +24,7 @@ const std::array<Part, partCount> partTable = {{
 }};
 // clang-format on
 
-TForm1::TForm1() : Form(QStringLiteral("Form1")) {
+ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("Form1")) {
     setWindowTitle(QStringLiteral("кораблик"));
     setAccessibleName(QStringLiteral("Кораблик"));
     setColor(clSkyBlue);
@@ -47,34 +47,34 @@ TForm1::TForm1() : Form(QStringLiteral("Form1")) {
         control->setAccessibleName(QString::fromUtf8(p.shows));
         // Carried without a button held too: by a click and a click, or by the keys.
         auto *drag = new AutoDrag(control, AutoDrag::Play::Carry);
-        drag->onStartDrag = [this, number = p.number] { PartStartDrag(number); };
+        drag->onStartDrag = [this, number = p.number] { onPartStartDrag(number); };
         byNumber_[p.number - 1] = control;
         parts.push_back(control);
     }
 
-    BitBtn1 = new BitBtn(c, QStringLiteral("BitBtn1"), {912, 652, 105, 45},
-                         {.face = QStringLiteral("A La Russ"),
-                          .height = 15,
-                          .color = clWindowText,
-                          .bold = true,
-                          .italic = true},
-                         QStringLiteral("выход"), BitBtn::Kind::Ignore);
-    BitBtn1->onClick = [this] { BitBtn1Click(); };
+    exitButton = new BitBtn(c, QStringLiteral("BitBtn1"), {912, 652, 105, 45},
+                            {.face = QStringLiteral("A La Russ"),
+                             .height = 15,
+                             .color = clWindowText,
+                             .bold = true,
+                             .italic = true},
+                            QStringLiteral("выход"), BitBtn::Kind::Ignore);
+    exitButton->onClick = [this] { onExit(); };
     // The keyboard: the parts (one stop, the arrows among them), then "выход"; the hull first.
     new KeyGroup(parts);
-    parts.push_back(BitBtn1);
+    parts.push_back(exitButton);
     ui::setTabOrder(parts);
     setFirstFocus(parts.front());
     onDragOver = [this](QWidget *source, QPoint at, DragState state) {
-        return FormDragOver(source, at, state);
+        return onGroundDragOver(source, at, state);
     };
 }
 
-void TForm1::PartStartDrag(int number) {
+void ShipyardWindow::onPartStartDrag(int number) {
     draggedPart_ = number;
 }
 
-bool TForm1::FormDragOver(QWidget *, QPoint at, DragState) {
+bool ShipyardWindow::onGroundDragOver(QWidget *, QPoint at, DragState) {
     // The same offset for every part, whatever its size: a part wider and higher than 50 pixels then
     // lies under the pointer and refuses, so it follows in jumps.
     if (draggedPart_ >= 1 && draggedPart_ <= partCount)
@@ -82,7 +82,7 @@ bool TForm1::FormDragOver(QWidget *, QPoint at, DragState) {
     return true;
 }
 
-void TForm1::BitBtn1Click() {
+void ShipyardWindow::onExit() {
     closeForm();
 }
 

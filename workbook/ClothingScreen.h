@@ -9,14 +9,14 @@
 
 namespace workbook {
 
-class TForm10 : public ExerciseScreen {
+class ClothingScreen : public ExerciseScreen {
     Q_OBJECT
 public:
-    explicit TForm10(Screens &screens);
+    explicit ClothingScreen(Screens &screens);
 
-    // BitBtn5Click ... BitBtn14Click: the category step of one card's button, card 0..9 in the
-    // order of the cards' table.
-    void CategoryClick(int card);
+    // The category step of one card's button, card 0..9 in the order of the cards' table: the layouts'
+    // BitBtn5Click ... BitBtn14Click.
+    void onCategoryClick(int card);
 
 protected:
     bool answerIsRight() const override;

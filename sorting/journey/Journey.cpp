@@ -1,10 +1,10 @@
-#include "sorting/journey/Unit1.h"
+#include "sorting/journey/Journey.h"
 
 namespace journey {
 
 namespace {
-
 using Role = sorting::Picture::Role;
+} // namespace
 
 const sorting::ScreenTable &screenTable() {
     // clang-format off
@@ -33,9 +33,5 @@ const sorting::ScreenTable &screenTable() {
     // clang-format on
     return table;
 }
-
-} // namespace
-
-TForm1::TForm1() : ClickToRemove(screenTable()) {}
 
 } // namespace journey
