@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 namespace ui {
 
@@ -84,6 +85,16 @@ protected:
             onClick();
     }
     void mouseMoveEvent(QMouseEvent *e) override { e->accept(); }
+    // A picture, a shape or a panel looks the same with the focus as without (the focus mark is a
+    // widget of its own), so a change of focus does not draw it again, as a bare widget's would.
+    void focusInEvent(QFocusEvent *e) override {
+        if constexpr (!std::is_same_v<Base, QWidget>)
+            Base::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent *e) override {
+        if constexpr (!std::is_same_v<Base, QWidget>)
+            Base::focusOutEvent(e);
+    }
 
 private:
     bool pressed_ = false;
