@@ -87,13 +87,13 @@ if [ "$kind" = DEB ]; then
     [ -z "$lint" ] || while IFS= read -r line; do echo "lintian: $line"; done <<<"$lint"
     grep -q '^E: ' <<<"$lint" && fail "lintian reports errors"
 
-    # The menu as GNOME's, Xfce's and LXDE's menus show it, where this machine has their menu files.
-    menus=()
-    for m in /etc/xdg/menus/{gnome,xfce,lxde}-applications.menu; do [ -f "$m" ] && menus+=("$m"); done
-    if [ ${#menus[@]} -gt 0 ]; then
-        /usr/bin/python3 "$(dirname "$0")/check_menu.py" "$root" "${menus[@]}" || fail "the menu folder"
+    # The menu as each desktop's own menu library shows it, and GNOME Shell's grid and search. The
+    # reader of LXQt's library, which has no binding to a scripting language, is built here.
+    if qtxdg=$(pkg-config --cflags --libs Qt5Xdg 2>&1) && read -r -a qtxdg <<<"$qtxdg" &&
+        g++ -std=c++17 -fPIC -o "$work/check_menu_lxqt" "$(dirname "$0")/check_menu_lxqt.cpp" "${qtxdg[@]}" >"$work/lxqt.log" 2>&1; then
+        /usr/bin/python3 "$(dirname "$0")/check_menu.py" "$root" "$work/check_menu_lxqt" || fail "the menu folder"
     else
-        fail "no desktop's menu file here to read the menu folder with (tools/setup installs them)"
+        fail "could not build the reader of LXQt's menu (tools/setup --tests installs libqtxdg): $qtxdg $(cat "$work/lxqt.log")"
     fi
 else
     rpm="$work/out/${package}-${version}-1.$(uname -m).rpm"
@@ -175,19 +175,9 @@ for entry in "$@"; do
     echo "== $program ($id)"
     [ -x "$usr/bin/$program" ] || fail "$program: no executable usr/bin/$program"
 
-    # The entry the menu folder shows: the launcher's in the desktop's applications folder, a
-    # program's in the folder only the menu folder reads, with its copy in the applications folder
-    # hidden from menus.
     desktop="$usr/share/applications/$id.desktop"
-    if [ "$program" != informatika ]; then
-        hidden=$desktop
-        desktop="$usr/share/informatika/applications/$id.desktop"
-        [ "$(grep -vx 'NoDisplay=true' "$hidden" 2>/dev/null)" = "$(cat "$desktop" 2>/dev/null)" ] &&
-            [ "$(sed -n 2p "$hidden")" = NoDisplay=true ] ||
-            fail "$program: $hidden is not its menu entry hidden from menus"
-    fi
     if [ -f "$desktop" ]; then
-        # Hints pass (KidsGame would take Game as well, which is a second main category).
+        # Hints pass (that the entry names no registered main category, on purpose).
         if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq '(error|warning):' <<<"$out"; then
             fail "$program: desktop-file-validate: $out"
         fi
@@ -198,8 +188,8 @@ for entry in "$@"; do
         [ "$(key Terminal)" = "false" ] || fail "$program: Terminal is not false"
         [ "$(key TryExec)" = "$program" ] || fail "$program: TryExec is '$(key TryExec)'"
         [ "$(key StartupWMClass)" = "$program" ] || fail "$program: StartupWMClass is '$(key StartupWMClass)'"
-        # one main category, Education, and one additional
-        [[ $(key Categories) =~ ^Education\;(ComputerScience|KidsGame)\;$ ]] || fail "$program: Categories '$(key Categories)'"
+        # our own category only, which only the menu folder takes in (see the merge file)
+        [ "$(key Categories)" = "X-Informatika;" ] || fail "$program: Categories '$(key Categories)'"
         if [ "$program" != informatika ]; then
             # the second way to start it: large, on a whiteboard
             [ "$(key Actions)" = "large;" ] || fail "$program: Actions '$(key Actions)'"
@@ -255,7 +245,7 @@ for entry in "$@"; do
 done
 
 # Nothing installed that no program owns: every entry, icon and metainfo belongs to a packaged program.
-for file in "$usr"/share/applications/* "$usr"/share/informatika/applications/* "$usr"/share/metainfo/* \
+for file in "$usr"/share/applications/* "$usr"/share/metainfo/* \
     "$usr"/share/icons/hicolor/*/apps/* \
     "$usr"/share/man/man1/*; do
     [ -e "$file" ] || continue
