@@ -89,11 +89,11 @@ if [ "$kind" = DEB ]; then
 
     # The menu as each desktop's own menu library shows it, and GNOME Shell's grid and search. The
     # reader of LXQt's library, which has no binding to a scripting language, is built here.
-    if qtxdg=$(pkg-config --cflags --libs Qt5Xdg 2>&1) && read -r -a qtxdg <<<"$qtxdg" &&
+    if flags=$(pkg-config --cflags --libs Qt5Xdg 2>&1) && read -r -a qtxdg <<<"$flags" &&
         g++ -std=c++17 -fPIC -o "$work/check_menu_lxqt" "$(dirname "$0")/check_menu_lxqt.cpp" "${qtxdg[@]}" >"$work/lxqt.log" 2>&1; then
         /usr/bin/python3 "$(dirname "$0")/check_menu.py" "$root" "$work/check_menu_lxqt" || fail "the menu folder"
     else
-        fail "could not build the reader of LXQt's menu (tools/setup --tests installs libqtxdg): $qtxdg $(cat "$work/lxqt.log")"
+        fail "could not build the reader of LXQt's menu (tools/setup --tests installs libqtxdg): $flags $(cat "$work/lxqt.log")"
     fi
 else
     rpm="$work/out/${package}-${version}-1.$(uname -m).rpm"
