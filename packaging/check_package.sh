@@ -156,6 +156,8 @@ fi
 
 [ -f "$usr/share/doc/$package/copyright" ] || fail "no usr/share/doc/$package/copyright"
 gzip -t "$usr/share/doc/$package/changelog.gz" 2>/dev/null || fail "no usr/share/doc/$package/changelog.gz"
+cmp -s "$usr/share/doc/$package/README.ru.md" "$(dirname "$0")/../README.ru.md" ||
+    fail "usr/share/doc/$package/README.ru.md is not the teachers' guide"
 grep -q '<Directory>ru.informatika.directory</Directory>' "$root/etc/xdg/menus/applications-merged/ru.informatika.menu" 2>/dev/null ||
     fail "no menu folder in etc/xdg/menus/applications-merged/ru.informatika.menu"
 directory="$usr/share/desktop-directories/ru.informatika.directory"
@@ -205,14 +207,21 @@ for entry in "$@"; do
         fail "$program: no $desktop"
     fi
 
-    manual="$usr/share/man/man1/$program.1.gz"
-    if gzip -t "$manual" 2>/dev/null; then
-        out=$(zcat "$manual" | LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
-        [ -z "$out" ] || fail "$program: man warns: $out"
-        zcat "$manual" | grep -q "^\.TH ${program^^} 1 " || fail "$program: its manual page is not $program(1)"
-    else
-        fail "$program: no manual page $manual"
-    fi
+    # The manual page, in English and in Russian: valid, named for the command, and the Russian one
+    # the page that `man -L ru` finds, its name line in Russian.
+    for manual in "$usr/share/man/man1/$program.1.gz" "$usr/share/man/ru/man1/$program.1.gz"; do
+        if gzip -t "$manual" 2>/dev/null; then
+            out=$(zcat "$manual" | LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
+            [ -z "$out" ] || fail "$program: man warns: $out"
+            zcat "$manual" | grep -q "^\.TH ${program^^} 1 " || fail "$program: $manual is not $program(1)"
+        else
+            fail "$program: no manual page $manual"
+        fi
+    done
+    found=$(MANPATH="$usr/share/man" man -L ru -w "$program" 2>&1)
+    [ "$found" = "$usr/share/man/ru/man1/$program.1.gz" ] || fail "$program: man -L ru finds '$found'"
+    whatis=$(zcat "$usr/share/man/ru/man1/$program.1.gz" | lexgrog - 2>&1)
+    LC_ALL=C grep -Eq " - .*"$'[\xd0\xd1][\x80-\xbf]' <<<"$whatis" || fail "$program: the Russian page's name line: $whatis"
 
     svg="$usr/share/icons/hicolor/scalable/apps/$id.svg"
     grep -q '<svg' "$svg" 2>/dev/null || fail "$program: no scalable icon $svg"
@@ -247,7 +256,7 @@ done
 # Nothing installed that no program owns: every entry, icon and metainfo belongs to a packaged program.
 for file in "$usr"/share/applications/* "$usr"/share/metainfo/* \
     "$usr"/share/icons/hicolor/*/apps/* \
-    "$usr"/share/man/man1/*; do
+    "$usr"/share/man/man1/* "$usr"/share/man/ru/man1/*; do
     [ -e "$file" ] || continue
     base=$(basename "$file")
     base=${base%.desktop} base=${base%.metainfo.xml} base=${base%.svg} base=${base%.png} base=${base%.1.gz}
