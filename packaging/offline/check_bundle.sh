@@ -41,6 +41,10 @@ for f in "$bundle"/*.deb; do
   [ "${f#informatika_}" = "$f" ] && others+=("${f%%_*}")
 done
 note "bundle, besides the package: ${others[*]}"
+# The guide in the folder, where УСТАНОВКА.txt sends the teacher, and the scripts.
+cmp -s "$bundle/README.ru.md" "$here/../../README.ru.md" || fail "the folder holds no README.ru.md, the teachers' guide"
+grep -q 'README.ru.md в этой папке' "$bundle/УСТАНОВКА.txt" || fail "УСТАНОВКА.txt does not point to the guide in the folder"
+for f in установить удалить опубликовать подключить; do [ -f "$bundle/$f" ] || fail "the folder holds no $f"; done
 
 offline() { unshare -n chroot "$@"; } # a root, with no network
 # What the scripts print that would alarm a teacher: apt's errors and warnings, a failed fetch.
