@@ -20,7 +20,7 @@ if [ "$(id -u)" != 0 ]; then
   # debootstrap, mount and chroot need root
   exec sudo -n -E bash "$0" "$@" || fail "the offline bundle test needs root (or sudo without a password)"
 fi
-trap '_cleanup; unmount_fresh_roots' EXIT
+trap '[ -z "${GNUPGHOME:-}" ] || gpgconf --kill all; _cleanup; unmount_fresh_roots' EXIT
 mkdir -p "$cache"
 cache=$(readlink -f "$cache")
 began=$(now_ms)
