@@ -8,6 +8,7 @@ but GIO's list of applications. Checks that in each menu the folder "Инфор�
 at the top level with the launcher first and the six programs after it, each once, and none of them
 anywhere else; that GNOME's grid shows all seven and its search finds each by its Russian name.
 Prints what each library shows; exits non-zero on a failure."""
+import atexit
 import json
 import os
 import shutil
@@ -85,7 +86,7 @@ def menu_cache():
     generic name, command, flags and the desktops it is only shown in; a separator is "-" alone. The
     panel hides an entry whose flags say NoDisplay (4) or whose desktops (a mask: LXDE is 1) leave
     LXDE out."""
-    out = os.path.join(tempfile.mkdtemp(), "menu")
+    out = os.path.join(os.environ["XDG_CACHE_HOME"], "menu-cache")
     subprocess.run(["/usr/lib/menu-cache/menu-cache-gen", "-i", "applications.menu", "-o", out,
                     "-l", "ru_RU.UTF-8"], check=True)
     with open(out, encoding="utf-8") as f:
@@ -181,17 +182,27 @@ if len(sys.argv) == 4 and sys.argv[1] == "--read":
     sys.exit(0)
 
 root, reader = sys.argv[1], os.path.abspath(sys.argv[2])
+work = tempfile.mkdtemp()
+atexit.register(shutil.rmtree, work, ignore_errors=True)
+
+
+def scratch(name):
+    path = os.path.join(work, name)
+    os.makedirs(path)
+    return path
+
+
 # The machine's menu files and our merge file beside them, as in /etc/xdg/menus once the package is
 # installed (a menu's own merge folders are named relative to its file).
-config = tempfile.mkdtemp()
+config = scratch("config")
 shutil.copytree("/etc/xdg/menus", os.path.join(config, "menus"), symlinks=True)
 merged = os.path.join(config, "menus", "applications-merged")
 os.makedirs(merged, exist_ok=True)
 shutil.copy(os.path.join(root, "etc/xdg/menus/applications-merged/ru.informatika.menu"), merged)
 base = dict(os.environ,
             XDG_CONFIG_DIRS=config, XDG_DATA_DIRS=f"{root}/usr/share:/usr/share",
-            XDG_CONFIG_HOME=tempfile.mkdtemp(), XDG_DATA_HOME=tempfile.mkdtemp(),
-            XDG_CACHE_HOME=tempfile.mkdtemp(), XDG_RUNTIME_DIR=tempfile.mkdtemp(),
+            XDG_CONFIG_HOME=scratch("home-config"), XDG_DATA_HOME=scratch("home-data"),
+            XDG_RUNTIME_DIR=scratch("runtime"),
             PATH=f"{root}/usr/bin:{os.environ['PATH']}",  # the commands the entries try
             LANGUAGE="ru", LANG="C.UTF-8", QT_QPA_PLATFORM="offscreen")
 
@@ -205,7 +216,8 @@ def fail(message):
 
 
 def read(name, desktop, prefix):
-    env = dict(base, XDG_CURRENT_DESKTOP=desktop, XDG_MENU_PREFIX=prefix)
+    # each reader with a cache of its own (KDE's and LXDE's caches are of one menu)
+    env = dict(base, XDG_CURRENT_DESKTOP=desktop, XDG_MENU_PREFIX=prefix, XDG_CACHE_HOME=tempfile.mkdtemp(dir=work))
     if not prefix:  # KDE's menu file is its default, kf5-applications.menu
         del env["XDG_MENU_PREFIX"]
     done = subprocess.run([sys.executable, __file__, "--read", name, reader], env=env,
