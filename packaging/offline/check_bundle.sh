@@ -54,13 +54,13 @@ alarming() { grep -E '^(E|W|Err|Ign):|Temporary failure|Failed to fetch|Не п�
 apt_state() { (cd "$1" && find etc/apt var/lib/apt/lists var/cache/apt -type f ! -name '*.bin' -exec sha256sum {} + | sort -k2); }
 marked_by_hand() { chroot "$1" apt-mark showmanual | sort; }
 
-# Installs the folder with установить in <root>, offline, as a teacher does: into <root> copied to
+# Installs the folder with установить in <root>, offline, as a teacher does: <folder> copied to
 # /home/teacher/informatika. Checks that only informatika is marked as installed by hand among what
 # came, that apt's own state is untouched and that nothing alarming is printed.
-install_on_pc() { # root label
+install_on_pc() { # root label folder
   local root=$1 label=$2 log=$E2E_TMP/$2-install.log
   mkdir -p "$root/home/teacher/informatika"
-  cp -r "$bundle"/. "$root/home/teacher/informatika/"
+  cp -r "$3"/. "$root/home/teacher/informatika/"
   installed_packages "$root" | sort >"$E2E_TMP/$label-before"
   marked_by_hand "$root" >"$E2E_TMP/$label-manual-before"
   apt_state "$root" >"$E2E_TMP/$label-apt-before"
@@ -89,24 +89,10 @@ remove_from_pc() { # root label
 # One PC, up to date: установить, the programs (below), удалить.
 pc=$cache/fresh-pc
 mount_fresh_root "$root" "$pc"
-install_on_pc "$pc" "one PC"
+install_on_pc "$pc" "one PC" "$bundle"
 
-# A PC never updated since Debian 12.0 (released on 10 June 2023).
-old=$cache/fresh-old
-mount_fresh_root "$root" "$old"
-/usr/bin/python3 "$here/rollback.py" "$old" 2023-06-10 >"$E2E_TMP/rollback.log" || fail "rollback.py"
-chroot "$old" apt-get check >"$E2E_TMP/check.log" 2>&1 || { cat "$E2E_TMP/check.log" >&2; fail "the rolled-back root is not consistent"; }
-note "a PC of Debian 12.0: $(wc -l <"$E2E_TMP/rollback.log") packages rolled back in dpkg's status, among them $(grep -E '^(libc6|libstdc\+\+6|gcc-12-base|libgcc-s1) ' "$E2E_TMP/rollback.log" | xargs)"
-install_on_pc "$old" "12.0 PC"
-updated=$(join <(sort "$E2E_TMP/12.0 PC-before") <(installed_packages "$old" | sort) | awk '$2 != $3 {print $1 " " $2 " -> " $3}')
-note "12.0 PC: updated from the folder: ${updated//$'\n'/, }"
-remove_from_pc "$old" "12.0 PC"
-left=$(comm -13 <(awk '{print $1}' "$E2E_TMP/12.0 PC-before" | sort) <(awk '{print $1}' "$E2E_TMP/12.0 PC-after"))
-gone=$(comm -23 <(awk '{print $1}' "$E2E_TMP/12.0 PC-before" | sort) <(awk '{print $1}' "$E2E_TMP/12.0 PC-after"))
-[ -z "$left$gone" ] || fail "12.0 PC: after удалить, left: '${left//$'\n'/ }', removed: '${gone//$'\n'/ }'"
-note "12.0 PC: after удалить the same packages as before (none left); updated ones stay updated"
-
-# A class: the folder on a share (/mnt/informatika), signed with the school's key, a key made here.
+# The folder signed with a school's key, a key made here: for a class (below), and installed by
+# установить on the PC of 12.0 (checked against that key).
 published=$cache/published
 rm -rf "$published"
 cp -r "$bundle" "$published"
@@ -119,6 +105,23 @@ done
 sh "$published/опубликовать" school@example.invalid >"$E2E_TMP/publish.log" 2>&1 ||
   { cat "$E2E_TMP/publish.log" >&2; fail "опубликовать failed"; }
 for f in Release InRelease Release.gpg ключ-школы.gpg; do [ -s "$published/$f" ] || fail "опубликовать made no $f"; done
+
+# A PC never updated since Debian 12.0 (released on 10 June 2023), the folder signed.
+old=$cache/fresh-old
+mount_fresh_root "$root" "$old"
+/usr/bin/python3 "$here/rollback.py" "$old" 2023-06-10 >"$E2E_TMP/rollback.log" || fail "rollback.py"
+chroot "$old" apt-get check >"$E2E_TMP/check.log" 2>&1 || { cat "$E2E_TMP/check.log" >&2; fail "the rolled-back root is not consistent"; }
+note "a PC of Debian 12.0: $(wc -l <"$E2E_TMP/rollback.log") packages rolled back in dpkg's status, among them $(grep -E '^(libc6|libstdc\+\+6|gcc-12-base|libgcc-s1) ' "$E2E_TMP/rollback.log" | xargs)"
+install_on_pc "$old" "12.0 PC" "$published"
+updated=$(join <(sort "$E2E_TMP/12.0 PC-before") <(installed_packages "$old" | sort) | awk '$2 != $3 {print $1 " " $2 " -> " $3}')
+note "12.0 PC: updated from the folder: ${updated//$'\n'/, }"
+remove_from_pc "$old" "12.0 PC"
+left=$(comm -13 <(awk '{print $1}' "$E2E_TMP/12.0 PC-before" | sort) <(awk '{print $1}' "$E2E_TMP/12.0 PC-after"))
+gone=$(comm -23 <(awk '{print $1}' "$E2E_TMP/12.0 PC-before" | sort) <(awk '{print $1}' "$E2E_TMP/12.0 PC-after"))
+[ -z "$left$gone" ] || fail "12.0 PC: after удалить, left: '${left//$'\n'/ }', removed: '${gone//$'\n'/ }'"
+note "12.0 PC: after удалить the same packages as before (none left); updated ones stay updated"
+
+# A class: the signed folder on a share, /mnt/informatika.
 class=$cache/fresh-class
 mount_fresh_root "$root" "$class"
 bind_into_root "$class" "$published"
