@@ -87,13 +87,13 @@ if [ "$kind" = DEB ]; then
     [ -z "$lint" ] || while IFS= read -r line; do echo "lintian: $line"; done <<<"$lint"
     grep -q '^E: ' <<<"$lint" && fail "lintian reports errors"
 
-    # The menu as GNOME's, Xfce's and LXDE's menus show it, where this machine has their menu files.
-    menus=()
-    for m in /etc/xdg/menus/{gnome,xfce,lxde}-applications.menu; do [ -f "$m" ] && menus+=("$m"); done
-    if [ ${#menus[@]} -gt 0 ]; then
-        /usr/bin/python3 "$(dirname "$0")/check_menu.py" "$root" "${menus[@]}" || fail "the menu folder"
+    # The menu as each desktop's own menu library shows it, and GNOME Shell's grid and search. The
+    # reader of LXQt's library, which has no binding to a scripting language, is built here.
+    if flags=$(pkg-config --cflags --libs Qt5Xdg 2>&1) && read -r -a qtxdg <<<"$flags" &&
+        g++ -std=c++17 -fPIC -o "$work/check_menu_lxqt" "$(dirname "$0")/check_menu_lxqt.cpp" "${qtxdg[@]}" >"$work/lxqt.log" 2>&1; then
+        /usr/bin/python3 "$(dirname "$0")/check_menu.py" "$root" "$work/check_menu_lxqt" || fail "the menu folder"
     else
-        fail "no desktop's menu file here to read the menu folder with (tools/setup installs them)"
+        fail "could not build the reader of LXQt's menu (tools/setup --tests installs libqtxdg): $flags $(cat "$work/lxqt.log")"
     fi
 else
     rpm="$work/out/${package}-${version}-1.$(uname -m).rpm"
@@ -156,6 +156,8 @@ fi
 
 [ -f "$usr/share/doc/$package/copyright" ] || fail "no usr/share/doc/$package/copyright"
 gzip -t "$usr/share/doc/$package/changelog.gz" 2>/dev/null || fail "no usr/share/doc/$package/changelog.gz"
+cmp -s "$usr/share/doc/$package/README.ru.md" "$(dirname "$0")/../README.ru.md" ||
+    fail "usr/share/doc/$package/README.ru.md is not the teachers' guide"
 grep -q '<Directory>ru.informatika.directory</Directory>' "$root/etc/xdg/menus/applications-merged/ru.informatika.menu" 2>/dev/null ||
     fail "no menu folder in etc/xdg/menus/applications-merged/ru.informatika.menu"
 directory="$usr/share/desktop-directories/ru.informatika.directory"
@@ -175,19 +177,9 @@ for entry in "$@"; do
     echo "== $program ($id)"
     [ -x "$usr/bin/$program" ] || fail "$program: no executable usr/bin/$program"
 
-    # The entry the menu folder shows: the launcher's in the desktop's applications folder, a
-    # program's in the folder only the menu folder reads, with its copy in the applications folder
-    # hidden from menus.
     desktop="$usr/share/applications/$id.desktop"
-    if [ "$program" != informatika ]; then
-        hidden=$desktop
-        desktop="$usr/share/informatika/applications/$id.desktop"
-        [ "$(grep -vx 'NoDisplay=true' "$hidden" 2>/dev/null)" = "$(cat "$desktop" 2>/dev/null)" ] &&
-            [ "$(sed -n 2p "$hidden")" = NoDisplay=true ] ||
-            fail "$program: $hidden is not its menu entry hidden from menus"
-    fi
     if [ -f "$desktop" ]; then
-        # Hints pass (KidsGame would take Game as well, which is a second main category).
+        # Hints pass (that the entry names no registered main category, on purpose).
         if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq '(error|warning):' <<<"$out"; then
             fail "$program: desktop-file-validate: $out"
         fi
@@ -198,8 +190,8 @@ for entry in "$@"; do
         [ "$(key Terminal)" = "false" ] || fail "$program: Terminal is not false"
         [ "$(key TryExec)" = "$program" ] || fail "$program: TryExec is '$(key TryExec)'"
         [ "$(key StartupWMClass)" = "$program" ] || fail "$program: StartupWMClass is '$(key StartupWMClass)'"
-        # one main category, Education, and one additional
-        [[ $(key Categories) =~ ^Education\;(ComputerScience|KidsGame)\;$ ]] || fail "$program: Categories '$(key Categories)'"
+        # our own category only, which only the menu folder takes in (see the merge file)
+        [ "$(key Categories)" = "X-Informatika;" ] || fail "$program: Categories '$(key Categories)'"
         if [ "$program" != informatika ]; then
             # the second way to start it: large, on a whiteboard
             [ "$(key Actions)" = "large;" ] || fail "$program: Actions '$(key Actions)'"
@@ -215,14 +207,21 @@ for entry in "$@"; do
         fail "$program: no $desktop"
     fi
 
-    manual="$usr/share/man/man1/$program.1.gz"
-    if gzip -t "$manual" 2>/dev/null; then
-        out=$(zcat "$manual" | LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
-        [ -z "$out" ] || fail "$program: man warns: $out"
-        zcat "$manual" | grep -q "^\.TH ${program^^} 1 " || fail "$program: its manual page is not $program(1)"
-    else
-        fail "$program: no manual page $manual"
-    fi
+    # The manual page, in English and in Russian: valid, named for the command, and the Russian one
+    # the page that `man -L ru` finds, its name line in Russian.
+    for manual in "$usr/share/man/man1/$program.1.gz" "$usr/share/man/ru/man1/$program.1.gz"; do
+        if gzip -t "$manual" 2>/dev/null; then
+            out=$(zcat "$manual" | LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
+            [ -z "$out" ] || fail "$program: man warns: $out"
+            zcat "$manual" | grep -q "^\.TH ${program^^} 1 " || fail "$program: $manual is not $program(1)"
+        else
+            fail "$program: no manual page $manual"
+        fi
+    done
+    found=$(MANPATH="$usr/share/man" man -L ru -w "$program" 2>&1)
+    [ "$found" = "$usr/share/man/ru/man1/$program.1.gz" ] || fail "$program: man -L ru finds '$found'"
+    whatis=$(zcat "$usr/share/man/ru/man1/$program.1.gz" | lexgrog - 2>&1)
+    LC_ALL=C grep -Eq " - .*"$'[\xd0\xd1][\x80-\xbf]' <<<"$whatis" || fail "$program: the Russian page's name line: $whatis"
 
     svg="$usr/share/icons/hicolor/scalable/apps/$id.svg"
     grep -q '<svg' "$svg" 2>/dev/null || fail "$program: no scalable icon $svg"
@@ -255,9 +254,9 @@ for entry in "$@"; do
 done
 
 # Nothing installed that no program owns: every entry, icon and metainfo belongs to a packaged program.
-for file in "$usr"/share/applications/* "$usr"/share/informatika/applications/* "$usr"/share/metainfo/* \
+for file in "$usr"/share/applications/* "$usr"/share/metainfo/* \
     "$usr"/share/icons/hicolor/*/apps/* \
-    "$usr"/share/man/man1/*; do
+    "$usr"/share/man/man1/* "$usr"/share/man/ru/man1/*; do
     [ -e "$file" ] || continue
     base=$(basename "$file")
     base=${base%.desktop} base=${base%.metainfo.xml} base=${base%.svg} base=${base%.png} base=${base%.1.gz}

@@ -11,8 +11,9 @@
 #   "if-then-else" reading shellcheck warns of cannot happen.
 set -euo pipefail
 cd "$1"
-mapfile -t scripts < <(git ls-files '*.sh' '*.bash' test run .ci/run tools/setup tools/build bench/run \
-  packaging/offline/make-bundle)
+mapfile -t scripts < <(git -c core.quotePath=false ls-files '*.sh' '*.bash' test run .ci/run tools/setup tools/build bench/run \
+  packaging/offline/make-bundle packaging/offline/установить packaging/offline/удалить \
+  packaging/offline/опубликовать packaging/offline/подключить)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no shell scripts found in $1" >&2; exit 1; }
 shellcheck -e SC1091,SC2034,SC2154,SC2317,SC2015 "${scripts[@]}"
 echo "${#scripts[@]} shell scripts clean"
