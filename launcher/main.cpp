@@ -6,7 +6,7 @@
 #include <cstdio>
 
 int main(int argc, char **argv) {
-    ui::Application app(argc, argv, launcher::windowSize);
+    ui::Application app(argc, argv, launcher::windowSize, QString::fromLatin1(launcher::launcherId));
     launcher::LauncherWindow window;
     // Each program is the command informatika-<name> beside the launcher's own executable: in
     // /usr/bin where the package installed them, in the build tree where the build put links to them.
