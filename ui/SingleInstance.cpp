@@ -27,6 +27,9 @@ const QString applicationInterface = QStringLiteral("org.freedesktop.Application
 // How long a second start waits for the running copy to answer (it may still be building its
 // windows on a busy machine) before it runs after all.
 constexpr int handOverTimeoutMs = 10000;
+// Without a session bus nothing tells when a program's window is up: a wait for it ends after a
+// start's usual time.
+constexpr int noBusWaitMs = 2000;
 
 // The window of the program that was active last: the one on top when the program is brought back.
 QPointer<QWidget> lastActive;
@@ -145,7 +148,8 @@ class RunningWatch : public QObject {
 public:
     RunningWatch(const QString &appId, int timeoutMs, QObject *context, std::function<void()> done)
         : QObject(context), appId_(appId), done_(std::move(done)),
-          timeout_(QStringLiteral("runningWatch"), timeoutMs) {
+          timeout_(QStringLiteral("runningWatch"),
+                   sessionBusExists() ? timeoutMs : std::min(timeoutMs, noBusWaitMs)) {
         timeout_.onTimer = [this] { finish(); };
         timeout_.setEnabled(true);
         if (!sessionBusExists() || !QDBusConnection::sessionBus().isConnected())

@@ -27,8 +27,9 @@ bool becomeOnlyCopy(const QString &appId, const QVariantMap &platformData);
 void activateWindows(const QVariantMap &platformData);
 
 // Calls done once the program of that id runs with its windows shown (it answers on the bus, after
-// its windows came up), or after timeoutMs where it does not (no session bus, or it did not start),
-// unless context is gone by then. The program is brought to the front when it answers.
+// its windows came up), or after timeoutMs where it does not (it did not start), or after a start's
+// usual time without a session bus; unless context is gone by then. The program is brought to the front when
+// it answers.
 void whenRunning(const QString &appId, int timeoutMs, QObject *context, std::function<void()> done);
 
 } // namespace ui
