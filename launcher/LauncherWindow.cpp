@@ -57,7 +57,7 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
         if (onLargeChanged)
             onLargeChanged(largeSwitch->checked());
     };
-    teacherButton = new ui::BitBtn(c, QStringLiteral("Teacher"), {584, 18, 112, 36}, teacherFont,
+    teacherButton = new ui::BitBtn(c, QStringLiteral("Teacher"), {600, 18, 96, 36}, teacherFont,
                                    QStringLiteral("Учителю"));
     teacherButton->onClick = [this] { onTeacherClick(); };
     starting_.assign(tiles.size(), 0);
