@@ -12,11 +12,25 @@ main=$WIN
 copies() { pgrep -x -f "$(dirname "$(readlink -f "$launcher")")/informatika-workbook" | grep -c . || true; }
 _active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
+# A patch of the first tile's face, clear of its picture, its focus mark and workbook's window, with
+# the pointer away from it (a button under the pointer is drawn lighter).
+tile_face() {
+  shot "$E2E_TMP/tile.png"
+  convert "$E2E_TMP/tile.png" -crop "32x48+$((OX + 24))+$((OY + 82))" +repage -format '%#' info:
+}
+xdotool mousemove --sync 1 1
+usual=$(tile_face)
+_tile_up() { [ "$(tile_face)" = "$usual" ]; }
+
 click_at "$(tile_x 0)" "$(tile_y 0)"
 await_started "$launcher" workbook
 first=$STARTED
 book=$(xdotool search --onlyvisible --pid "$first" | head -n 1)
 await "$E2E_WAIT" _active_is "$book" || fail "workbook's window is not active after its start"
+# Up: its tile is no longer drawn pressed, long before the launcher would stop waiting (10 s).
+xdotool mousemove --sync 1 1
+await 5 _tile_up || fail "the tile stayed pressed after workbook's window came up"
+note "the tile came up once workbook's window was up"
 
 # The launcher in front again, and the tile once more.
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
