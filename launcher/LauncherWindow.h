@@ -1,8 +1,10 @@
 #pragma once
-// The launcher's one window: the six programs as large tiles, each with its picture and name, a switch
-// that starts them large (for an interactive whiteboard), and Exit. A click, a tap, Space or Return on
-// a tile starts its program; Tab and the arrow keys move between the tiles, the switch and Exit.
-// The window starts nothing itself: it says which program to start, and how, through onStart.
+// The launcher's window: the six programs as large tiles, each with its picture and name, a switch
+// that starts them large (for an interactive whiteboard), Exit, and «Учителю», which opens the
+// teacher's guide. A click, a tap, Space or Return on a tile starts its program; Tab and the arrow
+// keys move between the tiles, the switch, Exit and «Учителю». The window starts nothing itself: it
+// says which program to start, and how, through onStart, and that the switch turned, through
+// onLargeChanged.
 #include "launcher/ProgramButton.h"
 #include "launcher/TeacherGuide.h"
 #include "ui/BitBtn.h"
