@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QFileInfo>
@@ -208,8 +209,9 @@ bool becomeOnlyCopy(const QString &appId, const QVariantMap &platformData) {
     auto *application = new QObject(qApp);
     new ApplicationAdaptor(application);
     bus.registerObject(objectPath(appId), application);
-    // A copy that ends between our asking for the name and our call leaves it free: asked again.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // A copy that ends between our asking for the name and our call (or has just ended, and the bus
+    // has not yet seen it go) leaves the name free: it is asked for again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
         if (bus.registerService(appId)) {
             QObject::connect(qApp, &QApplication::focusChanged, application, [] {
                 if (QWidget *active = QApplication::activeWindow())
@@ -221,7 +223,8 @@ bool becomeOnlyCopy(const QString &appId, const QVariantMap &platformData) {
             bus.call(activateCall(appId, platformData), QDBus::Block, handOverTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage)
             return false;
-        if (reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
+        if (const QDBusError error(reply);
+            error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout)
             break; // a copy that does not answer: this one runs all the same
     }
     bus.unregisterObject(objectPath(appId));
