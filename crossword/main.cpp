@@ -2,7 +2,7 @@
 #include "ui/Application.h"
 
 int main(int argc, char **argv) {
-    ui::Application app(argc, argv, crossword::largestWindow);
+    ui::Application app(argc, argv, crossword::largestWindow, QStringLiteral("ru.informatika.Crossword"));
     crossword::CrosswordWindow window;
     return app.run();
 }

@@ -1,10 +1,13 @@
 #include "launcher/LauncherWindow.h"
 
 #include "launcher/Programs.h"
+#include "ui/SingleInstance.h"
 #include "ui/TabOrder.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace launcher {
 
@@ -20,6 +23,7 @@ const ui::Font titleFont = ui::bold(QStringLiteral("Comic Sans MS"), 32, ui::clN
 const ui::Font nameFont = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clNavy);
 const ui::Font switchFont = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clWindowText);
 const ui::Font exitFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::clGreen);
+const ui::Font teacherFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::clNavy);
 
 } // namespace
 
@@ -49,8 +53,17 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
     exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 482, 96, 36}, exitFont,
                                 QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
+    largeSwitch->onClick = [this] {
+        if (onLargeChanged)
+            onLargeChanged(largeSwitch->checked());
+    };
+    teacherButton = new ui::BitBtn(c, QStringLiteral("Teacher"), {600, 18, 96, 36}, teacherFont,
+                                   QStringLiteral("Учителю"));
+    teacherButton->onClick = [this] { onTeacherClick(); };
+    starting_.assign(tiles.size(), 0);
     order.push_back(largeSwitch);
     order.push_back(exitButton);
+    order.push_back(teacherButton);
     ui::setTabOrder(order);
     for (QWidget *control : order)
         control->installEventFilter(this);
@@ -58,8 +71,33 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
 }
 
 void LauncherWindow::onProgramClick(int index) {
-    if (onStart)
-        onStart(QString::fromLatin1(programs[index].name), largeSwitch->checked());
+    if (!onStart)
+        return;
+    onStart(QString::fromLatin1(programs[index].name), largeSwitch->checked());
+    showStarting(index);
+}
+
+void LauncherWindow::showStarting(int index) {
+    ++starting_[index];
+    tiles[index]->setStarting(true);
+    setCursor(Qt::BusyCursor);
+    ui::whenRunning(QString::fromLatin1(programs[index].appId), startWaitMs, this, [this, index] {
+        if (--starting_[index] == 0)
+            tiles[index]->setStarting(false);
+        if (std::all_of(starting_.begin(), starting_.end(), [](int n) { return n == 0; }))
+            unsetCursor();
+    });
+}
+
+void LauncherWindow::onTeacherClick() {
+    if (!guide) {
+        guide = std::make_unique<TeacherGuide>();
+        guide->onClose = [this] {
+            showForm();
+            teacherButton->setFocus(Qt::OtherFocusReason);
+        };
+    }
+    guide->showForm();
 }
 
 void LauncherWindow::onExitClick() {
@@ -69,13 +107,15 @@ void LauncherWindow::onExitClick() {
 QWidget *LauncherWindow::rowAbove(QWidget *from) const {
     for (int i = 0; i < int(tiles.size()); ++i)
         if (tiles[i] == from)
-            return i >= columns ? tiles[i - columns] : nullptr;
+            return i >= columns ? tiles[i - columns] : i == columns - 1 ? teacherButton : nullptr;
     if (from == largeSwitch || from == exitButton)
         return tiles[from == largeSwitch ? tiles.size() - columns : tiles.size() - 1];
     return nullptr;
 }
 
 QWidget *LauncherWindow::rowBelow(QWidget *from) const {
+    if (from == teacherButton)
+        return tiles[columns - 1];
     for (int i = 0; i < int(tiles.size()); ++i)
         if (tiles[i] == from)
             return i + columns < int(tiles.size())

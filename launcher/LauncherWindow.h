@@ -1,15 +1,19 @@
 #pragma once
-// The launcher's one window: the six programs as large tiles, each with its picture and name, a switch
-// that starts them large (for an interactive whiteboard), and Exit. A click, a tap, Space or Return on
-// a tile starts its program; Tab and the arrow keys move between the tiles, the switch and Exit.
-// The window starts nothing itself: it says which program to start, and how, through onStart.
+// The launcher's window: the six programs as large tiles, each with its picture and name, a switch
+// that starts them large (for an interactive whiteboard), Exit, and «Учителю», which opens the
+// teacher's guide. A click, a tap, Space or Return on a tile starts its program; Tab and the arrow
+// keys move between the tiles, the switch, Exit and «Учителю». The window starts nothing itself: it
+// says which program to start, and how, through onStart, and that the switch turned, through
+// onLargeChanged.
 #include "launcher/ProgramButton.h"
+#include "launcher/TeacherGuide.h"
 #include "ui/BitBtn.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace launcher {
@@ -23,15 +27,26 @@ public:
     LauncherWindow();
 
     // Runs when a tile is chosen: the program's name (workbook) and whether it is to start large.
+    // The tile then stays pressed, and the pointer busy, until the program's window is up (or for
+    // startWaitMs at most).
     std::function<void(const QString &program, bool large)> onStart;
+    static constexpr int startWaitMs = 10000;
+    // Runs when the child turns the switch «Крупно»: whether it is on.
+    std::function<void(bool large)> onLargeChanged;
 
     void onProgramClick(int index);
     void onExitClick();
+    void onTeacherClick();
+
+    // Whether the program of that tile is starting (its tile pressed, the pointer busy).
+    bool isStarting(int index) const { return starting_[index] > 0; }
 
     ui::Label *title;
     std::vector<ProgramButton *> tiles; // in the order of programs
     ui::CheckBox *largeSwitch;
     ui::BitBtn *exitButton;
+    ui::BitBtn *teacherButton;
+    std::unique_ptr<TeacherGuide> guide; // made when first opened
 
 protected:
     // The keys the focused tile, switch or Exit takes before the button itself: Return and Enter
@@ -43,6 +58,9 @@ private:
     // The control the focus goes to from the focused one, a row up or down; none at the edge.
     QWidget *rowAbove(QWidget *from) const;
     QWidget *rowBelow(QWidget *from) const;
+    void showStarting(int index);
+
+    std::vector<int> starting_; // by tile: the starts whose window has not come up yet
 };
 
 } // namespace launcher

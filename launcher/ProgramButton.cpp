@@ -28,14 +28,21 @@ QFont ProgramButton::captionFont() const {
     return fit_.font(font(), text(), captionRect().width());
 }
 
+void ProgramButton::setStarting(bool on) {
+    starting_ = on;
+    update();
+}
+
 void ProgramButton::paintEvent(QPaintEvent *) {
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    if (starting_)
+        option.state = (option.state | QStyle::State_Sunken) & ~QStyle::State_Raised;
     p.drawControl(QStyle::CE_PushButtonBevel, option);
 
     const QSize picture = iconSize();
-    const int shift = isDown() ? 1 : 0; // a pressed button's face moves down and right
+    const int shift = isDown() || starting_ ? 1 : 0; // a pressed button's face moves down and right
     const QPoint at((width() - picture.width()) / 2 + shift, ui::toWindow(pictureTop) + shift);
     p.drawPixmap(at, icon().pixmap(picture, devicePixelRatioF()));
 

@@ -16,11 +16,16 @@ public:
     QRect captionRect() const;
     QFont captionFont() const;
 
+    // A tile whose program is starting is drawn pressed until it is up.
+    void setStarting(bool on);
+    bool starting() const { return starting_; }
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
     ui::CaptionFit fit_;
+    bool starting_ = false;
 };
 
 } // namespace launcher

@@ -1,4 +1,4 @@
-#include "launcher/LauncherWindow.h"
+#include "launcher/Launcher.h"
 #include "launcher/Programs.h"
 #include "ui/Application.h"
 #include "ui/Process.h"
@@ -6,11 +6,11 @@
 #include <cstdio>
 
 int main(int argc, char **argv) {
-    ui::Application app(argc, argv, launcher::windowSize);
-    launcher::LauncherWindow window;
+    ui::Application app(argc, argv, launcher::windowSize, QString::fromLatin1(launcher::launcherId));
+    launcher::Launcher launcher;
     // Each program is the command informatika-<name> beside the launcher's own executable: in
     // /usr/bin where the package installed them, in the build tree where the build put links to them.
-    window.onStart = [](const QString &program, bool large) {
+    launcher.onStart = [](const QString &program, bool large) {
         const QString path = ui::programBeside(QLatin1String(launcher::commandPrefix) + program);
         if (!ui::startProgram(path, large ? QStringList{QStringLiteral("--large")} : QStringList{}))
             std::fprintf(stderr, "informatika: could not start %s\n", qPrintable(path));

@@ -2,7 +2,7 @@
 #include "ui/Application.h"
 
 int main(int argc, char **argv) {
-    ui::Application app(argc, argv, shipyard::largestWindow);
+    ui::Application app(argc, argv, shipyard::largestWindow, QStringLiteral("ru.informatika.Shipyard"));
     shipyard::ShipyardWindow window;
     return app.run();
 }

@@ -8,11 +8,14 @@
 #include "ui/Form.h"
 #include "ui/Platform.h"
 #include "ui/Scale.h"
+#include "ui/SingleInstance.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+
+#include <cstdlib>
 
 namespace ui {
 
@@ -55,9 +58,14 @@ void initialise() {
     QApplication::setFont(toQFont({}));
 }
 
-Application::Application(int &argc, char **argv, QSize largestWindow)
-    : app_((choosePlatform(), ignoreUnusableDesktopScale(argc > 0 ? argv[0] : nullptr),
+Application::Application(int &argc, char **argv, QSize largestWindow, const QString &appId)
+    : startup_(startupPlatformData()),
+      app_((choosePlatform(), ignoreUnusableDesktopScale(argc > 0 ? argv[0] : nullptr),
             connectFitted(argc, argv, largestWindow))) {
+    if (!appId.isEmpty() && !becomeOnlyCopy(appId, startup_)) {
+        app_.reset();
+        std::exit(0);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }

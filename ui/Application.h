@@ -2,6 +2,7 @@
 // The application object: sets up fonts, colours and style before any window exists, knows the main
 // window (the first one created) and runs the event loop.
 #include <QApplication>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -17,8 +18,11 @@ void initialise();
 class Application {
 public:
     // largestWindow: the program's largest window, in layout pixels (see connectFitted); the
-    // windows are scaled to fit the screen, and grown to it with the option "--large".
-    Application(int &argc, char **argv, QSize largestWindow);
+    // windows are scaled to fit the screen, and grown to it with the option "--large". appId: the
+    // program's name on the desktop (ru.informatika.Workbook), under which it runs as one copy (see
+    // SingleInstance): where a copy of it runs already, that one comes to the front and this process
+    // ends here with status 0. Without one (tests, tools) every start runs.
+    Application(int &argc, char **argv, QSize largestWindow, const QString &appId = {});
     ~Application();
 
     // Shows the main window and runs the event loop until the main window closes.
@@ -33,6 +37,7 @@ public:
     static void setQuitHandler(std::function<void()> handler);
 
 private:
+    QVariantMap startup_; // taken before app_, which takes it out of the environment
     std::unique_ptr<QApplication> app_;
 };
 

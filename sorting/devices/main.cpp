@@ -2,7 +2,7 @@
 #include "ui/Application.h"
 
 int main(int argc, char **argv) {
-    ui::Application app(argc, argv, devices::largestWindow);
+    ui::Application app(argc, argv, devices::largestWindow, QStringLiteral("ru.informatika.Devices"));
     sorting::ClickToRemove window(devices::screenTable());
     return app.run();
 }

@@ -2,7 +2,7 @@
 #include "ui/Application.h"
 
 int main(int argc, char **argv) {
-    ui::Application app(argc, argv, journey::largestWindow);
+    ui::Application app(argc, argv, journey::largestWindow, QStringLiteral("ru.informatika.Journey"));
     sorting::ClickToRemove window(journey::screenTable());
     return app.run();
 }

@@ -169,6 +169,21 @@ start_xvfb() { # size
     fail "Xvfb on $XVFB_DISPLAY takes clients without its cookie"
 }
 
+# Starts a session bus of the test's own (no program of the machine's session sees the test's, nor
+# the test's programs the machine's) and exports its DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+  dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$E2E_TMP/bus" 5>"$E2E_TMP/bus.pid" \
+    </dev/null >/dev/null 2>"$E2E_TMP/bus.log" {_stderr}>&- || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not start"; }
+  [ -s "$E2E_TMP/bus.pid" ] && _pids+=("$(head -n 1 "$E2E_TMP/bus.pid")")
+  await 10 _bus_up || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not answer within 10 s"; }
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+_bus_up() {
+  [ -s "$E2E_TMP/bus" ] && DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus") timeout 5 \
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1
+}
+
 # Starts a program; APP_PID is its pid, and what it prints goes to APP_LOG.
 APP_LOG="$E2E_TMP/app.log"
 start_app() {

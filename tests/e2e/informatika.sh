@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher on a desktop: each tile, clicked, starts its program from beside the launcher (its
 # window shows); the keyboard starts one (Return on the first tile, Right and Space on the next);
-# with the switch on, a program starts large (--large, and its window is larger); Выход ends it.
+# with the switch on, the launcher grows and a program starts large (--large, and its window is
+# larger); Выход ends it.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/launcher.bash"
 launcher=$1
@@ -37,10 +38,16 @@ for i in "${!LAUNCHED[@]}"; do
   end_started
 done
 
-# The switch: devices starts large, its window larger than without it.
+# The switch: the launcher grows to the screen, and devices starts large, its window larger than
+# without it.
 use_window "$main"
 click_at "$SWITCH_X" "$SWITCH_Y"
-click_at "$(tile_x 4)" "$(tile_y 4)"
+next_window
+grown=$WIN
+[ "$W" -gt $((712 * 3 / 2)) ] || fail "with the switch on, the launcher is ${W}x${H}, not grown"
+note "with the switch on, the launcher grew to ${W}x${H}"
+at() { echo $(($1 * W / 712)); } # a point of the launcher's layout in its grown window
+click_at "$(at "$(tile_x 4)")" "$(at "$(tile_y 4)")"
 await_started "$launcher" devices
 [ "$(cmdline "$STARTED")" = "$(dirname "$(readlink -f "$launcher")")/informatika-devices --large" ] ||
   fail "with the switch on, devices was started as '$(cmdline "$STARTED")'"
@@ -51,8 +58,8 @@ note "with the switch on, devices started with --large: $large against $normal"
 end_started
 
 # Выход
-use_window "$main"
-click_at $((600 + 48)) $((482 + 18))
+use_window "$grown"
+click_at "$(at $((600 + 48)))" "$(at $((482 + 18)))"
 wait_exit
 [ "$APP_STATUS" = 0 ] || fail "Выход ended the launcher with status $APP_STATUS"
 echo "informatika: passed"

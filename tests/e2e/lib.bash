@@ -8,10 +8,6 @@
 # (Xvfb picks a free one), its own session bus and its own temporary folder.
 source "$(dirname "${BASH_SOURCE[0]}")/core.bash"
 
-_bus_up() {
-  [ -s "$E2E_TMP/bus" ] && DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus") timeout 5 \
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1
-}
 _wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # Whether openbox maps a window of ours: a small probe window, shown through it.
@@ -33,12 +29,7 @@ start_desktop() {
   start_xvfb "$size"
   export DISPLAY=$XVFB_DISPLAY
 
-  dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$E2E_TMP/bus" 5>"$E2E_TMP/bus.pid" \
-    </dev/null >/dev/null 2>"$E2E_TMP/bus.log" {_stderr}>&- || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not start"; }
-  [ -s "$E2E_TMP/bus.pid" ] && _pids+=("$(head -n 1 "$E2E_TMP/bus.pid")")
-  await 10 _bus_up || { _show_log "$E2E_TMP/bus.log" "dbus-daemon"; fail "the session bus did not answer within 10 s"; }
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus
 
   # openbox with its own settings and nothing started at its start
   mkdir -p "$E2E_TMP/config/openbox"

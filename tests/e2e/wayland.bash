@@ -27,7 +27,8 @@ _screen_move() {
 
 # Starts a Wayland desktop: Xvfb, and Weston on it with XWayland ("xwayland") or without it ("wayland").
 # Afterwards WAYLAND_DISPLAY names Weston's socket and XDG_SESSION_TYPE is wayland, as on a Wayland
-# desktop; with XWayland, DISPLAY is XWayland's display, and without it DISPLAY is unset.
+# desktop, with a session bus of the test's own; with XWayland, DISPLAY is XWayland's display, and
+# without it DISPLAY is unset.
 start_weston() {
   local kind=$1
   start_xvfb "${WL_WIDTH}x${WL_HEIGHT}"
@@ -45,6 +46,7 @@ panel-position=none
 background-color=0xff204060
 locking=false
 EOF
+  start_session_bus
   local socket="wayland-e2e" options=()
   [ "$kind" = xwayland ] && options+=(--xwayland)
   DISPLAY=$WL_SCREEN weston --backend=x11-backend.so --use-pixman --width=$WL_WIDTH --height=$WL_HEIGHT \

@@ -1,10 +1,12 @@
 // The launcher's window as a child meets it: six tiles, each with its program's name, that start
-// their program by a click or by the keyboard, large where the switch is on; Exit ends it.
+// their program by a click or by the keyboard, large where the switch is on, and show that it is
+// starting; Exit ends it. The teacher's guide opens from «Учителю» and closes by keys.
 #include "Support.h"
 #include "launcher/LauncherWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollBar>
 
 using support::find;
 
@@ -68,7 +70,7 @@ private slots:
     }
 
     void tabRunsThroughTilesSwitchAndExit() {
-        const QStringList order = programs + QStringList{"Large", "Exit"};
+        const QStringList order = programs + QStringList{"Large", "Exit", "Teacher"};
         for (QWidget *w : window->findChildren<QWidget *>())
             if (!order.contains(w->objectName()))
                 QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + " takes the focus"));
@@ -95,6 +97,8 @@ private slots:
         QTest::newRow("up from the switch") << "Large" << int(Qt::Key_Up) << "shipyard";
         QTest::newRow("up from Exit") << "Exit" << int(Qt::Key_Up) << "journey";
         QTest::newRow("up at the top") << "crossword" << int(Qt::Key_Up) << "crossword";
+        QTest::newRow("up to the guide") << "wordmaker" << int(Qt::Key_Up) << "Teacher";
+        QTest::newRow("down from the guide") << "Teacher" << int(Qt::Key_Down) << "wordmaker";
     }
     void arrowsMoveAlongRowsAndBetweenThem() {
         QFETCH(QString, from);
@@ -120,6 +124,77 @@ private slots:
         QVERIFY(find<ui::CheckBox>(window.get(), "Large")->checked());
         key(Qt::Key_Return);
         QVERIFY(!find<ui::CheckBox>(window.get(), "Large")->checked());
+    }
+
+    // Without a session bus nothing tells when the program's window is up: the tile stays pressed and
+    // the pointer busy for a start's usual time, counted from the latest start of it.
+    void aStartingProgramShowsUntilItIsUp() {
+        auto *tile = find<launcher::ProgramButton>(window.get(), "shipyard");
+        QVERIFY(!tile->starting() && window->cursor().shape() == Qt::ArrowCursor);
+        support::click(tile);
+        QVERIFY(tile->starting() && window->isStarting(3));
+        QCOMPARE(window->cursor().shape(), Qt::BusyCursor);
+        session->clock.advance(1000);
+        support::click(tile); // again, before it is up
+        session->clock.advance(1999);
+        QVERIFY(tile->starting());
+        QCOMPARE(window->cursor().shape(), Qt::BusyCursor);
+        session->clock.advance(1000);
+        QVERIFY(!tile->starting() && !window->isStarting(3));
+        QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(started, (QStringList{"shipyard", "shipyard"}));
+    }
+
+    // «Учителю» by the keyboard: the guide in a window of the launcher, read by the keys, Esc and
+    // Закрыть close it and the focus comes back to «Учителю».
+    void theGuideOpensReadsAndClosesByKeys() {
+        find(window.get(), "workbook")->setFocus();
+        key(Qt::Key_Backtab); // from the first tile back to the last control: «Учителю»
+        QCOMPARE(focused(), QStringLiteral("Teacher"));
+        QCOMPARE(find<ui::BitBtn>(window.get(), "Teacher")->text(), QStringLiteral("Учителю"));
+        key(Qt::Key_Space);
+        launcher::TeacherGuide *guide = window->guide.get();
+        QVERIFY(guide && QTest::qWaitForWindowActive(guide));
+        QCOMPARE(guide->windowTitle(), QStringLiteral("Учителю"));
+        QCOMPARE(focused(), QStringLiteral("Guide"));
+        const QString text = guide->text->toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("Информатика для малышей — руководство для учителя")),
+                 qPrintable(text.left(80)));
+        QVERIFY(!text.contains(QStringLiteral("]("))); // links and pictures drawn, not spelled
+        QVERIFY(!guide->text->toHtml().contains(QStringLiteral("<img"))); // no picture read from a file
+        QVERIFY(text.contains(QStringLiteral("Кроссворд")));
+
+        // reading: the keys scroll the text
+        QScrollBar *bar = guide->text->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QTest::keyClick(guide->windowHandle(), Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+        QTest::keyClick(guide->windowHandle(), Qt::Key_PageUp);
+        QCOMPARE(bar->value(), 0);
+        // a link to another document does nothing, a place in the text is gone to
+        const QString before = guide->text->toPlainText();
+        emit guide->text->anchorClicked(QUrl(QStringLiteral("README.md")));
+        QVERIFY(guide->text->source().isEmpty());
+        QCOMPARE(guide->text->toPlainText(), before);
+        QCOMPARE(QApplication::topLevelWidgets().count(), 2); // no other window
+
+        // Esc closes it
+        QTest::keyClick(guide->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!guide->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(focused(), QStringLiteral("Teacher"));
+        QCOMPARE(session->quits, 0);
+
+        // Return opens it again; Tab to Закрыть, and Space on it closes it
+        key(Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(guide));
+        QTest::keyClick(guide->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Close"));
+        QTest::keyClick(guide->windowHandle(), Qt::Key_Space);
+        QVERIFY(!guide->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(focused(), QStringLiteral("Teacher"));
+        QVERIFY(started.isEmpty());
     }
 
     void exitEndsTheLauncher() {

@@ -1,0 +1,59 @@
+#include "launcher/Launcher.h"
+
+#include "ui/Application.h"
+#include "ui/CheckBox.h"
+#include "ui/Layout.h"
+#include "ui/Scale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace launcher {
+
+Launcher::Launcher() : startScale_(ui::layoutScale()) {
+    build();
+}
+
+Launcher::~Launcher() {
+    ui::setLayoutScale(startScale_);
+}
+
+void Launcher::build() {
+    window_ = std::make_unique<LauncherWindow>();
+    window_->onStart = [this](const QString &program, bool large) {
+        if (onStart)
+            onStart(program, large);
+    };
+    window_->onLargeChanged = [this](bool large) { onLargeChanged(large); };
+}
+
+void Launcher::onLargeChanged(bool large) {
+    double scale = startScale_;
+    if (large)
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            scale =
+                std::max(startScale_, ui::fitFactor(windowSize, screen->availableGeometry().size(), true));
+    if (scale == ui::layoutScale())
+        return;
+    // The window is made again at the new scale, as the launcher makes it at its start with that
+    // scale; its switches and the focus stay as they were. The old one goes once the switch's click
+    // is done.
+    std::unique_ptr<LauncherWindow> old = std::move(window_);
+    ui::setLayoutScale(scale);
+    build();
+    for (ui::CheckBox *box : old->findChildren<ui::CheckBox *>())
+        if (auto *same = window_->findChild<ui::CheckBox *>(box->objectName()))
+            same->setChecked(box->checked());
+    if (QWidget *focused = old->focusWidget())
+        if (auto *same = window_->findChild<QWidget *>(focused->objectName()))
+            same->setFocus(Qt::OtherFocusReason);
+    ui::Application::unregisterForm(old.get());
+    ui::Application::registerForm(window_.get());
+    window_->showForm();
+    old->hideForm();
+    old.release()->deleteLater();
+}
+
+} // namespace launcher

@@ -1,0 +1,51 @@
+#include "launcher/TeacherGuide.h"
+
+#include "launcher/LauncherWindow.h"
+#include "ui/TabOrder.h"
+
+#include <QFile>
+#include <QKeyEvent>
+
+namespace launcher {
+
+namespace {
+const ui::Font textFont{.face = QStringLiteral("Arial"), .height = 16, .color = ui::clWindowText};
+const ui::Font closeFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::clNavy);
+
+QString guideText() {
+    QFile file(QStringLiteral(":/guide/README.ru.md"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+TeacherGuide::TeacherGuide() : ui::Form(QStringLiteral("TeacherGuide")) {
+    setWindowTitle(QStringLiteral("Учителю"));
+    setFixedClientSize(windowSize.width(), windowSize.height());
+    setColor(ui::clSkyBlue);
+    QWidget *c = client();
+    text = new ui::TextView(c, QStringLiteral("Guide"),
+                            {8, 8, windowSize.width() - 16, windowSize.height() - 64}, textFont);
+    text->setMarkdownText(guideText());
+    closeButton = new ui::BitBtn(c, QStringLiteral("Close"),
+                                 {windowSize.width() - 120, windowSize.height() - 48, 112, 36}, closeFont,
+                                 QStringLiteral("Закрыть"));
+    closeButton->onClick = [this] { closeForm(); };
+    ui::setTabOrder({text, closeButton});
+    setFirstFocus(text);
+}
+
+void TeacherGuide::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        closeForm();
+        return;
+    }
+    ui::Form::keyPressEvent(e);
+}
+
+void TeacherGuide::closeEvent(QCloseEvent *e) {
+    ui::Form::closeEvent(e);
+    if (onClose)
+        onClose();
+}
+
+} // namespace launcher

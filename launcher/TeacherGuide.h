@@ -1,0 +1,29 @@
+#pragma once
+// The teacher's guide in a window of the launcher, as large as the launcher's: the package's guide
+// in Russian (README.ru.md, compiled in), which scrolls, and Закрыть. Esc closes it too. Nothing is
+// opened outside the launcher: a link to another document does nothing.
+#include "ui/BitBtn.h"
+#include "ui/Form.h"
+#include "ui/TextView.h"
+
+#include <functional>
+
+namespace launcher {
+
+class TeacherGuide : public ui::Form {
+    Q_OBJECT
+public:
+    TeacherGuide();
+
+    // Runs when the guide closes (by Закрыть, Esc or the desktop's close).
+    std::function<void()> onClose;
+
+    ui::TextView *text;
+    ui::BitBtn *closeButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+};
+
+} // namespace launcher
