@@ -46,10 +46,13 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
 
     largeSwitch = new ui::CheckBox(c, QStringLiteral("Large"), {16, 480, 560, 40}, switchFont,
                                    QStringLiteral("Крупно — для интерактивной доски"));
-    exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 482, 96, 36}, exitFont,
+    contrastSwitch = new ui::CheckBox(c, QStringLiteral("Contrast"), {16, 524, 560, 40}, switchFont,
+                                      QStringLiteral("Контрастно — буквы виднее"));
+    exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 526, 96, 36}, exitFont,
                                 QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
     order.push_back(largeSwitch);
+    order.push_back(contrastSwitch);
     order.push_back(exitButton);
     ui::setTabOrder(order);
     for (QWidget *control : order)
@@ -58,8 +61,13 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
 }
 
 void LauncherWindow::onProgramClick(int index) {
+    QStringList options;
+    if (largeSwitch->checked())
+        options << QStringLiteral("--large");
+    if (contrastSwitch->checked())
+        options << QStringLiteral("--contrast");
     if (onStart)
-        onStart(QString::fromLatin1(programs[index].name), largeSwitch->checked());
+        onStart(QString::fromLatin1(programs[index].name), options);
 }
 
 void LauncherWindow::onExitClick() {
@@ -70,6 +78,8 @@ QWidget *LauncherWindow::rowAbove(QWidget *from) const {
     for (int i = 0; i < int(tiles.size()); ++i)
         if (tiles[i] == from)
             return i >= columns ? tiles[i - columns] : nullptr;
+    if (from == contrastSwitch)
+        return largeSwitch;
     if (from == largeSwitch || from == exitButton)
         return tiles[from == largeSwitch ? tiles.size() - columns : tiles.size() - 1];
     return nullptr;
@@ -81,7 +91,7 @@ QWidget *LauncherWindow::rowBelow(QWidget *from) const {
             return i + columns < int(tiles.size())
                        ? tiles[i + columns]
                        : (i % columns == columns - 1 ? static_cast<QWidget *>(exitButton) : largeSwitch);
-    return nullptr;
+    return from == largeSwitch ? contrastSwitch : nullptr;
 }
 
 bool LauncherWindow::eventFilter(QObject *watched, QEvent *e) {

@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's one window: the six programs as large tiles, each with its picture and name, a switch
-// that starts them large (for an interactive whiteboard), and Exit. A click, a tap, Space or Return on
+// that starts them large (for an interactive whiteboard), one that starts them in high contrast, and
+// Exit. A click, a tap, Space or Return on
 // a tile starts its program; Tab and the arrow keys move between the tiles, the switch and Exit.
 // The window starts nothing itself: it says which program to start, and how, through onStart.
 #include "launcher/ProgramButton.h"
@@ -15,15 +16,16 @@
 namespace launcher {
 
 // The window's size, frame left out, in layout pixels.
-inline constexpr QSize windowSize{712, 540};
+inline constexpr QSize windowSize{712, 584};
 
 class LauncherWindow : public ui::Form {
     Q_OBJECT
 public:
     LauncherWindow();
 
-    // Runs when a tile is chosen: the program's name (workbook) and whether it is to start large.
-    std::function<void(const QString &program, bool large)> onStart;
+    // Runs when a tile is chosen: the program's name (workbook) and the options it is to start with,
+    // as the switches have them ("--large", "--contrast").
+    std::function<void(const QString &program, const QStringList &options)> onStart;
 
     void onProgramClick(int index);
     void onExitClick();
@@ -31,6 +33,7 @@ public:
     ui::Label *title;
     std::vector<ProgramButton *> tiles; // in the order of programs
     ui::CheckBox *largeSwitch;
+    ui::CheckBox *contrastSwitch;
     ui::BitBtn *exitButton;
 
 protected:

@@ -40,7 +40,7 @@ void ProgramButton::paintEvent(QPaintEvent *) {
     p.drawPixmap(at, icon().pixmap(picture, devicePixelRatioF()));
 
     p.setFont(captionFont());
-    p.setPen(palette().color(QPalette::ButtonText));
+    p.setPen(captionColor());
     p.drawText(captionRect().translated(shift, shift), Qt::AlignHCenter | Qt::AlignTop, text());
 
     if (hasFocus()) {

@@ -2,6 +2,7 @@
 
 #include "ui/Accessible.h"
 #include "ui/Colors.h"
+#include "ui/Contrast.h"
 #include "ui/DesktopScale.h"
 #include "ui/FocusMark.h"
 #include "ui/Fonts.h"
@@ -47,6 +48,13 @@ void initialise() {
         p.setColor(group, QPalette::Text, clWindowText);
         p.setColor(group, QPalette::ToolTipBase, clInfoBk);
         p.setColor(group, QPalette::ToolTipText, clWindowText);
+    }
+    if (highContrast()) {
+        // The chosen text of an edit box and a lit menu item: white on navy.
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(group, QPalette::Highlight, clNavy);
+            p.setColor(group, QPalette::HighlightedText, clWhite);
+        }
     }
     p.setColor(QPalette::Disabled, QPalette::Window, clBtnFace);
     p.setColor(QPalette::Disabled, QPalette::Button, clBtnFace);

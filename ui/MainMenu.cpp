@@ -1,6 +1,7 @@
 #include "ui/MainMenu.h"
 
 #include "ui/Colors.h"
+#include "ui/Contrast.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 
@@ -15,11 +16,12 @@ MainMenu::MainMenu(Form *form, const QString &name, const Font &font) : QMenuBar
     setNativeMenuBar(false);
     setFont(toQFont(font));
     QPalette p = palette();
+    const QColor bar = shownGround(clMenuBar), letters = shownText(font.color, bar);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Window, clMenuBar);
-        p.setColor(group, QPalette::Button, clMenuBar);
-        p.setColor(group, QPalette::ButtonText, font.color);
-        p.setColor(group, QPalette::WindowText, font.color);
+        p.setColor(group, QPalette::Window, bar);
+        p.setColor(group, QPalette::Button, bar);
+        p.setColor(group, QPalette::ButtonText, letters);
+        p.setColor(group, QPalette::WindowText, letters);
     }
     setPalette(p);
     setFocusPolicy(Qt::TabFocus);

@@ -32,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void showGround();
+
     QString caption_;
     QColor color_;
     QColor textColor_ = clWindowText;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher on a desktop: each tile, clicked, starts its program from beside the launcher (its
 # window shows); the keyboard starts one (Return on the first tile, Right and Space on the next);
-# with the switch on, a program starts large (--large, and its window is larger); Выход ends it.
+# with the switch on, a program starts large (--large, and its window is larger), with the second in
+# high contrast too (--contrast); Выход ends it.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/launcher.bash"
 launcher=$1
@@ -50,9 +51,19 @@ large=$(size_of "$STARTED")
 note "with the switch on, devices started with --large: $large against $normal"
 end_started
 
+# And the second switch: high contrast too.
+use_window "$main"
+click_at "$SWITCH_X" $((SWITCH_Y + 44))
+click_at "$(tile_x 4)" "$(tile_y 4)"
+await_started "$launcher" devices
+[ "$(cmdline "$STARTED")" = "$(dirname "$(readlink -f "$launcher")")/informatika-devices --large --contrast" ] ||
+  fail "with both switches on, devices was started as '$(cmdline "$STARTED")'"
+note "with both switches on, devices started with --large --contrast"
+end_started
+
 # Выход
 use_window "$main"
-click_at $((600 + 48)) $((482 + 18))
+click_at $((600 + 48)) $((526 + 18))
 wait_exit
 [ "$APP_STATUS" = 0 ] || fail "Выход ended the launcher with status $APP_STATUS"
 echo "informatika: passed"

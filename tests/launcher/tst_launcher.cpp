@@ -1,5 +1,6 @@
 // The launcher's window as a child meets it: six tiles, each with its program's name, that start
-// their program by a click or by the keyboard, large where the switch is on; Exit ends it.
+// their program by a click or by the keyboard, large or in high contrast where a switch is on; Exit
+// ends it.
 #include "Support.h"
 #include "launcher/LauncherWindow.h"
 
@@ -31,8 +32,8 @@ private slots:
     void init() {
         window = std::make_unique<launcher::LauncherWindow>();
         started.clear();
-        window->onStart = [this](const QString &program, bool large) {
-            started << (large ? program + " --large" : program);
+        window->onStart = [this](const QString &program, const QStringList &options) {
+            started << QStringList(QStringList{program} + options).join(u' ');
         };
         window->showForm();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -54,21 +55,29 @@ private slots:
         QCOMPARE(started, programs);
     }
 
-    void theSwitchStartsThemLarge() {
+    void theSwitchesStartThemLargeAndInHighContrast() {
         auto *large = find<ui::CheckBox>(window.get(), "Large");
+        auto *contrast = find<ui::CheckBox>(window.get(), "Contrast");
         QCOMPARE(large->text(), QStringLiteral("Крупно — для интерактивной доски"));
-        QVERIFY(!large->checked());
+        QCOMPARE(contrast->text(), QStringLiteral("Контрастно — буквы виднее"));
+        QVERIFY(!large->checked() && !contrast->checked());
         support::click(large, {4, large->height() / 2}); // on its box
         QVERIFY(large->checked());
         support::click(window.get(), "devices");
+        support::click(contrast, {contrast->width() - 4, contrast->height() / 2}); // beyond its caption
+        QVERIFY(contrast->checked());
+        support::click(window.get(), "journey");
         support::click(large, {large->width() - 4, large->height() / 2}); // on its caption's end
         QVERIFY(!large->checked());
         support::click(window.get(), "devices");
-        QCOMPARE(started, (QStringList{"devices --large", "devices"}));
+        support::click(contrast, {4, contrast->height() / 2});
+        support::click(window.get(), "devices");
+        QCOMPARE(started, (QStringList{"devices --large", "journey --large --contrast", "devices --contrast",
+                                       "devices"}));
     }
 
     void tabRunsThroughTilesSwitchAndExit() {
-        const QStringList order = programs + QStringList{"Large", "Exit"};
+        const QStringList order = programs + QStringList{"Large", "Contrast", "Exit"};
         for (QWidget *w : window->findChildren<QWidget *>())
             if (!order.contains(w->objectName()))
                 QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + " takes the focus"));
@@ -93,6 +102,9 @@ private slots:
         QTest::newRow("down to the switch") << "shipyard" << int(Qt::Key_Down) << "Large";
         QTest::newRow("down to Exit") << "journey" << int(Qt::Key_Down) << "Exit";
         QTest::newRow("up from the switch") << "Large" << int(Qt::Key_Up) << "shipyard";
+        QTest::newRow("down to the second switch") << "Large" << int(Qt::Key_Down) << "Contrast";
+        QTest::newRow("up from the second switch") << "Contrast" << int(Qt::Key_Up) << "Large";
+        QTest::newRow("down at the foot") << "Contrast" << int(Qt::Key_Down) << "Contrast";
         QTest::newRow("up from Exit") << "Exit" << int(Qt::Key_Up) << "journey";
         QTest::newRow("up at the top") << "crossword" << int(Qt::Key_Up) << "crossword";
     }
