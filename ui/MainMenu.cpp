@@ -5,6 +5,7 @@
 #include "ui/Control.h"
 #include "ui/Form.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -32,6 +33,24 @@ void MainMenu::focusInEvent(QFocusEvent *e) {
     QMenuBar::focusInEvent(e);
     if ((e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) && !actions().isEmpty())
         setActiveAction(actions().front());
+}
+
+void MainMenu::focusOutEvent(QFocusEvent *e) {
+    QMenuBar::focusOutEvent(e);
+    QAction *chosen = activeAction();
+    if (!chosen || e->reason() == Qt::PopupFocusReason)
+        return;
+    setActiveAction(nullptr);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface *item = bar ? bar->child(int(actions().indexOf(chosen))) : nullptr;
+    if (item) {
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent changed(item, focused);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void MainMenu::keyPressEvent(QKeyEvent *e) {
