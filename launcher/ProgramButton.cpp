@@ -1,7 +1,6 @@
 #include "launcher/ProgramButton.h"
 
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace launcher {
@@ -42,13 +41,7 @@ void ProgramButton::paintEvent(QPaintEvent *) {
     p.setFont(captionFont());
     p.setPen(captionColor());
     p.drawText(captionRect().translated(shift, shift), Qt::AlignHCenter | Qt::AlignTop, text());
-
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -4, -4);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    // No focus frame of the style's: the focus mark shows the focus, once a key is used.
 }
 
 } // namespace launcher

@@ -7,6 +7,7 @@
 #include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/Layout.h"
 #include "ui/Platform.h"
 #include "ui/Scale.h"
 
@@ -22,14 +23,29 @@ Form *mainWindow = nullptr;
 std::function<void()> quitHandler;
 
 // Fusion, with the narrow button margins of the layouts' platform: the captions were fitted to
-// buttons whose text may come almost to their edges.
+// buttons whose text may come almost to their edges. A menu bar's margins and the room around its
+// items grow and shrink with the layout scale, as its letters do.
 class LayoutStyle : public QProxyStyle {
 public:
     LayoutStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override {
-        if (metric == PM_ButtonMargin)
+        switch (metric) {
+        case PM_ButtonMargin:
             return 2;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        case PM_MenuBarItemSpacing:
+        case PM_MenuBarHMargin:
+        case PM_MenuBarVMargin:
+            return toWindow(QProxyStyle::pixelMetric(metric, option, widget));
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                           const QWidget *widget) const override {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type != CT_MenuBarItem)
+            return size;
+        return contents + toWindow(size - contents);
     }
 };
 } // namespace

@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
 
 namespace ui {
 
@@ -63,12 +62,7 @@ void CheckBox::paintEvent(QPaintEvent *) {
     p.setFont(captionFont());
     p.setPen(letters);
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(0, 0, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    // No focus frame of the style's: the focus mark shows the focus, once a key is used.
 }
 
 } // namespace ui

@@ -76,6 +76,18 @@ private slots:
                                        "devices"}));
     }
 
+    // In a mouse's play the switches and tiles show no focus: the focus mark comes with the keys.
+    void aClickLeavesNoFocusFrame() {
+        for (const char *name : {"Large", "devices"}) {
+            QWidget *control = find(window.get(), name);
+            support::click(control, {4, control->height() / 2});
+            QVERIFY(control->hasFocus());
+            const QImage focusedLook = control->grab().toImage();
+            find(window.get(), "Exit")->setFocus();
+            QCOMPARE(focusedLook, control->grab().toImage());
+        }
+    }
+
     void tabRunsThroughTilesSwitchAndExit() {
         const QStringList order = programs + QStringList{"Large", "Contrast", "Exit"};
         for (QWidget *w : window->findChildren<QWidget *>())
