@@ -34,12 +34,14 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     std::vector<QWidget *> order;
+    const auto names = std::make_shared<ui::CaptionFamily>(); // the six names at one size
     for (int i = 0; i < int(programs.size()); ++i) {
         const Program &p = programs[i];
         auto *tile =
             new ProgramButton(c, QString::fromLatin1(p.name), tileAt(i), nameFont, QString::fromUtf8(p.title),
                               QString::fromLatin1(p.picture), pictureSize);
         tile->onClick = [this, i] { onProgramClick(i); };
+        tile->joinFamily(names);
         tiles.push_back(tile);
         order.push_back(tile);
     }

@@ -24,7 +24,14 @@ QRect ProgramButton::captionRect() const {
 }
 
 QFont ProgramButton::captionFont() const {
-    return fit_.font(font(), text(), captionRect().width());
+    const QFont &fitted = fit_.font(font(), text(), captionRect().width());
+    return family_ ? family_->font(fitted) : fitted;
+}
+
+void ProgramButton::joinFamily(std::shared_ptr<ui::CaptionFamily> family) {
+    family->join([this] { return fit_.font(font(), text(), captionRect().width()).pixelSize(); });
+    family_ = std::move(family);
+    update();
 }
 
 void ProgramButton::paintEvent(QPaintEvent *) {

@@ -55,7 +55,14 @@ void Panel::setBevel(Bevel bevel) {
 }
 
 QFont Panel::captionFont() const {
-    return fit_.font(font(), caption_, captionRoom());
+    const QFont &fitted = fit_.font(font(), caption_, captionRoom());
+    return family_ ? family_->font(fitted) : fitted;
+}
+
+void Panel::joinFamily(std::shared_ptr<CaptionFamily> family) {
+    family->join([this] { return fit_.font(font(), caption_, captionRoom()).pixelSize(); });
+    family_ = std::move(family);
+    update();
 }
 
 void Panel::paintEvent(QPaintEvent *) {

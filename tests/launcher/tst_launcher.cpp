@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSet>
 
 using support::find;
 
@@ -40,7 +41,9 @@ private slots:
     }
     void cleanup() { window.reset(); }
 
+    // And the six names at one size: the longest, "Устройства компьютера", fits its tile only smaller.
     void everyTileShowsItsProgramAndStartsIt() {
+        QSet<int> heights;
         for (int i = 0; i < programs.size(); ++i) {
             auto *tile = find<launcher::ProgramButton>(window.get(), programs[i]);
             QCOMPARE(tile->text(), titles[i]);
@@ -50,9 +53,11 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(tile)->text(QAccessible::Name), titles[i]);
             QVERIFY(QFontMetrics(tile->captionFont()).horizontalAdvance(titles[i]) <=
                     tile->captionRect().width());
+            heights << tile->captionFont().pixelSize();
             support::click(tile);
         }
         QCOMPARE(started, programs);
+        QCOMPARE(heights.size(), 1);
     }
 
     void theSwitchesStartThemLargeAndInHighContrast() {
