@@ -324,6 +324,36 @@ private slots:
         form = std::make_unique<ui::Form>("Form1");
     }
 
+    // A menu bar grows with the layout as its letters do: the room between its items' letters and
+    // the bar's height are the factor times what they are at scale 1 (at --large the gaps were the
+    // same 17 pixels at every factor).
+    void theMenuBarGrowsWithTheLayout() {
+        struct Measure {
+            int gap, height;
+        };
+        const auto measure = [&](double scale) {
+            ui::setLayoutScale(scale);
+            form = std::make_unique<ui::Form>("Form1");
+            form->setFixedClientSize(300, 260);
+            auto *menu = new ui::MainMenu(form.get(), "MainMenu1");
+            QAction *one = menu->addItem("one", "Кроссворд №1", {});
+            QAction *two = menu->addItem("two", "Очистка", {});
+            form->showForm();
+            const QFontMetrics letters(menu->font());
+            const QRect a = menu->actionGeometry(one), b = menu->actionGeometry(two);
+            const int gap = (b.center().x() - letters.horizontalAdvance(two->text()) / 2) -
+                            (a.center().x() + letters.horizontalAdvance(one->text()) / 2);
+            return Measure{gap, menu->height() - letters.height()};
+        };
+        const Measure one = measure(1), grown = measure(2.24);
+        ui::setLayoutScale(1);
+        form = std::make_unique<ui::Form>("Form1");
+        QVERIFY2(std::abs(grown.gap - 2.24 * one.gap) <= 3,
+                 qPrintable(QString("gap %1 at 1, %2 at 2.24").arg(one.gap).arg(grown.gap)));
+        QVERIFY2(std::abs(grown.height - 2.24 * one.height) <= 3,
+                 qPrintable(QString("room %1 at 1, %2 at 2.24").arg(one.height).arg(grown.height)));
+    }
+
     // The mark stands out on every ground: its orange core or its black edges contrast with any
     // colour by 3 to 1 at the least (the measure of the Web's guidelines for what must be seen),
     // the grounds and tiles of the programs among them, and the core with the edges.
