@@ -67,7 +67,8 @@ void BitBtn::paintEvent(QPaintEvent *) {
     const QFont caption = captionFont();
     p.setFont(caption);
     option.fontMetrics = QFontMetrics(caption);
-    option.palette.setColor(QPalette::ButtonText, captionColor());
+    if (highContrast())
+        option.palette.setColor(QPalette::ButtonText, captionColor());
     p.drawControl(QStyle::CE_PushButton, option);
 }
 

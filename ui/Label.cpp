@@ -122,7 +122,9 @@ void Label::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setFont(captionFont());
     QPalette shown = palette();
-    shown.setColor(foregroundRole(), shownText(shown.color(foregroundRole()), shown.color(QPalette::Window)));
+    if (highContrast()) // the letters as high contrast draws them on their ground
+        shown.setColor(foregroundRole(),
+                       shownText(shown.color(foregroundRole()), shown.color(QPalette::Window)));
     style()->drawItemText(&p, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), shown,
                           isEnabled(), text(), foregroundRole());
 }
