@@ -22,9 +22,9 @@ Launcher::~Launcher() {
 
 void Launcher::build() {
     window_ = std::make_unique<LauncherWindow>();
-    window_->onStart = [this](const QString &program, bool large) {
+    window_->onStart = [this](const QString &program, const QStringList &options) {
         if (onStart)
-            onStart(program, large);
+            onStart(program, options);
     };
     window_->onLargeChanged = [this](bool large) { onLargeChanged(large); };
 }

@@ -18,7 +18,7 @@ public:
     void show() { window_->showForm(); }
 
     // What the windows' onStart runs (see LauncherWindow).
-    std::function<void(const QString &program, bool large)> onStart;
+    std::function<void(const QString &program, const QStringList &options)> onStart;
 
 private:
     void build();

@@ -38,19 +38,23 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     std::vector<QWidget *> order;
+    const auto names = std::make_shared<ui::CaptionFamily>(); // the six names at one size
     for (int i = 0; i < int(programs.size()); ++i) {
         const Program &p = programs[i];
         auto *tile =
             new ProgramButton(c, QString::fromLatin1(p.name), tileAt(i), nameFont, QString::fromUtf8(p.title),
                               QString::fromLatin1(p.picture), pictureSize);
         tile->onClick = [this, i] { onProgramClick(i); };
+        tile->joinFamily(names);
         tiles.push_back(tile);
         order.push_back(tile);
     }
 
     largeSwitch = new ui::CheckBox(c, QStringLiteral("Large"), {16, 480, 560, 40}, switchFont,
                                    QStringLiteral("Крупно — для интерактивной доски"));
-    exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 482, 96, 36}, exitFont,
+    contrastSwitch = new ui::CheckBox(c, QStringLiteral("Contrast"), {16, 524, 560, 40}, switchFont,
+                                      QStringLiteral("Контрастно — буквы виднее"));
+    exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 526, 96, 36}, exitFont,
                                 QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
     largeSwitch->onClick = [this] {
@@ -62,6 +66,7 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
     teacherButton->onClick = [this] { onTeacherClick(); };
     starting_.assign(tiles.size(), 0);
     order.push_back(largeSwitch);
+    order.push_back(contrastSwitch);
     order.push_back(exitButton);
     order.push_back(teacherButton);
     ui::setTabOrder(order);
@@ -71,9 +76,14 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
 }
 
 void LauncherWindow::onProgramClick(int index) {
+    QStringList options;
+    if (largeSwitch->checked())
+        options << QStringLiteral("--large");
+    if (contrastSwitch->checked())
+        options << QStringLiteral("--contrast");
     if (!onStart)
         return;
-    onStart(QString::fromLatin1(programs[index].name), largeSwitch->checked());
+    onStart(QString::fromLatin1(programs[index].name), options);
     showStarting(index);
 }
 
@@ -108,6 +118,8 @@ QWidget *LauncherWindow::rowAbove(QWidget *from) const {
     for (int i = 0; i < int(tiles.size()); ++i)
         if (tiles[i] == from)
             return i >= columns ? tiles[i - columns] : i == columns - 1 ? teacherButton : nullptr;
+    if (from == contrastSwitch)
+        return largeSwitch;
     if (from == largeSwitch || from == exitButton)
         return tiles[from == largeSwitch ? tiles.size() - columns : tiles.size() - 1];
     return nullptr;
@@ -121,7 +133,7 @@ QWidget *LauncherWindow::rowBelow(QWidget *from) const {
             return i + columns < int(tiles.size())
                        ? tiles[i + columns]
                        : (i % columns == columns - 1 ? static_cast<QWidget *>(exitButton) : largeSwitch);
-    return nullptr;
+    return from == largeSwitch ? contrastSwitch : nullptr;
 }
 
 bool LauncherWindow::eventFilter(QObject *watched, QEvent *e) {

@@ -1,10 +1,10 @@
 #pragma once
 // The launcher's window: the six programs as large tiles, each with its picture and name, a switch
-// that starts them large (for an interactive whiteboard), Exit, and «Учителю», which opens the
-// teacher's guide. A click, a tap, Space or Return on a tile starts its program; Tab and the arrow
-// keys move between the tiles, the switch, Exit and «Учителю». The window starts nothing itself: it
-// says which program to start, and how, through onStart, and that the switch turned, through
-// onLargeChanged.
+// that starts them large (for an interactive whiteboard), one that starts them in high contrast,
+// Exit, and «Учителю», which opens the teacher's guide. A click, a tap, Space or Return on a tile
+// starts its program; Tab and the arrow keys move between the tiles, the switches, Exit and
+// «Учителю». The window starts nothing itself: it says which program to start, and how, through
+// onStart, and that the switch «Крупно» turned, through onLargeChanged.
 #include "launcher/ProgramButton.h"
 #include "launcher/TeacherGuide.h"
 #include "ui/BitBtn.h"
@@ -19,17 +19,17 @@
 namespace launcher {
 
 // The window's size, frame left out, in layout pixels.
-inline constexpr QSize windowSize{712, 540};
+inline constexpr QSize windowSize{712, 584};
 
 class LauncherWindow : public ui::Form {
     Q_OBJECT
 public:
     LauncherWindow();
 
-    // Runs when a tile is chosen: the program's name (workbook) and whether it is to start large.
-    // The tile then stays pressed, and the pointer busy, until the program's window is up (or for
-    // startWaitMs at most).
-    std::function<void(const QString &program, bool large)> onStart;
+    // Runs when a tile is chosen: the program's name (workbook) and the options it is to start with,
+    // as the switches have them ("--large", "--contrast"). The tile then stays pressed, and the
+    // pointer busy, until the program's window is up (or for startWaitMs at most).
+    std::function<void(const QString &program, const QStringList &options)> onStart;
     static constexpr int startWaitMs = 10000;
     // Runs when the child turns the switch «Крупно»: whether it is on.
     std::function<void(bool large)> onLargeChanged;
@@ -44,6 +44,7 @@ public:
     ui::Label *title;
     std::vector<ProgramButton *> tiles; // in the order of programs
     ui::CheckBox *largeSwitch;
+    ui::CheckBox *contrastSwitch;
     ui::BitBtn *exitButton;
     ui::BitBtn *teacherButton;
     std::unique_ptr<TeacherGuide> guide; // made when first opened

@@ -1,7 +1,6 @@
 #include "launcher/ProgramButton.h"
 
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace launcher {
@@ -25,7 +24,14 @@ QRect ProgramButton::captionRect() const {
 }
 
 QFont ProgramButton::captionFont() const {
-    return fit_.font(font(), text(), captionRect().width());
+    const QFont &fitted = fit_.font(font(), text(), captionRect().width());
+    return family_ ? family_->font(fitted) : fitted;
+}
+
+void ProgramButton::joinFamily(std::shared_ptr<ui::CaptionFamily> family) {
+    family->join([this] { return fit_.font(font(), text(), captionRect().width()).pixelSize(); });
+    family_ = std::move(family);
+    update();
 }
 
 void ProgramButton::setStarting(bool on) {
@@ -47,15 +53,9 @@ void ProgramButton::paintEvent(QPaintEvent *) {
     p.drawPixmap(at, icon().pixmap(picture, devicePixelRatioF()));
 
     p.setFont(captionFont());
-    p.setPen(palette().color(QPalette::ButtonText));
+    p.setPen(captionColor());
     p.drawText(captionRect().translated(shift, shift), Qt::AlignHCenter | Qt::AlignTop, text());
-
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -4, -4);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    // No focus frame of the style's: the focus mark shows the focus, once a key is used.
 }
 
 } // namespace launcher

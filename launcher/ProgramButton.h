@@ -3,6 +3,9 @@
 // a push button like any other (a click, a tap, Space, and the name a screen reader says is the
 // caption); only the picture stands above the caption instead of beside it.
 #include "ui/BitBtn.h"
+#include "ui/CaptionFamily.h"
+
+#include <memory>
 
 namespace launcher {
 
@@ -15,6 +18,8 @@ public:
     // The rectangle of the name below the picture, and the font the name is drawn in there.
     QRect captionRect() const;
     QFont captionFont() const;
+    // Draws the name at the height of the family of the launcher's names.
+    void joinFamily(std::shared_ptr<ui::CaptionFamily> family);
 
     // A tile whose program is starting is drawn pressed until it is up.
     void setStarting(bool on);
@@ -26,6 +31,7 @@ protected:
 private:
     ui::CaptionFit fit_;
     bool starting_ = false;
+    std::shared_ptr<ui::CaptionFamily> family_;
 };
 
 } // namespace launcher

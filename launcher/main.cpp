@@ -10,9 +10,9 @@ int main(int argc, char **argv) {
     launcher::Launcher launcher;
     // Each program is the command informatika-<name> beside the launcher's own executable: in
     // /usr/bin where the package installed them, in the build tree where the build put links to them.
-    launcher.onStart = [](const QString &program, bool large) {
+    launcher.onStart = [](const QString &program, const QStringList &options) {
         const QString path = ui::programBeside(QLatin1String(launcher::commandPrefix) + program);
-        if (!ui::startProgram(path, large ? QStringList{QStringLiteral("--large")} : QStringList{}))
+        if (!ui::startProgram(path, options))
             std::fprintf(stderr, "informatika: could not start %s\n", qPrintable(path));
     };
     return app.run();

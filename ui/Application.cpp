@@ -2,10 +2,12 @@
 
 #include "ui/Accessible.h"
 #include "ui/Colors.h"
+#include "ui/Contrast.h"
 #include "ui/DesktopScale.h"
 #include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/Layout.h"
 #include "ui/Platform.h"
 #include "ui/Scale.h"
 #include "ui/SingleInstance.h"
@@ -24,14 +26,29 @@ Form *mainWindow = nullptr;
 std::function<void()> quitHandler;
 
 // Fusion, with the narrow button margins of the layouts' platform: the captions were fitted to
-// buttons whose text may come almost to their edges.
+// buttons whose text may come almost to their edges. A menu bar's margins and the room around its
+// items grow and shrink with the layout scale, as its letters do.
 class LayoutStyle : public QProxyStyle {
 public:
     LayoutStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override {
-        if (metric == PM_ButtonMargin)
+        switch (metric) {
+        case PM_ButtonMargin:
             return 2;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        case PM_MenuBarItemSpacing:
+        case PM_MenuBarHMargin:
+        case PM_MenuBarVMargin:
+            return toWindow(QProxyStyle::pixelMetric(metric, option, widget));
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                           const QWidget *widget) const override {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type != CT_MenuBarItem)
+            return size;
+        return contents + toWindow(size - contents);
     }
 };
 } // namespace
@@ -50,6 +67,13 @@ void initialise() {
         p.setColor(group, QPalette::Text, clWindowText);
         p.setColor(group, QPalette::ToolTipBase, clInfoBk);
         p.setColor(group, QPalette::ToolTipText, clWindowText);
+    }
+    if (highContrast()) {
+        // The chosen text of an edit box and a lit menu item: white on navy.
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(group, QPalette::Highlight, clNavy);
+            p.setColor(group, QPalette::HighlightedText, clWhite);
+        }
     }
     p.setColor(QPalette::Disabled, QPalette::Window, clBtnFace);
     p.setColor(QPalette::Disabled, QPalette::Button, clBtnFace);

@@ -1,5 +1,6 @@
 #include "ui/BitBtn.h"
 
+#include "ui/Contrast.h"
 #include "ui/Picture.h"
 
 #include <QKeyEvent>
@@ -47,6 +48,10 @@ int BitBtn::captionRoom() const {
     return width() - 2 * captionMargin - glyph;
 }
 
+QColor BitBtn::captionColor() const {
+    return shownText(palette().color(QPalette::ButtonText), palette().color(QPalette::Button));
+}
+
 QFont BitBtn::captionFont() const {
     return fit_.font(font(), text(), captionRoom());
 }
@@ -62,6 +67,8 @@ void BitBtn::paintEvent(QPaintEvent *) {
     const QFont caption = captionFont();
     p.setFont(caption);
     option.fontMetrics = QFontMetrics(caption);
+    if (highContrast())
+        option.palette.setColor(QPalette::ButtonText, captionColor());
     p.drawControl(QStyle::CE_PushButton, option);
 }
 

@@ -33,6 +33,8 @@ public:
     // Pixels across the caption may take: the button less its bevel and a pixel on either side, and
     // less the glyph and its gap where it has one.
     int captionRoom() const;
+    // The colour the caption is drawn in on the button's face.
+    QColor captionColor() const;
     static constexpr int captionMargin = 3;
     static constexpr int glyphGap = 4;
 

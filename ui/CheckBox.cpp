@@ -1,8 +1,9 @@
 #include "ui/CheckBox.h"
 
+#include "ui/Contrast.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
 
 namespace ui {
 
@@ -40,30 +41,28 @@ void CheckBox::paintEvent(QPaintEvent *) {
     const int side = boxSide();
     const QRectF box(1.5, (height() - side) / 2.0 + 0.5, side - 1, side - 1);
     const qreal pen = std::max(2.0, side / 12.0);
-    p.setPen(QPen(palette().color(QPalette::WindowText), pen));
-    p.setBrush(palette().color(QPalette::Base));
+    const QColor base = palette().color(QPalette::Base);
+    const QColor letters =
+        shownText(palette().color(QPalette::WindowText), palette().color(QPalette::Window));
+    p.setPen(QPen(letters, pen));
+    p.setBrush(base);
     p.drawRoundedRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), side / 8.0, side / 8.0);
     if (isChecked()) {
         QPainterPath tick;
         tick.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
         tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.74);
         tick.lineTo(box.left() + box.width() * 0.80, box.top() + box.height() * 0.26);
-        p.setPen(
-            QPen(QColor(0, 128, 0), std::max(3.0, side / 6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(shownText(QColor(0, 128, 0), base), std::max(3.0, side / 6.0), Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(tick);
     }
     p.setRenderHint(QPainter::Antialiasing, false);
     const QRect caption(side + toWindow(boxGap), 0, width() - side - toWindow(boxGap), height());
     p.setFont(captionFont());
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(letters);
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(0, 0, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    // No focus frame of the style's: the focus mark shows the focus, once a key is used.
 }
 
 } // namespace ui

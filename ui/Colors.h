@@ -20,14 +20,16 @@ inline const QColor clAqua{0, 255, 255};
 inline const QColor clWhite{255, 255, 255};
 inline const QColor clSkyBlue{166, 202, 240};
 
-// Desktop colours. Fixed, so that every classroom machine shows the same thing.
-inline const QColor clBtnFace{212, 208, 200};
+// Desktop colours. Fixed, so that every classroom machine shows the same thing, and chosen so that
+// every letter the layouts draw on them reaches a contrast of 3 : 1 at least (ui/Contrast.h): red
+// letters on the button face, white ones and the menu's black ones on the menu bar.
+inline const QColor clBtnFace{236, 234, 228};
 inline const QColor clBtnHighlight{255, 255, 255};
 inline const QColor clBtnShadow{128, 128, 128};
 inline const QColor clWindow{255, 255, 255};
 inline const QColor clWindowText{0, 0, 0};
 inline const QColor clGradientActiveCaption{185, 209, 234};
-inline const QColor clMenuBar{212, 208, 200};
+inline const QColor clMenuBar{116, 138, 170};
 inline const QColor clInfoBk{255, 255, 225};
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/Edit.h"
 
+#include "ui/Contrast.h"
 #include "ui/Paste.h"
 
 #include <QFontMetricsF>
@@ -50,11 +51,20 @@ Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font
 }
 
 void Edit::setUiFont(const Font &font) {
-    setTextFont(this, font, QPalette::Text);
+    setFont(toQFont(font));
+    letters_ = font.color;
+    showColours();
 }
 
 void Edit::setColor(QColor background) {
-    setColorRole(this, QPalette::Base, background);
+    ground_ = background;
+    showColours();
+}
+
+void Edit::showColours() {
+    const QColor ground = shownGround(ground_);
+    setColorRole(this, QPalette::Base, ground);
+    setColorRole(this, QPalette::Text, shownText(letters_, ground));
 }
 
 bool Edit::event(QEvent *e) {

@@ -22,7 +22,7 @@ public:
     Edit(QWidget *container, const QString &name, const Rect &rect, const Font &font);
 
     void setUiFont(const Font &font);
-    QColor color() const { return palette().color(QPalette::Base); }
+    QColor color() const { return ground_; }
     void setColor(QColor background);
 
     // The ground kept between the letters and the frame, in the box's pixels.
@@ -31,6 +31,11 @@ public:
 protected:
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+
+private:
+    void showColours(); // the letters on the ground, as high contrast draws them where it is on
+
+    QColor letters_ = clWindowText, ground_ = clWindow;
 };
 
 } // namespace ui

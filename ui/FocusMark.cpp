@@ -2,6 +2,7 @@
 
 #include "ui/AutoDrag.h"
 #include "ui/Colors.h"
+#include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/Layout.h"
 
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -28,11 +30,40 @@ public:
         hide();
     }
 
-    // Around a rectangle of the window, in as many bands as given, kept inside the window.
-    void place(const QRect &around, int bands) {
+    // Around a rectangle of the window, in as many bands as given. Each side lies outside the
+    // rectangle where it has room there: inside the window, and clear of the other controls (the
+    // rectangles given) beside it; else just inside the rectangle's edge, on the control's own ground,
+    // unless it would cover more of the others there (a picture that lets another show through it).
+    void place(const QRect &around, int bands, const std::vector<QRect> &others) {
         bands_ = bands;
         const int t = thickness();
-        const QRect r = around.adjusted(-t, -t, t, t) & parentWidget()->rect();
+        const QRect window = parentWidget()->rect();
+        const auto covered = [&](const QRect &band) {
+            qint64 area = 0;
+            for (const QRect &o : others) {
+                const QRect both = o & band;
+                area += qint64(both.width()) * both.height();
+            }
+            return area;
+        };
+        // Outside (t) or inside (0): outside where it fits the window and covers no more than inside.
+        const auto side = [&](const QRect &outside, const QRect &inside) {
+            return window.contains(outside) && covered(outside) <= covered(inside) ? t : 0;
+        };
+        const QRect &a = around;
+        // Above and below first, as wide as the rectangle; then the sides, as high as the mark is.
+        int top = side({a.left(), a.top() - t, a.width(), t}, {a.left(), a.top(), a.width(), t});
+        int bottom =
+            side({a.left(), a.bottom() + 1, a.width(), t}, {a.left(), a.bottom() + 1 - t, a.width(), t});
+        const int y = a.top() - top, high = a.height() + top + bottom;
+        int left = side({a.left() - t, y, t, high}, {a.left(), y, t, high});
+        int right = side({a.right() + 1, y, t, high}, {a.right() + 1 - t, y, t, high});
+        // A control too small to wear the mark inside wears it outside, as far as the window has room.
+        if (a.width() + left + right <= 2 * t + 1)
+            left = right = t;
+        if (a.height() + top + bottom <= 2 * t + 1)
+            top = bottom = t;
+        const QRect r = a.adjusted(-left, -top, right, bottom) & window;
         if (r.width() <= 2 * t || r.height() <= 2 * t) {
             hide();
             return;
@@ -101,6 +132,7 @@ public:
             return;
         }
         QRect around(f->mapTo(form, QPoint(0, 0)), f->size());
+        std::vector<QRect> others = othersBeside(form, f, around);
         if (auto *bar = qobject_cast<QMenuBar *>(f)) {
             connect(bar, &QMenuBar::hovered, this, &Marker::refresh, Qt::UniqueConnection);
             QAction *item = bar->activeAction();
@@ -109,12 +141,32 @@ public:
                     shown_->hide();
                 return;
             }
-            around = bar->actionGeometry(item).translated(around.topLeft());
+            const QPoint barAt = around.topLeft();
+            around = bar->actionGeometry(item).translated(barAt);
+            for (QAction *other : bar->actions())
+                if (other != item)
+                    others.push_back(bar->actionGeometry(other).translated(barAt));
         }
         const AutoDrag *drag = AutoDrag::current();
         const bool carried = drag && drag->carried() && drag->control() == f;
         shown_ = ringOf(form);
-        shown_->place(around, carried ? 2 : 1);
+        shown_->place(around, carried ? 2 : 1, others);
+    }
+
+    // The rectangles, in the window, of the controls the mark must not cover: every other control
+    // shown, but for the focused one's containers, the controls it holds, and the grounds it lies on
+    // (a page or a card that holds its whole rectangle).
+    static std::vector<QRect> othersBeside(QWidget *form, QWidget *focused, const QRect &around) {
+        std::vector<QRect> others;
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            if (w == focused || !isControl(w) || !w->isVisible() || w->isAncestorOf(focused) ||
+                focused->isAncestorOf(w))
+                continue;
+            const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
+            if (!r.isEmpty() && !r.contains(around))
+                others.push_back(r);
+        }
+        return others;
     }
 
     static Ring *ringOf(QWidget *form) {

@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/AutoDrag.h"
+#include "ui/Contrast.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/Scale.h"
@@ -92,7 +93,7 @@ void askForBareTitleBar(QWidget *window) {
 void Form::setColor(QColor color) {
     color_ = color;
     QPalette p = palette();
-    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Window, shownGround(color));
     setPalette(p);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Label.h"
 
+#include "ui/Contrast.h"
+
 #include <QAccessible>
 #include <QPainter>
 #include <QStyle>
@@ -119,8 +121,12 @@ void Label::paintEvent(QPaintEvent *) {
     // As QLabel draws a plain text, in the fitted font.
     QPainter p(this);
     p.setFont(captionFont());
-    style()->drawItemText(&p, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
-                          palette(), isEnabled(), text(), foregroundRole());
+    QPalette shown = palette();
+    if (highContrast()) // the letters as high contrast draws them on their ground
+        shown.setColor(foregroundRole(),
+                       shownText(shown.color(foregroundRole()), shown.color(QPalette::Window)));
+    style()->drawItemText(&p, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), shown,
+                          isEnabled(), text(), foregroundRole());
 }
 
 } // namespace ui

@@ -1,9 +1,11 @@
 #include "ui/MainMenu.h"
 
 #include "ui/Colors.h"
+#include "ui/Contrast.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -15,11 +17,12 @@ MainMenu::MainMenu(Form *form, const QString &name, const Font &font) : QMenuBar
     setNativeMenuBar(false);
     setFont(toQFont(font));
     QPalette p = palette();
+    const QColor bar = shownGround(clMenuBar), letters = shownText(font.color, bar);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Window, clMenuBar);
-        p.setColor(group, QPalette::Button, clMenuBar);
-        p.setColor(group, QPalette::ButtonText, font.color);
-        p.setColor(group, QPalette::WindowText, font.color);
+        p.setColor(group, QPalette::Window, bar);
+        p.setColor(group, QPalette::Button, bar);
+        p.setColor(group, QPalette::ButtonText, letters);
+        p.setColor(group, QPalette::WindowText, letters);
     }
     setPalette(p);
     setFocusPolicy(Qt::TabFocus);
@@ -30,6 +33,24 @@ void MainMenu::focusInEvent(QFocusEvent *e) {
     QMenuBar::focusInEvent(e);
     if ((e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) && !actions().isEmpty())
         setActiveAction(actions().front());
+}
+
+void MainMenu::focusOutEvent(QFocusEvent *e) {
+    QMenuBar::focusOutEvent(e);
+    QAction *chosen = activeAction();
+    if (!chosen || e->reason() == Qt::PopupFocusReason)
+        return;
+    setActiveAction(nullptr);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface *item = bar ? bar->child(int(actions().indexOf(chosen))) : nullptr;
+    if (item) {
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent changed(item, focused);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void MainMenu::keyPressEvent(QKeyEvent *e) {

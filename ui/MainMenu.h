@@ -31,6 +31,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    // The chosen item goes out with the focus (a click elsewhere, Tab on): it no longer shows lit, nor
+    // focused to assistive technology.
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     Form *form_;

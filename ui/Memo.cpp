@@ -1,5 +1,6 @@
 #include "ui/Memo.h"
 
+#include "ui/Contrast.h"
 #include "ui/Paste.h"
 
 #include <QScrollBar>
@@ -22,7 +23,8 @@ Memo::Memo(QWidget *container, const QString &name, const Rect &rect, const Font
 }
 
 void Memo::setUiFont(const Font &font) {
-    setTextFont(this, font, QPalette::Text);
+    setFont(toQFont(font));
+    setColorRole(this, QPalette::Text, shownText(font.color, palette().color(QPalette::Base)));
 }
 
 void Memo::addLine(const QString &line) {

@@ -1,5 +1,7 @@
 #include "ui/Panel.h"
 
+#include "ui/Contrast.h"
+
 #include <QPainter>
 
 namespace ui {
@@ -18,6 +20,13 @@ Panel::Panel(QWidget *container, const QString &name, const Rect &rect, QColor c
     : Clickable<QWidget>(container), color_(color) {
     place(this, name, rect, Layer::Windowed);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    showGround();
+}
+
+void Panel::showGround() {
+    // The ground of the labels it holds, where high contrast may draw it otherwise.
+    if (highContrast())
+        setColorRole(this, QPalette::Window, shownGround(color_));
 }
 
 void Panel::setCaption(const QString &caption) {
@@ -36,6 +45,7 @@ void Panel::setUiFont(const Font &font) {
 
 void Panel::setColor(QColor color) {
     color_ = color;
+    showGround();
     update();
 }
 
@@ -45,16 +55,24 @@ void Panel::setBevel(Bevel bevel) {
 }
 
 QFont Panel::captionFont() const {
-    return fit_.font(font(), caption_, captionRoom());
+    const QFont &fitted = fit_.font(font(), caption_, captionRoom());
+    return family_ ? family_->font(fitted) : fitted;
+}
+
+void Panel::joinFamily(std::shared_ptr<CaptionFamily> family) {
+    family->join([this] { return fit_.font(font(), caption_, captionRoom()).pixelSize(); });
+    family_ = std::move(family);
+    update();
 }
 
 void Panel::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.fillRect(rect(), color_);
+    const QColor ground = shownGround(color_);
+    p.fillRect(rect(), ground);
     if (bevel_ == Bevel::Raised)
         drawRaisedBevel(p, rect());
     if (!caption_.isEmpty()) {
-        p.setPen(textColor_);
+        p.setPen(shownText(textColor_, ground));
         p.setFont(captionFont());
         p.drawText(rect(), Qt::AlignCenter, caption_);
     }

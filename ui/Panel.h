@@ -1,6 +1,7 @@
 #pragma once
 // A panel: a windowed control with a raised bevel one layout pixel wide, a face colour and a centred caption.
 // Used as a letter or word tile, a number tile, a figure slot or a container of other controls.
+#include "ui/CaptionFamily.h"
 #include "ui/Colors.h"
 #include "ui/Control.h"
 #include "ui/Fonts.h"
@@ -24,6 +25,8 @@ public:
     // The font the caption is drawn in: the panel's font, or, where the caption would run into the
     // bevel, its largest smaller pixel height that keeps clear of it.
     QFont captionFont() const;
+    // Draws the caption at the height of a family of like captions (ui/CaptionFamily.h).
+    void joinFamily(std::shared_ptr<CaptionFamily> family);
     // Pixels across the caption may take: the panel less its bevel and a little face on either side.
     int captionRoom() const { return width() - 2 * captionMargin; }
     static constexpr int captionMargin = 3;
@@ -32,11 +35,14 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void showGround();
+
     QString caption_;
     QColor color_;
     QColor textColor_ = clWindowText;
     Bevel bevel_ = Bevel::Raised;
     CaptionFit fit_;
+    std::shared_ptr<CaptionFamily> family_;
 };
 
 // Draws a raised bevel one layout pixel wide around r.

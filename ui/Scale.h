@@ -19,12 +19,14 @@ double fitFactor(QSize largestWindow, QSize available, bool large);
 constexpr double maxLarge = 3;
 constexpr double leastFactor = 0.5;
 
-// Takes the programs' one option, "--large" (grow the windows to the screen), out of the
-// arguments; whether it was given.
+// Takes an option of the programs out of the arguments (every time it is given); whether it was.
+bool takeOption(int &argc, char **argv, const char *option);
+// The option "--large": grow the windows to the screen.
 bool takeLargeOption(int &argc, char **argv);
 
 // The application made over argc and argv, with the layout scale set so that every window the
-// program will show fits the screen: largestWindow is the program's largest window (a window's
+// program will show fits the screen, and high contrast set where "--contrast" is given
+// (ui/Contrast.h): largestWindow is the program's largest window (a window's
 // size, or for a window that opens maximized its layout's extent), in layout pixels.
 std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize largestWindow);
 

@@ -28,6 +28,7 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
     numbers(table.columnNumbers);
     numbers(table.rowNumbers);
 
+    const auto captions = std::make_shared<ui::CaptionFamily>(); // the tiles' letters or words at one size
     for (int i = 0; i < int(table.captions.size()); ++i) {
         const int column = i % table.columns, rowFromTop = i / table.columns;
         auto *tile =
@@ -36,6 +37,7 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
                            table.tileWidth, table.tileHeight});
         tile->setUiFont(style::tile);
         tile->setCaption(QString::fromUtf8(table.captions[i]));
+        tile->joinFamily(captions);
         tile->onClick = [this, i] { onTileClick(i + 1); };
         // Where it stands, as the clues count: columns from the left, rows from the bottom.
         tile->setAccessibleDescription(

@@ -20,7 +20,7 @@ const sorting::ScreenTable &screenTable() {
         .exit = {727, 528, 81, 41},
         .exitFont = {.face = QStringLiteral("MS Serif"), .height = 11, .color = ui::clWindowText},
         .pictures = {
-            {.name = "Image1", .rect = {255, 376, 209, 81},  .path = ":/devices/keyboard.png",   .description = "клавиатура",     .role = Role::Fitting},
+            {.name = "Image1", .rect = {255, 376, 209, 81},  .path = ":/devices/keyboard.svg",   .description = "клавиатура",     .role = Role::Fitting},
             {.name = "Image2", .rect = {471, 232, 137, 81},  .path = ":/devices/mouse.svg",      .description = "мышь",           .role = Role::Fitting},
             {.name = "Image3", .rect = {263, 104, 233, 225}, .path = ":/devices/monitor.svg",    .description = "монитор",        .role = Role::Fitting},
             {.name = "Image4", .rect = {495, 328, 233, 209}, .path = ":/devices/taxi.svg",       .description = "такси",          .role = Role::Odd},

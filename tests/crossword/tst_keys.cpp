@@ -8,6 +8,7 @@
 #include "ui/Announce.h"
 #include "ui/FocusMark.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 using fixture::solution;
@@ -109,6 +110,26 @@ private slots:
         QCOMPARE(w->purpleCells(), std::vector<int>{});
         QCOMPARE(w->cell(4)->accessibleDescription(), QString());
         QCOMPARE(w->cell(4)->text(), QString());
+    }
+
+    // Tab brings the focus to the menu bar, lighting its first item; a click in a square takes the
+    // focus there, and the item goes out, to the eye and to assistive technology: the child types on.
+    void theMenuItemGoesOutWithTheFocus() {
+        keys.press(Qt::Key_Return);
+        keys.press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(keys.focused(), QString("MainMenu1"));
+        QAction *first = w->form->menu->actions().front();
+        QCOMPARE(w->form->menu->activeAction(), first);
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(w->form->menu)->child(0);
+        QVERIFY(item->state().focused);
+        fixture::click(w->cell(25));
+        QCOMPARE(keys.focused(), QString("Edit25"));
+        QCOMPARE(w->form->menu->activeAction(), nullptr);
+        QVERIFY(!item->state().focused);
+        keys.press(Qt::Key_Tab, Qt::ShiftModifier); // and back by the keys, lit again
+        keys.press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(keys.focused(), QString("MainMenu1"));
+        QCOMPARE(w->form->menu->activeAction(), first);
     }
 
     // Chosen with the mouse, a crossword takes no focus to its cells: no caret shows.

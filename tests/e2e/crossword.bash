@@ -1,7 +1,7 @@
 # The crossword's window read on screenshots, for crossword.sh and crossword_keys.sh (sourced after
 # lib.bash): its colours, where its client area begins, and the background of a square.
 
-face=212,208,200    # clBtnFace
+face=236,234,228    # clBtnFace
 blue=185,209,234    # clGradientActiveCaption, crossword 1
 maroon=128,0,0      # crossword 2
 white=255,255,255   # clWindow, a cell's background

@@ -2,7 +2,7 @@
 # The launcher on a desktop: each tile, clicked, starts its program from beside the launcher (its
 # window shows); the keyboard starts one (Return on the first tile, Right and Space on the next);
 # with the switch on, the launcher grows and a program starts large (--large, and its window is
-# larger); Выход ends it.
+# larger), with the second in high contrast too (--contrast); Выход ends it.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/launcher.bash"
 launcher=$1
@@ -57,9 +57,19 @@ large=$(size_of "$STARTED")
 note "with the switch on, devices started with --large: $large against $normal"
 end_started
 
+# And the second switch: high contrast too.
+use_window "$grown"
+click_at "$(at "$SWITCH_X")" "$(at $((SWITCH_Y + 44)))"
+click_at "$(at "$(tile_x 4)")" "$(at "$(tile_y 4)")"
+await_started "$launcher" devices
+[ "$(cmdline "$STARTED")" = "$(dirname "$(readlink -f "$launcher")")/informatika-devices --large --contrast" ] ||
+  fail "with both switches on, devices was started as '$(cmdline "$STARTED")'"
+note "with both switches on, devices started with --large --contrast"
+end_started
+
 # Выход
 use_window "$grown"
-click_at "$(at $((600 + 48)))" "$(at $((482 + 18)))"
+click_at "$(at $((600 + 48)))" "$(at $((526 + 18)))"
 wait_exit
 [ "$APP_STATUS" = 0 ] || fail "Выход ended the launcher with status $APP_STATUS"
 echo "informatika: passed"

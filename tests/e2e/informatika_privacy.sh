@@ -19,7 +19,7 @@ for i in "${!LAUNCHED[@]}"; do
   end_started
 done
 use_window "$main"
-click_at $((600 + 48)) $((482 + 18)) # Выход
+click_at $((600 + 48)) $((526 + 18)) # Выход
 wait_traced
 [ "$APP_STATUS" = 0 ] || fail "Выход ended the launcher with status $APP_STATUS"
 check_privacy informatika

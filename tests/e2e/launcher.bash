@@ -9,9 +9,9 @@ tile_y() { echo $((72 + 200 * ($1 / 3) + 92)); }
 SWITCH_X=20 SWITCH_Y=500
 
 # The pid of the program started as <launcher's folder>/informatika-<program>, with or without
-# --large; none while there is none. Arguments: launcher binary, program.
+# --large and --contrast; none while there is none. Arguments: launcher binary, program.
 started_pid() {
-  pgrep -x -f "$(dirname "$(readlink -f "$1")")/informatika-$2( --large)?" | head -n 1 || true
+  pgrep -x -f "$(dirname "$(readlink -f "$1")")/informatika-$2( --large)?( --contrast)?" | head -n 1 || true
 }
 
 # Waits for that program's process and its one visible window; sets STARTED to its pid.

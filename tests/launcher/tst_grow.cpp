@@ -27,8 +27,8 @@ private slots:
     void theSwitchGrowsTheLauncherAndShrinksIt() {
         launcher::Launcher launcher;
         QStringList started;
-        launcher.onStart = [&](const QString &program, bool large) {
-            started << (large ? program + " --large" : program);
+        launcher.onStart = [&](const QString &program, const QStringList &options) {
+            started << QStringList(QStringList{program} + options).join(u' ');
         };
         launcher.show();
         QPointer<launcher::LauncherWindow> usual = launcher.window();

@@ -1,12 +1,14 @@
 // The launcher's window as a child meets it: six tiles, each with its program's name, that start
-// their program by a click or by the keyboard, large where the switch is on, and show that it is
-// starting; Exit ends it. The teacher's guide opens from «Учителю» and closes by keys.
+// The launcher's window as a child meets it: six tiles, each with its program's name, that start
+// their program by a click or by the keyboard, large or in high contrast where a switch is on, and
+// show that it is starting; Exit ends it. The teacher's guide opens from «Учителю» and closes by keys.
 #include "Support.h"
 #include "launcher/LauncherWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
+#include <QSet>
 
 using support::find;
 
@@ -33,15 +35,17 @@ private slots:
     void init() {
         window = std::make_unique<launcher::LauncherWindow>();
         started.clear();
-        window->onStart = [this](const QString &program, bool large) {
-            started << (large ? program + " --large" : program);
+        window->onStart = [this](const QString &program, const QStringList &options) {
+            started << QStringList(QStringList{program} + options).join(u' ');
         };
         window->showForm();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     void cleanup() { window.reset(); }
 
+    // And the six names at one size: the longest, "Устройства компьютера", fits its tile only smaller.
     void everyTileShowsItsProgramAndStartsIt() {
+        QSet<int> heights;
         for (int i = 0; i < programs.size(); ++i) {
             auto *tile = find<launcher::ProgramButton>(window.get(), programs[i]);
             QCOMPARE(tile->text(), titles[i]);
@@ -51,26 +55,48 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(tile)->text(QAccessible::Name), titles[i]);
             QVERIFY(QFontMetrics(tile->captionFont()).horizontalAdvance(titles[i]) <=
                     tile->captionRect().width());
+            heights << tile->captionFont().pixelSize();
             support::click(tile);
         }
         QCOMPARE(started, programs);
+        QCOMPARE(heights.size(), 1);
     }
 
-    void theSwitchStartsThemLarge() {
+    void theSwitchesStartThemLargeAndInHighContrast() {
         auto *large = find<ui::CheckBox>(window.get(), "Large");
+        auto *contrast = find<ui::CheckBox>(window.get(), "Contrast");
         QCOMPARE(large->text(), QStringLiteral("Крупно — для интерактивной доски"));
-        QVERIFY(!large->checked());
+        QCOMPARE(contrast->text(), QStringLiteral("Контрастно — буквы виднее"));
+        QVERIFY(!large->checked() && !contrast->checked());
         support::click(large, {4, large->height() / 2}); // on its box
         QVERIFY(large->checked());
         support::click(window.get(), "devices");
+        support::click(contrast, {contrast->width() - 4, contrast->height() / 2}); // beyond its caption
+        QVERIFY(contrast->checked());
+        support::click(window.get(), "journey");
         support::click(large, {large->width() - 4, large->height() / 2}); // on its caption's end
         QVERIFY(!large->checked());
         support::click(window.get(), "devices");
-        QCOMPARE(started, (QStringList{"devices --large", "devices"}));
+        support::click(contrast, {4, contrast->height() / 2});
+        support::click(window.get(), "devices");
+        QCOMPARE(started, (QStringList{"devices --large", "journey --large --contrast", "devices --contrast",
+                                       "devices"}));
+    }
+
+    // In a mouse's play the switches and tiles show no focus: the focus mark comes with the keys.
+    void aClickLeavesNoFocusFrame() {
+        for (const char *name : {"Large", "devices"}) {
+            QWidget *control = find(window.get(), name);
+            support::click(control, {4, control->height() / 2});
+            QVERIFY(control->hasFocus());
+            const QImage focusedLook = control->grab().toImage();
+            find(window.get(), "Exit")->setFocus();
+            QCOMPARE(focusedLook, control->grab().toImage());
+        }
     }
 
     void tabRunsThroughTilesSwitchAndExit() {
-        const QStringList order = programs + QStringList{"Large", "Exit", "Teacher"};
+        const QStringList order = programs + QStringList{"Large", "Contrast", "Exit", "Teacher"};
         for (QWidget *w : window->findChildren<QWidget *>())
             if (!order.contains(w->objectName()))
                 QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + " takes the focus"));
@@ -95,6 +121,9 @@ private slots:
         QTest::newRow("down to the switch") << "shipyard" << int(Qt::Key_Down) << "Large";
         QTest::newRow("down to Exit") << "journey" << int(Qt::Key_Down) << "Exit";
         QTest::newRow("up from the switch") << "Large" << int(Qt::Key_Up) << "shipyard";
+        QTest::newRow("down to the second switch") << "Large" << int(Qt::Key_Down) << "Contrast";
+        QTest::newRow("up from the second switch") << "Contrast" << int(Qt::Key_Up) << "Large";
+        QTest::newRow("down at the foot") << "Contrast" << int(Qt::Key_Down) << "Contrast";
         QTest::newRow("up from Exit") << "Exit" << int(Qt::Key_Up) << "journey";
         QTest::newRow("up at the top") << "crossword" << int(Qt::Key_Up) << "crossword";
         QTest::newRow("up to the guide") << "wordmaker" << int(Qt::Key_Up) << "Teacher";

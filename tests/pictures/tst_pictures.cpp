@@ -1,11 +1,12 @@
 // Every picture compiled into the programs draws: each drawing at its own size and at 1, 1.5 and 2
-// device pixels a pixel, as the drawing itself gives it, and the photographs stretched to the size
-// they are shown at.
+// device pixels a pixel, as the drawing itself gives it; and a photograph stretched to the size it is
+// shown at.
 #include "ui/Picture.h"
 
 #include <QDirIterator>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -64,31 +65,33 @@ private slots:
         QVERIFY(shown.convertToFormat(drawn.format()) == drawn);
     }
 
-    void aPhotographIsStretchedToItsControl() {
-        const QStringList photographs = compiledIn(QStringLiteral("*.png"));
-        QVERIFY(!photographs.isEmpty()); // the keyboard of devices
-        for (const QString &path : photographs) {
-            const QImage decoded(path);
-            QVERIFY(!decoded.isNull());
-            QCOMPARE(ui::pictureSize(path), decoded.size());
-            const QSize shown(209, 81);
-            QVERIFY(ui::renderPicture(path, shown, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-                    decoded.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        }
-    }
-
-    // The keyboard of devices is shown at scale 2 from its photograph at twice the pixels (400 x 134),
-    // not from the 200 x 67 one blown up.
-    void aPhotographAtScale2IsShownFromItsDoubledPixels() {
-        const QString path = QStringLiteral(":/devices/keyboard.png");
-        const QImage doubled = QImage(QStringLiteral(":/devices/keyboard@2x.png"));
-        QCOMPARE(doubled.size(), QSize(400, 134));
+    // No program keeps a photograph now (every picture is a drawing), but the controls still show one
+    // stretched to its size, and at scale 2 from its pixels doubled where it has them beside it
+    // (name@2x.png), not from the 1x one blown up: a photograph and its double, made here.
+    void aPhotographIsStretchedAndShownFromItsDoubledPixels() {
+        QVERIFY(compiledIn(QStringLiteral("*.png")).isEmpty());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto photograph = [](QSize size) {
+            QImage image(size, QImage::Format_ARGB32);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    image.setPixelColor(x, y, QColor(x * 255 / size.width(), y * 255 / size.height(), 128));
+            return image;
+        };
+        const QString path = folder.filePath(QStringLiteral("keys.png"));
+        const QImage single = photograph({200, 67}), doubled = photograph({400, 134});
+        QVERIFY(single.save(path));
         const QSize shown(209, 81);
+        const auto format = QImage::Format_ARGB32_Premultiplied;
+        QCOMPARE(ui::pictureSize(path), QSize(200, 67));
+        QVERIFY(
+            ui::renderPicture(path, shown, 1).convertToFormat(format) ==
+            single.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format));
+        QVERIFY(doubled.save(folder.filePath(QStringLiteral("keys@2x.png"))));
         const QImage two = ui::renderPicture(path, shown, 2);
         QCOMPARE(two.size(), QSize(418, 162));
         QCOMPARE(two.deviceIndependentSize().toSize(), shown);
-        const auto format = QImage::Format_ARGB32_Premultiplied;
         QVERIFY(two.convertToFormat(format) ==
                 doubled.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                     .convertToFormat(format));

@@ -14,6 +14,7 @@
 #include "workbook/Workbook.h"
 
 #include <QAction>
+#include <QSet>
 #include <QStyle>
 
 using support::find;
@@ -160,6 +161,25 @@ private slots:
             find(&s, s.frame().next.name)->show();
             s.verdict()->setCaption(workbook::verdictRight);
             checkWindow(&s);
+        }
+    }
+
+    // The tiles of a coordinate puzzle are one family: where one word must be drawn smaller to fit
+    // its tile ("Терпенье" on screen 3), every word is, at the same height.
+    void theTilesOfAPuzzleAtOneSize() {
+        workbook::Workbook book;
+        for (int screen : {1, 2, 3}) {
+            workbook::ExerciseScreen &s = book.screen(screen);
+            show(&s);
+            QSet<int> heights;
+            for (ui::Panel *tile : s.findChildren<ui::Panel *>())
+                if (tile->accessibleDescription().startsWith(QStringLiteral("столбец")))
+                    heights << tile->captionFont().pixelSize();
+            QVERIFY2(
+                heights.size() == 1,
+                qPrintable(
+                    QStringLiteral("screen %1: %2 sizes of tile letters").arg(screen).arg(heights.size())));
+            s.hideForm();
         }
     }
 

@@ -210,9 +210,10 @@ private slots:
     }
 
     // The mark: none in a mouse's play; once a key of play is used, a ring of markWidth layout pixels
-    // around the focused control in the mark's colours, over what lies beneath; it follows the focus
-    // and the control, keeps inside the window, lets the pointer through, is no part of what assistive
-    // technology sees, and goes at the next press of the mouse.
+    // around the focused control in the mark's colours, over what lies beneath, or, on a side where
+    // a neighbour or the window's edge leaves no room, just inside the control's edge; it follows the
+    // focus and the control, lets the pointer through, is no part of what assistive technology sees,
+    // and goes at the next press of the mouse.
     void theMarkShowsOnceAKeyIsUsed() {
         std::vector<QWidget *> tiles = grid();
         ui::KeyGroup group(tiles);
@@ -229,7 +230,9 @@ private slots:
         auto around = [&](QWidget *w) {
             return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()).adjusted(-t, -t, t, t) & form->rect();
         };
-        QCOMPARE(mark->geometry(), around(tiles[1]));
+        // the top row's middle tile: above it outside, at its sides and below inside, on its own face
+        const QRect middle(tiles[1]->mapTo(form.get(), QPoint(0, 0)), tiles[1]->size());
+        QCOMPARE(mark->geometry(), middle.adjusted(0, -t, 0, 0));
         const QImage shot = form->grab().toImage();
         const QPoint corner = mark->geometry().topLeft();
         const int edge = ui::toWindow(ui::markEdge);
@@ -237,19 +240,118 @@ private slots:
         QCOMPARE(shot.pixelColor(corner), ui::clBlack);
         QCOMPARE(shot.pixelColor(corner + QPoint(t - edge, t - edge)), ui::clBlack);
         QCOMPARE(shot.pixelColor(mark->geometry().center()), ui::clBtnFace); // the tile shows inside
-        QCOMPARE(form->childAt(corner + QPoint(t / 2, t + 10)), tiles[0]);   // the pointer goes through
+        QCOMPARE(form->childAt(corner + QPoint(t / 2, t + 10)), tiles[1]);   // the pointer goes through
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
         for (int i = 0; i < window->childCount(); ++i)
             QVERIFY(window->child(i)->object() != mark);
 
-        ui::moveControl(tiles[1], 200, 150); // the mark follows its control
+        ui::moveControl(tiles[1], 200, 150); // the mark follows its control, round it where it has room
         QCOMPARE(mark->geometry(), around(tiles[1]));
-        tiles[0]->setFocus(); // and the focus; at the window's corner it keeps inside the window
+        tiles[0]->setFocus(); // and the focus; at the window's corner it lies inside the tile's edges there
         ui::moveControl(tiles[0], 0, 0);
         QCOMPARE(mark->geometry(), QRect(QPoint(0, 0), tiles[0]->size() + QSize(t, t)));
         support::click(form.get(), {280, 240});
         QVERIFY(!ui::keysInUse());
         QVERIFY(!mark->isVisible());
+    }
+
+    // Wherever a control lies, the mark shows its four sides whole inside the window and covers no
+    // other control: at the window's corners and edges, beside a label, in a grid of tiles, on a
+    // page that holds the control (which it may cover), and at 2.19 times the layout.
+    void theMarkKeepsClearOfEdgesAndNeighbours_data() {
+        QTest::addColumn<QRect>("control");
+        QTest::addColumn<QRect>("beside"); // another control, or none
+        QTest::addColumn<bool>("onAPage");
+        QTest::newRow("top left corner") << QRect(0, 0, 25, 25) << QRect() << false;
+        QTest::newRow("bottom right corner") << QRect(240, 226, 60, 34) << QRect() << false;
+        QTest::newRow("at the bottom edge") << QRect(120, 230, 65, 30) << QRect() << false;
+        QTest::newRow("a label just left of it") << QRect(30, 100, 41, 41) << QRect(12, 108, 14, 24) << false;
+        QTest::newRow("a tile touching it") << QRect(30, 100, 41, 41) << QRect(70, 100, 41, 41) << false;
+        QTest::newRow("on a page") << QRect(100, 100, 41, 41) << QRect(90, 90, 120, 120) << true;
+    }
+    void theMarkKeepsClearOfEdgesAndNeighbours() {
+        QFETCH(QRect, control);
+        QFETCH(QRect, beside);
+        QFETCH(bool, onAPage);
+        for (double scale : {1.0, 2.19}) {
+            ui::setLayoutScale(scale);
+            form = std::make_unique<ui::Form>("Form1");
+            form->setFixedClientSize(300, 260);
+            auto *tile = new ui::Panel(form->client(), "Tile",
+                                       {control.x(), control.y(), control.width(), control.height()});
+            tile->setFocusPolicy(Qt::StrongFocus);
+            QWidget *other = nullptr;
+            if (!beside.isNull())
+                other = new ui::Panel(form->client(), "Other",
+                                      {beside.x(), beside.y(), beside.width(), beside.height()});
+            if (onAPage)
+                other->lower();
+            ui::BitBtn *exit = button("Exit", 150);
+            ui::moveControl(exit, 150, 40);
+            ui::setTabOrder({tile, exit});
+            form->setFirstFocus(exit);
+            show();
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(focused(), QString("Tile"));
+            QWidget *mark = ui::focusMarkOf(form.get());
+            QVERIFY(mark && mark->isVisible());
+            const int t = ui::toWindow(ui::markWidth);
+            const QRect ring = mark->geometry(), at = tile->geometry();
+            const QString where = QStringLiteral("at %1: ring %2,%3 %4x%5 around %6,%7 %8x%9")
+                                      .arg(scale)
+                                      .arg(ring.x())
+                                      .arg(ring.y())
+                                      .arg(ring.width())
+                                      .arg(ring.height())
+                                      .arg(at.x())
+                                      .arg(at.y())
+                                      .arg(at.width())
+                                      .arg(at.height());
+            QVERIFY2(form->rect().contains(ring), qPrintable(where + " leaves the window"));
+            QVERIFY2(ring.width() > 2 * t && ring.height() > 2 * t, qPrintable(where + " has no inside"));
+            // each side lies on the control's edge or just outside it
+            QVERIFY2(ring.contains(at) || at.contains(ring.adjusted(t, t, -t, -t)), qPrintable(where));
+            QVERIFY2(ring.adjusted(t, t, -t, -t).intersects(at), qPrintable(where));
+            QVERIFY2(at.adjusted(-t, -t, t, t).contains(ring), qPrintable(where));
+            if (other && !onAPage) // where the two overlap, the control lies above its neighbour
+                QVERIFY2(!(QRegion(ring) - QRegion(at)).intersects(other->geometry()),
+                         qPrintable(where + " covers its neighbour"));
+            if (onAPage)
+                QCOMPARE(ring, at.adjusted(-t, -t, t, t)); // a page is the ground the mark lies on
+            QVERIFY2(!ring.intersects(exit->geometry()), qPrintable(where + " covers Exit"));
+        }
+        ui::setLayoutScale(1);
+        form = std::make_unique<ui::Form>("Form1");
+    }
+
+    // A menu bar grows with the layout as its letters do: the room between its items' letters and
+    // the bar's height are the factor times what they are at scale 1 (at --large the gaps were the
+    // same 17 pixels at every factor).
+    void theMenuBarGrowsWithTheLayout() {
+        struct Measure {
+            int gap, height;
+        };
+        const auto measure = [&](double scale) {
+            ui::setLayoutScale(scale);
+            form = std::make_unique<ui::Form>("Form1");
+            form->setFixedClientSize(300, 260);
+            auto *menu = new ui::MainMenu(form.get(), "MainMenu1");
+            QAction *one = menu->addItem("one", "Кроссворд №1", {});
+            QAction *two = menu->addItem("two", "Очистка", {});
+            form->showForm();
+            const QFontMetrics letters(menu->font());
+            const QRect a = menu->actionGeometry(one), b = menu->actionGeometry(two);
+            const int gap = (b.center().x() - letters.horizontalAdvance(two->text()) / 2) -
+                            (a.center().x() + letters.horizontalAdvance(one->text()) / 2);
+            return Measure{gap, menu->height() - letters.height()};
+        };
+        const Measure one = measure(1), grown = measure(2.24);
+        ui::setLayoutScale(1);
+        form = std::make_unique<ui::Form>("Form1");
+        QVERIFY2(std::abs(grown.gap - 2.24 * one.gap) <= 3,
+                 qPrintable(QString("gap %1 at 1, %2 at 2.24").arg(one.gap).arg(grown.gap)));
+        QVERIFY2(std::abs(grown.height - 2.24 * one.height) <= 3,
+                 qPrintable(QString("room %1 at 1, %2 at 2.24").arg(one.height).arg(grown.height)));
     }
 
     // The mark stands out on every ground: its orange core or its black edges contrast with any
@@ -331,8 +433,13 @@ private slots:
         QWidget *mark = ui::focusMarkOf(form.get());
         QVERIFY(mark && mark->isVisible());
         const int t = ui::toWindow(ui::markWidth);
-        QCOMPARE(mark->geometry(),
-                 menu->actionGeometry(menu->activeAction()).adjusted(-t, -t, t, t) & form->rect());
+        // inside the item at the window's top edge, below it outside, clear of the other items
+        const QRect item = menu->actionGeometry(menu->activeAction());
+        QCOMPARE(mark->geometry().top(), item.top());
+        QCOMPARE(mark->geometry().bottom(), item.bottom() + t);
+        for (QAction *other : menu->actions())
+            if (other != menu->activeAction())
+                QVERIFY(!mark->geometry().intersects(menu->actionGeometry(other)));
         ui::BitBtn *b = button("Done", 20);
         ui::setTabOrder({menu, b});
         key(Qt::Key_Tab); // on out of the bar, and back in at its first item

@@ -1,4 +1,5 @@
-// The factor by which a program's windows are fitted to a screen, and its one option.
+// The factor by which a program's windows are fitted to a screen, and the programs' options.
+#include "ui/Contrast.h"
 #include "ui/Layout.h"
 #include "ui/Scale.h"
 
@@ -89,6 +90,21 @@ private slots:
         argc = 1;
         QVERIFY(!ui::takeLargeOption(argc, named.data()));
         QCOMPARE(argc, 1);
+    }
+
+    // "--contrast" too, beside "--large" in either order; each takes only itself.
+    void contrastOptionIsTakenOut() {
+        char name[] = "workbook", large[] = "--large", contrast[] = "--contrast", other[] = "-platform";
+        std::vector<char *> argv = {name, contrast, other, large, nullptr};
+        int argc = 4;
+        QVERIFY(ui::takeContrastOption(argc, argv.data()));
+        QCOMPARE(argc, 3);
+        QCOMPARE(argv[1], other);
+        QCOMPARE(argv[2], large);
+        QVERIFY(!ui::takeContrastOption(argc, argv.data()));
+        QVERIFY(ui::takeLargeOption(argc, argv.data()));
+        QCOMPARE(argc, 2);
+        QCOMPARE(argv[1], other);
     }
 };
 

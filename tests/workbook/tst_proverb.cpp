@@ -85,7 +85,8 @@ private slots:
     }
 
     // A long word such as "Человека" must be readable whole, on its tile and in an answer cell: the
-    // tile draws it smaller where the house font would run into the bevel, a short word keeps it.
+    // tiles draw it smaller where the house font would run into the bevel, and every other word at
+    // the same height, so that the grid reads as one.
     void everyWordFitsItsTileAndACell_data() {
         QTest::addColumn<int>("k");
         for (int k = 1; k <= 15; ++k)
@@ -97,8 +98,8 @@ private slots:
         const QFont drawn = tile(k)->captionFont();
         QVERIFY2(QFontMetrics(drawn).horizontalAdvance(word) <= tile(k)->width() - 6, qPrintable(word));
         QVERIFY2(drawn.pixelSize() >= 20, qPrintable(word));
-        if (word.size() <= 5)
-            QCOMPARE(drawn.pixelSize(), 24);
+        for (int other = 1; other <= 15; ++other)
+            QCOMPARE(tile(other)->captionFont().pixelSize(), drawn.pixelSize());
         QLineEdit *e = edit(1);
         QStyleOptionFrame option;
         option.initFrom(e);
