@@ -1,5 +1,6 @@
 #include "crossword/Crossword.h"
 
+#include "ui/Accessible.h"
 #include "ui/Hint.h"
 #include "ui/KeyGroup.h"
 #include "ui/Label.h"
@@ -54,9 +55,17 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
     if (table.showHints)
         ui::setShowHint(panel_, true);
 
-    for (const Question &q : table.questions)
-        new ui::Label(panel_, QString::fromLatin1(q.label), {q.left, q.top},
-                      ui::bold(sans, 13, table.labelColor), QString::fromUtf8(q.caption));
+    // A clue's lines, each after the first, read as one text: a clue begins with its number.
+    std::vector<std::vector<QLabel *>> clues;
+    for (const Question &q : table.questions) {
+        auto *line = new ui::Label(panel_, QString::fromLatin1(q.label), {q.left, q.top},
+                                   ui::bold(sans, 13, table.labelColor), QString::fromUtf8(q.caption));
+        if (clues.empty() || line->caption().front().isDigit())
+            clues.emplace_back();
+        clues.back().push_back(line);
+    }
+    for (const std::vector<QLabel *> &clue : clues)
+        ui::joinLines(clue);
 
     std::map<int, Square> squares; // by the number in the cell's name
     for (const Word &word : table.words) {

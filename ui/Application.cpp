@@ -10,9 +10,11 @@
 #include "ui/Scale.h"
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace ui {
 
@@ -34,6 +36,15 @@ public:
 } // namespace
 
 void initialise() {
+    // Qt's own texts in Russian (qt6-translations-l10n), where they are installed: what Qt itself
+    // shows or tells a screen reader (the names of its accessible actions, a text box's menu).
+    static QTranslator *const qtTexts = [] {
+        auto *t = new QTranslator(qApp);
+        if (t->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(t);
+        return t;
+    }();
+    (void)qtTexts;
     installAccessibility();
     installFocusMark();
     QApplication::setStyle(new LayoutStyle);

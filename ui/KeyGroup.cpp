@@ -1,5 +1,7 @@
 #include "ui/KeyGroup.h"
 
+#include "ui/Scale.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -29,6 +31,23 @@ bool inLine(const QRect &a, const QRect &b, bool across) {
 }
 
 } // namespace
+
+std::vector<QWidget *> inReadingOrder(std::vector<QWidget *> controls) {
+    std::stable_sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {
+        return inWindow(a).top() < inWindow(b).top();
+    });
+    const int slack = toWindow(32);
+    for (auto row = controls.begin(); row != controls.end();) {
+        const int top = inWindow(*row).top();
+        const auto end = std::find_if(row, controls.end(),
+                                      [&](const QWidget *c) { return inWindow(c).top() >= top + slack; });
+        std::stable_sort(row, end, [](const QWidget *a, const QWidget *b) {
+            return inWindow(a).left() < inWindow(b).left();
+        });
+        row = end;
+    }
+    return controls;
+}
 
 KeyGroup::KeyGroup(std::vector<QWidget *> controls, Tab tab, Arrows arrows)
     : QObject(controls.front()->window()), controls_(std::move(controls)), tab_(tab), arrows_(arrows) {

@@ -20,6 +20,10 @@
 
 namespace ui {
 
+// The controls as one reads them: in rows from the top, each row from the left; a control whose top
+// lies less than 32 layout pixels below the first of a row is in that row.
+std::vector<QWidget *> inReadingOrder(std::vector<QWidget *> controls);
+
 class KeyGroup : public QObject {
     Q_OBJECT
 public:

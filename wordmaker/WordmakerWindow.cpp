@@ -33,6 +33,7 @@ Rect tileHome(int n) {
 
 WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
     setWindowTitle(QStringLiteral("ПИШИ-ЧИТАЙ"));
+    setTask(QStringLiteral("Составь слово из букв"));
     setColor(clGradientActiveCaption);
     setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
     setPlacement(Placement::Maximized);
@@ -54,7 +55,9 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
         tile->setCaption(QString::fromUtf8(t.letter));
         // The two А and the three И tiles told apart by their places in the row.
         tile->setAccessibleName(QStringLiteral("%1, плитка %2").arg(tile->caption()).arg(n));
-        auto *drag = new AutoDrag(tile); // Space is a click: a drag that adds the letter
+        // Space is a click: a drag that adds the letter, and takes the tile to the word's row.
+        auto *drag = new AutoDrag(tile);
+        drag->keyDropAt = [this] { return std::optional<QPoint>(wordPlace() + QPoint(50, 50)); };
         drag->onStartDrag = [this, n] { onTileStartDrag(n); };
         drag->onEndDrag = [this](QWidget *) { onTileEndDrag(); };
         tiles[n - 1] = tile;
@@ -100,6 +103,12 @@ void WordmakerWindow::onTileStartDrag(int n) {
 
 void WordmakerWindow::onTileEndDrag() {
     currentWord_ += draggedLetter_;
+    announce(this, QStringLiteral("буква %1 — в слове: %2").arg(draggedLetter_, currentWord_));
+}
+
+QPoint WordmakerWindow::wordPlace() const {
+    // In a row of its own between the tile row and the divider, a tile's pitch apart.
+    return {72 + 64 * int(currentWord_.size() % tileCount), 216};
 }
 
 bool WordmakerWindow::onGroundDragOver(QWidget *, QPoint at, DragState) {
@@ -124,7 +133,7 @@ void WordmakerWindow::onNewWord() {
 void WordmakerWindow::onShowWord() {
     wordLabel->setCaption(currentWord_);
     wordList->addLine(currentWord_);
-    ui::announce(this, currentWord_); // a child who cannot see the label hears the word
+    announce(this, currentWord_); // a child who cannot see the label hears the word
 }
 
 } // namespace wordmaker
