@@ -71,9 +71,19 @@ void KeyGroup::setCurrent(QWidget *control) {
     }
 }
 
+void KeyGroup::setFixedPlaces(const std::vector<Rect> &places) {
+    fixedPlaces_.clear();
+    for (size_t i = 0; i < places.size() && i < controls_.size(); ++i) {
+        const QWidget *client = controls_[i]->parentWidget();
+        fixedPlaces_.push_back(toWindow(places[i]).translated(client->mapTo(client->window(), QPoint(0, 0))));
+    }
+}
+
 QRect KeyGroup::placeOf(const QWidget *control) const {
     const auto at = std::find(controls_.begin(), controls_.end(), control);
     const size_t i = size_t(at - controls_.begin());
+    if (i < fixedPlaces_.size())
+        return fixedPlaces_[i];
     return inWindow(i < places_.size() ? places_[i] : control);
 }
 

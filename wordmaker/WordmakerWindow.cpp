@@ -82,8 +82,12 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
     wordList->setAccessibleName(QStringLiteral("Список слов"));
     // The keyboard: the tiles (one stop, the arrows along the row), then "СЛОВО", "НОВОЕ СЛОВО",
     // the word list and "ВЫХОД" last, the focus at first on the first tile.
+    // The arrows go along the row by the tiles' places in it, wherever a tile has been taken.
     std::vector<QWidget *> order(tiles.begin(), tiles.end());
-    new KeyGroup(order);
+    std::vector<Rect> row;
+    for (int n = 1; n <= tileCount; ++n)
+        row.push_back(tileHome(n));
+    (new KeyGroup(order))->setFixedPlaces(row);
     order.insert(order.end(), {wordButton, newWordButton, wordList, exitButton});
     ui::setTabOrder(order);
     setFirstFocus(tiles.front());

@@ -138,7 +138,9 @@ def act(node, action):
 
 
 def press(node):
-    act(node, "Press")
+    """Our own controls' press is named in Russian, Qt's buttons' and menu items' by Qt."""
+    names = [node.get_action_name(i) for i in range(node.get_n_actions())]
+    act(node, "нажать" if "нажать" in names else "Press")
 
 
 def set_text(node, text):
@@ -423,19 +425,21 @@ def wordmaker(app):
 
 # --- shipyard -------------------------------------------------------------------------------
 
-# Each part, the moves that carry it into the ship (as the arrow keys: R, L, U, D), and where it ends.
+# Each part, the moves that carry it into the ship (as the arrow keys: R, L, U, D, a step of 16 layout
+# pixels each), and where it ends.
 SHIP = [
-    ("иллюминатор 1", "RRRRRRRRRRDDDDDDDDDDDDD", (568, 525)),
-    ("иллюминатор 2", "RRRRRRRRRRRRDDDDDDDDDDD", (656, 534)),
-    ("иллюминатор 3", "RRRRRRRRRRRRRDDDDDDDD", (704, 532)),
-    ("якорь", "RRRRRRRRRRRRRRRRRRRRDDDDDDDDDDDDDDD", (800, 520)),
-    ("корпус", "RRLLLDU", (509, 492)),
-    ("мачта", "RRRRRRRDDDDDD", (616, 264)),
-    ("флаг", "RRRRRRRRRRRRDDDDDDD", (624, 256)),
-    ("солнце", "RRRRRRRRRRRRRDDDD", (651, 340)),
-    ("парус", "RRRRDU", (612, 289)),
+    ("иллюминатор 1", "R" * 20 + "D" * 26, (568, 528)),
+    ("иллюминатор 2", "R" * 24 + "D" * 22, (656, 536)),
+    ("иллюминатор 3", "R" * 26 + "D" * 16, (704, 536)),
+    ("якорь", "R" * 40 + "D" * 30, (800, 520)),
+    ("корпус", "R" * 30 + "D" * 3, (504, 496)),
+    ("мачта", "R" * 14 + "D" * 12, (616, 264)),
+    ("флаг", "R" * 24 + "D" * 14, (624, 256)),
+    ("солнце", "R" * 38 + "D" * 20, (648, 344)),
+    ("парус", "R" * 36 + "D" * 7, (616, 296)),
 ]
-MOVES = {"R": "move right", "L": "move left", "U": "move up", "D": "move down"}
+MOVES = {"R": "передвинуть вправо", "L": "передвинуть влево", "U": "передвинуть вверх",
+         "D": "передвинуть вниз"}
 
 
 def shipyard(app):
@@ -446,17 +450,16 @@ def shipyard(app):
     bx, by = place(find(form, "push button", "выход"))
     for name, moves, (x, y) in SHIP:
         part = find(form, "push button", name)
-        press(part)  # picked up
+        act(part, "взять")
         for m in moves:
             act(part, MOVES[m])
-        press(part)  # put down
+        act(part, "поставить")
         wait_for("%s at %d,%d" % (name, x, y), lambda: place(part) == (bx - 912 + x, by - 652 + y))
     note("shipyard: the nine parts carried into the ship by their actions")
     part = find(form, "push button", "мачта")
-    press(part)
-    act(part, "move left")
-    act(part, "put back")
-    press(part)
+    act(part, "взять")
+    act(part, "передвинуть влево")
+    act(part, "вернуть на место")
     wait_for("the mast put back", lambda: place(part) == (bx - 912 + 616, by - 652 + 264))
     note("shipyard: put back returns a part to where it was picked up")
     press(find(form, "push button", "выход"))
