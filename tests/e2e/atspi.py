@@ -239,8 +239,11 @@ GRIDS = {
     6: (["круг", "треугольник", "квадрат"],
         [((1, 2), 3), ((2, 2), 2), ((2, 3), 1), ((3, 1), 2), ((3, 2), 1), ((3, 3), 3)]),
 }
-PICTURES = {7: "четыре машины и пять самолётов", 8: "три куклы и три мишки",
-            9: "семь воздушных шариков и четыре мяча"}
+# Each picture, named without the counts, and the things of its two groups, each named on its own:
+# the child counts them.
+PICTURES = {7: "машины и самолёты", 8: "куклы и мишки", 9: "воздушные шарики и мячи"}
+THINGS = {7: ["машина"] * 4 + ["самолёт"] * 5, 8: ["кукла"] * 3 + ["мишка"] * 3,
+          9: ["воздушный шарик"] * 7 + ["мяч"] * 4}
 SIGNS = {7: 2, 8: 3, 9: 1}  # presses: ">" at one, "<" at two, "=" at three
 # Each card by what it shows, with the presses its category wants (Одежда one, Обувь two, Головной
 # убор three).
@@ -288,9 +291,9 @@ def solve(screen, n):
                 press(slot)
         note("screen %d: every slot pressed to its figure" % n)
     elif n in SIGNS:
-        picture = [p for p in nodes(screen) if p.get_role_name() == "image"]
-        if len(picture) != 1 or picture[0].get_name() != PICTURES[n]:
-            fail("screen %d: its picture is %s" % (n, [described(p) for p in picture]))
+        picture = [p.get_name() for p in nodes(screen) if p.get_role_name() == "image"]
+        if picture != [PICTURES[n]] + THINGS[n]:
+            fail("screen %d: its picture is %s" % (n, picture))
         sign = find(screen, "push button", "знак вопроса", PICTURES[n])
         names = ["знак больше", "знак меньше", "знак равно"]
         for i in range(SIGNS[n]):
