@@ -4,6 +4,7 @@
 #include "ui/Hint.h"
 #include "ui/KeyGroup.h"
 #include "ui/Label.h"
+#include "ui/Speech.h"
 #include "ui/TabOrder.h"
 
 #include <algorithm>
@@ -64,8 +65,11 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
             clues.emplace_back();
         clues.back().push_back(line);
     }
-    for (const std::vector<QLabel *> &clue : clues)
+    std::map<int, QString> clueOf; // by the word's number, as read
+    for (const std::vector<QLabel *> &clue : clues) {
         ui::joinLines(clue);
+        clueOf[clue.front()->text().section(u'.', 0, 0).toInt()] = clue.front()->accessibleName();
+    }
 
     std::map<int, Square> squares; // by the number in the cell's name
     for (const Word &word : table.words) {
@@ -73,6 +77,7 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
             new ui::Panel(panel_, QString::fromLatin1(word.tile), {word.tileLeft, word.tileTop, 33, 33});
         tile->setUiFont(ui::bold(sans, 19, table.digitColor));
         tile->setCaption(QString::number(word.number));
+        ui::speakOn(tile, clueOf[word.number]); // read aloud: the clue, when its number is clicked
         if (word.hint)
             ui::setHint(tile, QString::fromUtf8(word.hint));
 

@@ -1,6 +1,7 @@
 #include "launcher/LauncherWindow.h"
 
 #include "launcher/Programs.h"
+#include "ui/Speech.h"
 #include "ui/TabOrder.h"
 
 #include <QAbstractButton>
@@ -46,10 +47,18 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
 
     largeSwitch = new ui::CheckBox(c, QStringLiteral("Large"), {16, 480, 560, 40}, switchFont,
                                    QStringLiteral("Крупно — для интерактивной доски"));
+    const bool voice = ui::speechAvailable();
+    speakSwitch = new ui::CheckBox(c, QStringLiteral("Speak"), {16, 528, 560, 40}, switchFont,
+                                   voice ? QStringLiteral("Читать задания вслух")
+                                         : QStringLiteral("Читать задания вслух — нет голоса"));
+    speakSwitch->setEnabled(voice);
+    if (!voice)
+        speakSwitch->setFocusPolicy(Qt::NoFocus); // nothing to turn
     exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 482, 96, 36}, exitFont,
                                 QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
     order.push_back(largeSwitch);
+    order.push_back(speakSwitch);
     order.push_back(exitButton);
     ui::setTabOrder(order);
     for (QWidget *control : order)
@@ -72,6 +81,8 @@ QWidget *LauncherWindow::rowAbove(QWidget *from) const {
             return i >= columns ? tiles[i - columns] : nullptr;
     if (from == largeSwitch || from == exitButton)
         return tiles[from == largeSwitch ? tiles.size() - columns : tiles.size() - 1];
+    if (from == speakSwitch)
+        return largeSwitch;
     return nullptr;
 }
 
@@ -81,6 +92,8 @@ QWidget *LauncherWindow::rowBelow(QWidget *from) const {
             return i + columns < int(tiles.size())
                        ? tiles[i + columns]
                        : (i % columns == columns - 1 ? static_cast<QWidget *>(exitButton) : largeSwitch);
+    if (from == largeSwitch && speakSwitch->isEnabled())
+        return speakSwitch;
     return nullptr;
 }
 

@@ -15,7 +15,7 @@
 namespace launcher {
 
 // The window's size, frame left out, in layout pixels.
-inline constexpr QSize windowSize{712, 540};
+inline constexpr QSize windowSize{712, 588};
 
 class LauncherWindow : public ui::Form {
     Q_OBJECT
@@ -31,6 +31,9 @@ public:
     ui::Label *title;
     std::vector<ProgramButton *> tiles; // in the order of programs
     ui::CheckBox *largeSwitch;
+    // "Читать задания вслух": the programs started read aloud (--speak). Greyed out, with a note,
+    // where no Russian voice can be heard.
+    ui::CheckBox *speakSwitch;
     ui::BitBtn *exitButton;
 
 protected:

@@ -10,9 +10,12 @@ int main(int argc, char **argv) {
     launcher::LauncherWindow window;
     // Each program is the command informatika-<name> beside the launcher's own executable: in
     // /usr/bin where the package installed them, in the build tree where the build put links to them.
-    window.onStart = [](const QString &program, bool large) {
+    window.onStart = [&window](const QString &program, bool large) {
         const QString path = ui::programBeside(QLatin1String(launcher::commandPrefix) + program);
-        if (!ui::startProgram(path, large ? QStringList{QStringLiteral("--large")} : QStringList{}))
+        QStringList options = large ? QStringList{QStringLiteral("--large")} : QStringList{};
+        if (window.speakSwitch->checked())
+            options << QStringLiteral("--speak");
+        if (!ui::startProgram(path, options))
             std::fprintf(stderr, "informatika: could not start %s\n", qPrintable(path));
     };
     return app.run();

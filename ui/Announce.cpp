@@ -1,5 +1,7 @@
 #include "ui/Announce.h"
 
+#include "ui/Speech.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -25,6 +27,7 @@ void announce(QWidget *window, const QString &text) {
     a->hide();
     a->setAccessibleName(text);
     a->show();
+    speak(text); // read aloud too, where the program does
 }
 
 QWidget *announcementOf(const QWidget *window) {

@@ -8,6 +8,7 @@
 #include "ui/Form.h"
 #include "ui/Platform.h"
 #include "ui/Scale.h"
+#include "ui/Speech.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -68,7 +69,7 @@ void initialise() {
 
 Application::Application(int &argc, char **argv, QSize largestWindow)
     : app_((choosePlatform(), ignoreUnusableDesktopScale(argc > 0 ? argv[0] : nullptr),
-            connectFitted(argc, argv, largestWindow))) {
+            setReadingAloud(takeSpeakOption(argc, argv)), connectFitted(argc, argv, largestWindow))) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
 }

@@ -17,7 +17,8 @@ void initialise();
 class Application {
 public:
     // largestWindow: the program's largest window, in layout pixels (see connectFitted); the
-    // windows are scaled to fit the screen, and grown to it with the option "--large".
+    // windows are scaled to fit the screen, and grown to it with the option "--large". With the
+    // option "--speak" the program reads aloud (ui/Speech.h).
     Application(int &argc, char **argv, QSize largestWindow);
     ~Application();
 

@@ -23,19 +23,23 @@ double fitFactor(QSize largestWindow, QSize available, bool large) {
     return std::clamp(fits, leastFactor, large ? maxLarge : 1.0);
 }
 
-bool takeLargeOption(int &argc, char **argv) {
-    bool large = false;
+bool takeOption(int &argc, char **argv, const char *option) {
+    bool given = false;
     int kept = 0;
     for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--large") == 0)
-            large = true;
+        if (i > 0 && std::strcmp(argv[i], option) == 0)
+            given = true;
         else
             argv[kept++] = argv[i];
     }
     for (int i = kept; i < argc; ++i)
         argv[i] = nullptr;
     argc = kept;
-    return large;
+    return given;
+}
+
+bool takeLargeOption(int &argc, char **argv) {
+    return takeOption(argc, argv, "--large");
 }
 
 std::unique_ptr<QApplication> connectFitted(int &argc, char **argv, QSize largestWindow) {

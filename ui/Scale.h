@@ -19,8 +19,9 @@ double fitFactor(QSize largestWindow, QSize available, bool large);
 constexpr double maxLarge = 3;
 constexpr double leastFactor = 0.5;
 
-// Takes the programs' one option, "--large" (grow the windows to the screen), out of the
-// arguments; whether it was given.
+// Takes an option (a word of its own, "--large") out of the arguments; whether it was given.
+bool takeOption(int &argc, char **argv, const char *option);
+// Takes the option "--large" (grow the windows to the screen) out of the arguments.
 bool takeLargeOption(int &argc, char **argv);
 
 // The application made over argc and argv, with the layout scale set so that every window the

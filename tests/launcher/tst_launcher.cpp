@@ -2,6 +2,7 @@
 // their program by a click or by the keyboard, large where the switch is on; Exit ends it.
 #include "Support.h"
 #include "launcher/LauncherWindow.h"
+#include "ui/Speech.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -67,8 +68,20 @@ private slots:
         QCOMPARE(started, (QStringList{"devices --large", "devices"}));
     }
 
+    // "Читать задания вслух" is offered where speech can be heard, and greyed out with a note where
+    // it cannot; off at the start.
+    void theSpeakSwitchIsOfferedWhereSpeechIs() {
+        auto *speak = find<ui::CheckBox>(window.get(), "Speak");
+        QVERIFY(!speak->checked());
+        QCOMPARE(speak->isEnabled(), ui::speechAvailable());
+        QCOMPARE(speak->text(), ui::speechAvailable() ? QString("Читать задания вслух")
+                                                      : QString("Читать задания вслух — нет голоса"));
+    }
+
     void tabRunsThroughTilesSwitchAndExit() {
-        const QStringList order = programs + QStringList{"Large", "Exit"};
+        const QStringList order = programs + QStringList{"Large"} +
+                                  (ui::speechAvailable() ? QStringList{"Speak"} : QStringList{}) +
+                                  QStringList{"Exit"};
         for (QWidget *w : window->findChildren<QWidget *>())
             if (!order.contains(w->objectName()))
                 QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + " takes the focus"));
