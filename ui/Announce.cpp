@@ -2,6 +2,7 @@
 
 #include "ui/Speech.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 namespace ui {
@@ -21,13 +22,19 @@ public:
 void announce(QWidget *window, const QString &text) {
     if (!window || text.isEmpty())
         return;
-    QWidget *a = announcementOf(window);
-    if (!a)
-        a = new Announcement(window);
-    a->hide();
-    a->setAccessibleName(text);
-    a->show();
     speak(text); // read aloud too, where the program does
+    QWidget *a = announcementOf(window);
+    if (!a) {
+        a = new Announcement(window);
+        a->setAccessibleName(text);
+        a->show(); // it comes into view, and stays: it draws nothing
+        return;
+    }
+    a->setAccessibleName(text);
+    // It comes into view again, to assistive technology: without hiding and showing it, which would
+    // draw the window again there.
+    QAccessibleEvent shown(a, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 QWidget *announcementOf(const QWidget *window) {

@@ -124,18 +124,13 @@ private slots:
         QCOMPARE(keys.focused(), QString("BitBtn2"));
         QWidget *said = ui::announcementOf(&book->screen(1));
         QCOMPARE(said->accessibleName(), verdictWrong);
-        int shows = 0;
-        struct Count : QObject {
-            int *n;
-            explicit Count(int *counter) : n(counter) {}
-            bool eventFilter(QObject *, QEvent *e) override {
-                *n += e->type() == QEvent::Show;
-                return false;
-            }
-        } count(&shows);
-        said->installEventFilter(&count);
+        // Told again (that assistive technology hears it twice, e2e_workbook_orca shows): the same
+        // announcement, still in view, naming the verdict.
+        said->setAccessibleName(QString());
         keys.press(Qt::Key_Space);
-        QCOMPARE(shows, 1);
+        QCOMPARE(ui::announcementOf(&book->screen(1)), said);
+        QVERIFY(said->isVisible());
+        QCOMPARE(said->accessibleName(), verdictWrong);
     }
 
     // A screen reader is told the screen's task (its title lines as one sentence) when the screen is
