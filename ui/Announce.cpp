@@ -2,7 +2,6 @@
 
 #include "ui/Speech.h"
 
-#include <QAccessible>
 #include <QWidget>
 
 namespace ui {
@@ -14,7 +13,9 @@ public:
     explicit Announcement(QWidget *window) : QWidget(window) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 1, 1); // within the window, so that it counts as shown
+        // Just outside the window's corner: shown, but over nothing that its coming and going
+        // would draw again.
+        setGeometry(-1, -1, 1, 1);
         hide();
     }
 };
@@ -22,19 +23,13 @@ public:
 void announce(QWidget *window, const QString &text) {
     if (!window || text.isEmpty())
         return;
-    speak(text); // read aloud too, where the program does
     QWidget *a = announcementOf(window);
-    if (!a) {
+    if (!a)
         a = new Announcement(window);
-        a->setAccessibleName(text);
-        a->show(); // it comes into view, and stays: it draws nothing
-        return;
-    }
+    a->hide();
     a->setAccessibleName(text);
-    // It comes into view again, to assistive technology: without hiding and showing it, which would
-    // draw the window again there.
-    QAccessibleEvent shown(a, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    a->show();
+    speak(text); // read aloud too, where the program does
 }
 
 QWidget *announcementOf(const QWidget *window) {

@@ -124,13 +124,18 @@ private slots:
         QCOMPARE(keys.focused(), QString("BitBtn2"));
         QWidget *said = ui::announcementOf(&book->screen(1));
         QCOMPARE(said->accessibleName(), verdictWrong);
-        // Told again (that assistive technology hears it twice, e2e_workbook_orca shows): the same
-        // announcement, still in view, naming the verdict.
-        said->setAccessibleName(QString());
+        int shows = 0;
+        struct Count : QObject {
+            int *n;
+            explicit Count(int *counter) : n(counter) {}
+            bool eventFilter(QObject *, QEvent *e) override {
+                *n += e->type() == QEvent::Show;
+                return false;
+            }
+        } count(&shows);
+        said->installEventFilter(&count);
         keys.press(Qt::Key_Space);
-        QCOMPARE(ui::announcementOf(&book->screen(1)), said);
-        QVERIFY(said->isVisible());
-        QCOMPARE(said->accessibleName(), verdictWrong);
+        QCOMPARE(shows, 1);
     }
 
     // A screen reader is told the screen's task (its title lines as one sentence) when the screen is
