@@ -1,8 +1,10 @@
 #include "crossword/Crossword.h"
 
+#include "ui/Accessible.h"
 #include "ui/Hint.h"
 #include "ui/KeyGroup.h"
 #include "ui/Label.h"
+#include "ui/Speech.h"
 #include "ui/TabOrder.h"
 
 #include <algorithm>
@@ -54,9 +56,20 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
     if (table.showHints)
         ui::setShowHint(panel_, true);
 
-    for (const Question &q : table.questions)
-        new ui::Label(panel_, QString::fromLatin1(q.label), {q.left, q.top},
-                      ui::bold(sans, 13, table.labelColor), QString::fromUtf8(q.caption));
+    // A clue's lines, each after the first, read as one text: a clue begins with its number.
+    std::vector<std::vector<QLabel *>> clues;
+    for (const Question &q : table.questions) {
+        auto *line = new ui::Label(panel_, QString::fromLatin1(q.label), {q.left, q.top},
+                                   ui::bold(sans, 13, table.labelColor), QString::fromUtf8(q.caption));
+        if (clues.empty() || line->caption().front().isDigit())
+            clues.emplace_back();
+        clues.back().push_back(line);
+    }
+    std::map<int, QString> clueOf; // by the word's number, as read
+    for (const std::vector<QLabel *> &clue : clues) {
+        ui::joinLines(clue);
+        clueOf[clue.front()->text().section(u'.', 0, 0).toInt()] = clue.front()->accessibleName();
+    }
 
     std::map<int, Square> squares; // by the number in the cell's name
     for (const Word &word : table.words) {
@@ -64,6 +77,7 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
             new ui::Panel(panel_, QString::fromLatin1(word.tile), {word.tileLeft, word.tileTop, 33, 33});
         tile->setUiFont(ui::bold(sans, 19, table.digitColor));
         tile->setCaption(QString::number(word.number));
+        ui::speakOn(tile, clueOf[word.number]); // read aloud: the clue, when its number is clicked
         if (word.hint)
             ui::setHint(tile, QString::fromUtf8(word.hint));
 

@@ -2,6 +2,7 @@
 
 #include "launcher/Programs.h"
 #include "ui/SingleInstance.h"
+#include "ui/Speech.h"
 #include "ui/TabOrder.h"
 
 #include <QAbstractButton>
@@ -54,6 +55,13 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
                                    QStringLiteral("Крупно — для интерактивной доски"));
     contrastSwitch = new ui::CheckBox(c, QStringLiteral("Contrast"), {16, 524, 560, 40}, switchFont,
                                       QStringLiteral("Контрастно — буквы виднее"));
+    const bool voice = ui::speechAvailable();
+    speakSwitch = new ui::CheckBox(c, QStringLiteral("Speak"), {16, 568, 560, 40}, switchFont,
+                                   voice ? QStringLiteral("Читать задания вслух")
+                                         : QStringLiteral("Читать задания вслух — нет голоса"));
+    speakSwitch->setEnabled(voice);
+    if (!voice)
+        speakSwitch->setFocusPolicy(Qt::NoFocus); // nothing to turn
     exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 526, 96, 36}, exitFont,
                                 QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
@@ -67,6 +75,7 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
     starting_.assign(tiles.size(), 0);
     order.push_back(largeSwitch);
     order.push_back(contrastSwitch);
+    order.push_back(speakSwitch);
     order.push_back(exitButton);
     order.push_back(teacherButton);
     ui::setTabOrder(order);
@@ -81,6 +90,8 @@ void LauncherWindow::onProgramClick(int index) {
         options << QStringLiteral("--large");
     if (contrastSwitch->checked())
         options << QStringLiteral("--contrast");
+    if (speakSwitch->checked())
+        options << QStringLiteral("--speak");
     if (!onStart)
         return;
     onStart(QString::fromLatin1(programs[index].name), options);
@@ -122,6 +133,8 @@ QWidget *LauncherWindow::rowAbove(QWidget *from) const {
         return largeSwitch;
     if (from == largeSwitch || from == exitButton)
         return tiles[from == largeSwitch ? tiles.size() - columns : tiles.size() - 1];
+    if (from == speakSwitch)
+        return contrastSwitch;
     return nullptr;
 }
 
@@ -133,7 +146,11 @@ QWidget *LauncherWindow::rowBelow(QWidget *from) const {
             return i + columns < int(tiles.size())
                        ? tiles[i + columns]
                        : (i % columns == columns - 1 ? static_cast<QWidget *>(exitButton) : largeSwitch);
-    return from == largeSwitch ? contrastSwitch : nullptr;
+    if (from == largeSwitch)
+        return contrastSwitch;
+    if (from == contrastSwitch && speakSwitch->isEnabled())
+        return speakSwitch;
+    return nullptr;
 }
 
 bool LauncherWindow::eventFilter(QObject *watched, QEvent *e) {

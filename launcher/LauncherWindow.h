@@ -19,7 +19,7 @@
 namespace launcher {
 
 // The window's size, frame left out, in layout pixels.
-inline constexpr QSize windowSize{712, 584};
+inline constexpr QSize windowSize{712, 628};
 
 class LauncherWindow : public ui::Form {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     LauncherWindow();
 
     // Runs when a tile is chosen: the program's name (workbook) and the options it is to start with,
-    // as the switches have them ("--large", "--contrast"). The tile then stays pressed, and the
+    // as the switches have them ("--large", "--contrast", "--speak"). The tile then stays pressed, and the
     // pointer busy, until the program's window is up (or for startWaitMs at most).
     std::function<void(const QString &program, const QStringList &options)> onStart;
     static constexpr int startWaitMs = 10000;
@@ -45,6 +45,9 @@ public:
     std::vector<ProgramButton *> tiles; // in the order of programs
     ui::CheckBox *largeSwitch;
     ui::CheckBox *contrastSwitch;
+    // "Читать задания вслух": the programs started read aloud (--speak). Greyed out, with a note,
+    // where no Russian voice can be heard.
+    ui::CheckBox *speakSwitch;
     ui::BitBtn *exitButton;
     ui::BitBtn *teacherButton;
     std::unique_ptr<TeacherGuide> guide; // made when first opened

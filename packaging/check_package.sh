@@ -126,7 +126,8 @@ else
 
     # The dependencies: only what rpm itself found (shared libraries by their sonames, rpm's own
     # features) and the Qt SVG library that the image plugin comes with; the fonts only as weak
-    # dependencies, on the capabilities font(family).
+    # dependencies, on the capabilities font(family), beside Qt's Russian texts and what reading
+    # aloud speaks through (Qt's speech plugin, Speech Dispatcher, espeak-ng).
     requires=$(rpm -qpR "$rpm")
     echo "Requires: $(tr '\n' ' ' <<<"$requires")"
     for lib in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libQt6Svg.so.6 libstdc++.so.6; do
@@ -138,8 +139,9 @@ else
     recommends=$(rpm -qp --recommends "$rpm")
     echo "Recommends: $(tr '\n' ' ' <<<"$recommends")"
     [ "$(grep -c 'font(' <<<"$recommends")" -ge 9 ] || fail "Recommends lacks the fonts: $recommends"
-    grep -Ev '^\(font\([a-z]+\)( or font\([a-z]+\))*\)$' <<<"$recommends" &&
-        fail "a weak dependency other than a choice of fonts"
+    grep -Ev '^\(font\([a-z]+\)( or font\([a-z]+\))*\)$' <<<"$recommends" |
+        grep -Evx '\(qt6-qttranslations or qt6-translations\)|\(qt6-qtspeech-speechd or qt6-qtspeech\)|\(speech-dispatcher\)|\(espeak-ng\)' &&
+        fail "a weak dependency other than a choice of fonts, Qt's texts or speech"
 
     # Installed as on a computer of its own (nothing it needs is in the new root, hence --nodeps): it
     # puts exactly its files in place, the Debian package's, byte for byte.

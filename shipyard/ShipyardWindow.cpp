@@ -1,5 +1,6 @@
 #include "shipyard/ShipyardWindow.h"
 
+#include "ui/Announce.h"
 #include "ui/Image.h"
 #include "ui/KeyGroup.h"
 #include "ui/Shape.h"
@@ -14,8 +15,8 @@ using enum Shape::Kind;
 const std::array<Part, partCount> partTable = {{
     {.name = "korma",  .rect = {24, 448, 369, 145}, .number = 1, .picture = ":/shipyard/hull.svg",     .shows = "корпус"},
     {.name = "parus",  .rect = {40, 184, 193, 241}, .number = 3, .picture = ":/shipyard/sail.svg",     .shows = "парус"},
-    {.name = "machta", .rect = {392, 72, 9, 289},   .number = 5, .shape = Rectangle, .fill = clMaroon, .shows = "мачта"},
-    {.name = "simvol", .rect = {40, 24, 97, 129},   .number = 4, .picture = ":/shipyard/emblem.svg",   .shows = "солнце"},
+    {.name = "machta", .rect = {392, 72, 9, 289},   .number = 5, .shape = Rectangle, .fill = clMaroon, .shows = "мачта", .ending = "а"},
+    {.name = "simvol", .rect = {40, 24, 97, 129},   .number = 4, .picture = ":/shipyard/emblem.svg",   .shows = "солнце", .ending = "о"},
     {.name = "flag",   .rect = {240, 32, 113, 41},  .number = 2, .picture = ":/shipyard/flag.svg",     .shows = "флаг"},
     {.name = "o1",     .rect = {248, 112, 57, 57},  .number = 6, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 1"},
     {.name = "o3",     .rect = {288, 280, 57, 57},  .number = 8, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 3"},
@@ -27,6 +28,7 @@ const std::array<Part, partCount> partTable = {{
 ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("Form1")) {
     setWindowTitle(QStringLiteral("кораблик"));
     setAccessibleName(QStringLiteral("Кораблик"));
+    setTask(QStringLiteral("Собери кораблик из частей"));
     setColor(clSkyBlue);
     setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
     setPlacement(Placement::Maximized);
@@ -48,6 +50,7 @@ ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("Form1")) {
         // Carried without a button held too: by a click and a click, or by the keys.
         auto *drag = new AutoDrag(control, AutoDrag::Play::Carry);
         drag->onStartDrag = [this, number = p.number] { onPartStartDrag(number); };
+        drag->onCarrying = [this, &p](AutoDrag::Carrying what, Direction d) { onPartCarrying(p, what, d); };
         byNumber_[p.number - 1] = control;
         parts.push_back(control);
     }
@@ -80,6 +83,32 @@ bool ShipyardWindow::onGroundDragOver(QWidget *, QPoint at, DragState) {
     if (draggedPart_ >= 1 && draggedPart_ <= partCount)
         moveControl(part(draggedPart_), at.x() - 50, at.y() - 50);
     return true;
+}
+
+void ShipyardWindow::onPartCarrying(const Part &part, AutoDrag::Carrying what, Direction direction) {
+    using enum AutoDrag::Carrying;
+    const QString name = QString::fromUtf8(part.shows), ending = QString::fromUtf8(part.ending);
+    QString said;
+    switch (what) {
+    case PickedUp:
+        said = QStringLiteral("%1 взят%2").arg(name, ending);
+        break;
+    case Moved: {
+        static const char *const ways[] = {"левее", "правее", "выше", "ниже"}; // as Direction runs
+        said = QStringLiteral("%1: %2").arg(name, QString::fromUtf8(ways[int(direction)]));
+        break;
+    }
+    case Stopped:
+        said = QStringLiteral("%1: дальше нельзя").arg(name);
+        break;
+    case PutDown:
+        said = QStringLiteral("%1 поставлен%2").arg(name, ending);
+        break;
+    case PutBack:
+        said = QStringLiteral("%1 положен%2 на место").arg(name, ending);
+        break;
+    }
+    announce(this, said);
 }
 
 void ShipyardWindow::onExit() {

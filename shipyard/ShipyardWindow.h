@@ -23,6 +23,7 @@ struct Part {
     ui::Shape::Kind shape = ui::Shape::Kind::Rectangle; // a shape's kind
     QColor fill = {};                                   // the shape's fill
     const char *shows;                                  // what a screen reader says of it
+    const char *ending = "";                            // of a word said of it: "" (взят), "а", "о"
 };
 
 inline constexpr int partCount = 9;
@@ -38,6 +39,8 @@ public:
     void onPartStartDrag(int number);
     bool onGroundDragOver(QWidget *source, QPoint at, ui::DragState state);
     void onExit(); // выход
+    // A part picked up, moved, put down or back without the mouse: said to a screen reader.
+    void onPartCarrying(const Part &part, ui::AutoDrag::Carrying what, ui::Direction direction);
 
     int draggedPart() const { return draggedPart_; }
     QWidget *part(int number) const { return byNumber_[number - 1]; }

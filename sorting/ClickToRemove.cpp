@@ -25,6 +25,11 @@ ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral
     if (table.titleAcrossWindow)
         title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     instruction = label(c, table.instruction, false);
+    // The title and the instruction, read as one: "Что мы возьмём в путешествие? Уберите лишнее".
+    const QString asked = title->caption().trimmed();
+    setTask(asked +
+            (asked.endsWith(u'?') || asked.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) +
+            instruction->caption().trimmed());
 
     exitButton = new ui::BitBtn(c, QStringLiteral("BitBtn1"), table.exit, table.exitFont,
                                 QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
@@ -41,11 +46,13 @@ ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral
         images.push_back(image);
     }
 
-    std::vector<QWidget *> pictures(images.begin(), images.end());
+    // In reading order, for the first focus and where it goes after a picture is taken away: the
+    // table's order would lead from one odd picture to the next.
+    std::vector<QWidget *> pictures = ui::inReadingOrder({images.begin(), images.end()});
     new ui::KeyGroup(pictures);
     pictures.push_back(exitButton);
     ui::setTabOrder(pictures);
-    setFirstFocus(images.front());
+    setFirstFocus(pictures.front());
 }
 
 void ClickToRemove::onOddPictureClick(ui::Image *image) {

@@ -5,6 +5,7 @@
 #include "ui/Hint.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 #include <array>
 
@@ -13,18 +14,20 @@ namespace ui {
 namespace {
 
 // The actions of a control that is carried (AutoDrag::Play::Carry) besides the press, which picks it
-// up and puts it down.
+// up and puts it down; named in Russian, as assistive technology shows and speaks the names.
 struct Move {
-    const char *name, *spoken;          // the action's name, and what it is called in Russian (UTF-8)
+    const char *name;                   // UTF-8
     std::optional<Direction> direction; // none: putting back
 };
 const std::array<Move, 5> moves = {{
-    {.name = "move left", .spoken = "влево", .direction = Direction::Left},
-    {.name = "move right", .spoken = "вправо", .direction = Direction::Right},
-    {.name = "move up", .spoken = "вверх", .direction = Direction::Up},
-    {.name = "move down", .spoken = "вниз", .direction = Direction::Down},
-    {.name = "put back", .spoken = "вернуть на место", .direction = std::nullopt},
+    {.name = "передвинуть влево", .direction = Direction::Left},
+    {.name = "передвинуть вправо", .direction = Direction::Right},
+    {.name = "передвинуть вверх", .direction = Direction::Up},
+    {.name = "передвинуть вниз", .direction = Direction::Down},
+    {.name = "вернуть на место", .direction = std::nullopt},
 }};
+const QString pressName = QStringLiteral("нажать"), pickUpName = QStringLiteral("взять"),
+              putDownName = QStringLiteral("поставить");
 
 class ControlAccessible : public QAccessibleWidget {
 public:
@@ -45,20 +48,18 @@ public:
         QStringList names = QAccessibleWidget::actionNames();
         if (carries())
             for (auto it = moves.rbegin(); it != moves.rend(); ++it)
-                names.prepend(QString::fromLatin1(it->name));
+                names.prepend(QString::fromUtf8(it->name));
         if (clickHandler() || drag())
-            names.prepend(pressAction());
+            names.prepend(ownPress());
         return names;
     }
 
     QString localizedActionName(const QString &action) const override {
-        if (action == pressAction() && carries())
-            return QStringLiteral("взять или положить");
-        if (action == pressAction() && (clickHandler() || drag()))
-            return QStringLiteral("нажать");
+        if (isPress(action))
+            return ownPress();
         for (const Move &m : moves)
-            if (carries() && action == QLatin1String(m.name))
-                return QString::fromUtf8(m.spoken);
+            if (carries() && action == QString::fromUtf8(m.name))
+                return action;
         return QAccessibleWidget::localizedActionName(action);
     }
 
@@ -66,7 +67,7 @@ public:
         if (!widget()->isVisible() || !widget()->isEnabled())
             return;
         if (AutoDrag *dragged = drag()) {
-            if (action == pressAction()) {
+            if (isPress(action)) {
                 if (dragged->play() == AutoDrag::Play::Click)
                     dragged->click();
                 else if (dragged->carried())
@@ -76,13 +77,13 @@ public:
                 return;
             }
             for (const Move &m : moves) {
-                if (carries() && action == QLatin1String(m.name)) {
+                if (carries() && action == QString::fromUtf8(m.name)) {
                     m.direction ? void(dragged->carry(*m.direction)) : dragged->putBack();
                     return;
                 }
             }
         }
-        if (action != pressAction()) {
+        if (!isPress(action)) {
             QAccessibleWidget::doAction(action);
             return;
         }
@@ -96,6 +97,19 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    // The press as this control names it now: "нажать", or "взять" and "поставить" for one carried.
+    QString ownPress() const {
+        if (!carries())
+            return pressName;
+        return drag()->carried() ? putDownName : pickUpName;
+    }
+    // Qt's own name of the press is taken too, and either name of a carried control's press.
+    bool isPress(const QString &action) const {
+        if (!clickHandler() && !drag())
+            return false;
+        return action == QAccessibleActionInterface::pressAction() || action == ownPress() ||
+               (carries() && (action == pickUpName || action == putDownName));
+    }
     AutoDrag *drag() const { return widget()->findChild<AutoDrag *>(QString(), Qt::FindDirectChildrenOnly); }
     // Whether the control is played by carrying it (its moves are offered whether it is carried now or not).
     bool carries() const {
@@ -109,10 +123,26 @@ private:
     }
 };
 
+constexpr const char *lineOfProperty = "ui_lineOfText"; // a further line of another label's text
+
+// Such a line: not shown to assistive technology, whose reading has it in the first line's text.
+class LineAccessible : public QAccessibleWidget {
+public:
+    explicit LineAccessible(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
 QAccessibleInterface *accessibleOf(const QString &kind, QObject *object) {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    if (kind == QLatin1String("ui::Label") && widget->property(lineOfProperty).toBool())
+        return new LineAccessible(widget);
     if (kind == QLatin1String("ui::Form"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (kind == QLatin1String("ui::Announcement"))
@@ -125,6 +155,22 @@ QAccessibleInterface *accessibleOf(const QString &kind, QObject *object) {
 }
 
 } // namespace
+
+void joinLines(const std::vector<QLabel *> &lines) {
+    QStringList text;
+    for (QLabel *line : lines) {
+        text << line->text().simplified();
+        if (line == lines.front())
+            continue;
+        line->setProperty(lineOfProperty, true);
+        // An interface made before (as the label took its text) is made again, of the line's kind.
+        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(line);
+            made && !dynamic_cast<LineAccessible *>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    if (!lines.empty())
+        lines.front()->setAccessibleName(text.join(u' '));
+}
 
 void installAccessibility() {
     static const bool installed = [] {

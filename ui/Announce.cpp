@@ -1,5 +1,7 @@
 #include "ui/Announce.h"
 
+#include "ui/Speech.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -11,7 +13,9 @@ public:
     explicit Announcement(QWidget *window) : QWidget(window) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 1, 1); // within the window, so that it counts as shown
+        // Just outside the window's corner: shown, but over nothing that its coming and going
+        // would draw again.
+        setGeometry(-1, -1, 1, 1);
         hide();
     }
 };
@@ -25,6 +29,7 @@ void announce(QWidget *window, const QString &text) {
     a->hide();
     a->setAccessibleName(text);
     a->show();
+    speak(text); // read aloud too, where the program does
 }
 
 QWidget *announcementOf(const QWidget *window) {

@@ -5,7 +5,8 @@
 // Each window has one announcement, a notification that assistive technology sees and the screen
 // does not (it draws nothing and lets the pointer through). announce() names it with the text and
 // shows it afresh: a screen reader (Orca) speaks a notification as it comes into view (AT-SPI's
-// object:state-changed:showing, detail 1, on an object of role notification).
+// object:state-changed:showing, detail 1, on an object of role notification). A program that reads
+// aloud (ui/Speech.h) speaks it too.
 #include <QString>
 
 class QWidget;

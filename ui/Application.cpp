@@ -11,11 +11,14 @@
 #include "ui/Platform.h"
 #include "ui/Scale.h"
 #include "ui/SingleInstance.h"
+#include "ui/Speech.h"
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -54,6 +57,15 @@ public:
 } // namespace
 
 void initialise() {
+    // Qt's own texts in Russian (qt6-translations-l10n), where they are installed: what Qt itself
+    // shows or tells a screen reader (the names of its accessible actions, a text box's menu).
+    static QTranslator *const qtTexts = [] {
+        auto *t = new QTranslator(qApp);
+        if (t->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(t);
+        return t;
+    }();
+    (void)qtTexts;
     installAccessibility();
     installFocusMark();
     QApplication::setStyle(new LayoutStyle);
@@ -85,7 +97,7 @@ void initialise() {
 Application::Application(int &argc, char **argv, QSize largestWindow, const QString &appId)
     : startup_(startupPlatformData()),
       app_((choosePlatform(), ignoreUnusableDesktopScale(argc > 0 ? argv[0] : nullptr),
-            connectFitted(argc, argv, largestWindow))) {
+            setReadingAloud(takeSpeakOption(argc, argv)), connectFitted(argc, argv, largestWindow))) {
     if (!appId.isEmpty() && !becomeOnlyCopy(appId, startup_)) {
         app_.reset();
         std::exit(0);

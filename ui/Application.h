@@ -18,10 +18,11 @@ void initialise();
 class Application {
 public:
     // largestWindow: the program's largest window, in layout pixels (see connectFitted); the
-    // windows are scaled to fit the screen, and grown to it with the option "--large". appId: the
-    // program's name on the desktop (ru.informatika.Workbook), under which it runs as one copy (see
-    // SingleInstance): where a copy of it runs already, that one comes to the front and this process
-    // ends here with status 0. Without one (tests, tools) every start runs.
+    // windows are scaled to fit the screen, and grown to it with the option "--large". With the
+    // option "--speak" the program reads aloud (ui/Speech.h). appId: the program's name on the
+    // desktop (ru.informatika.Workbook), under which it runs as one copy (see SingleInstance): where
+    // a copy of it runs already, that one comes to the front and this process ends here with status
+    // 0. Without one (tests, tools) every start runs.
     Application(int &argc, char **argv, QSize largestWindow, const QString &appId = {});
     ~Application();
 

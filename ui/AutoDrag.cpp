@@ -186,6 +186,8 @@ void AutoDrag::release(QPoint inWindow) {
     cursorShown_ = false;
     lastPointer_ = heldAt();
     refreshFocusMark();
+    if (onCarrying)
+        onCarrying(Carrying::PickedUp, Direction::Right);
 }
 
 QPoint AutoDrag::heldAt() const {
@@ -195,11 +197,24 @@ QPoint AutoDrag::heldAt() const {
 void AutoDrag::click() {
     if (!canStart())
         return;
-    // As a press and release on the control that goes nowhere: no ground hears of it.
+    auto *form = qobject_cast<Form *>(control_->window());
+    const std::optional<QPoint> drop =
+        keyDropAt && form && form->onDragOver ? keyDropAt() : std::optional<QPoint>();
+    // As a press and release on the control that goes nowhere: no ground hears of it. Or, where the
+    // keys drop it somewhere, as a drag released there.
     if (onStartDrag)
         onStartDrag();
+    QWidget *target = nullptr;
+    if (drop) {
+        running = this;
+        form->onDragOver(control_, *drop, DragState::Enter);
+        const bool accepted = form->onDragOver(control_, *drop, DragState::Move);
+        form->onDragOver(control_, *drop, DragState::Leave);
+        running = nullptr;
+        target = accepted ? form->client() : nullptr;
+    }
     if (onEndDrag)
-        onEndDrag(nullptr);
+        onEndDrag(target);
 }
 
 void AutoDrag::pickUp() {
@@ -216,33 +231,59 @@ void AutoDrag::pickUp() {
         onStartDrag();
     qApp->installEventFilter(this);
     refreshFocusMark();
+    if (onCarrying)
+        onCarrying(Carrying::PickedUp, Direction::Right);
 }
 
-bool AutoDrag::carry(Direction direction) {
+bool AutoDrag::halfInside() const {
+    const QWidget *client = control_->parentWidget();
+    const QRect in = QRect(QPoint(0, 0), client->size()) & control_->geometry();
+    const long long whole = 1LL * control_->width() * control_->height();
+    return 2LL * in.width() * in.height() >= whole;
+}
+
+bool AutoDrag::carry(Direction direction, bool large) {
     if (!carried())
         return false;
     QWidget *window = control_->window();
     auto *form = qobject_cast<Form *>(window);
     if (!form)
         return false;
-    // The pointer's way, a pixel at a time, each point told to the ground as a moving pointer's
-    // would be: keyStep on, and on to where the control first moves.
     const QRect inside(form->client()->mapTo(window, QPoint(0, 0)), form->client()->size());
     const QPoint d = unit(direction);
-    const int least = std::max(1, toWindow(keyStep));
-    const QPoint was = control_->pos();
-    int travelled = 0;
-    for (QPoint at = lastPointer_ + d; inside.contains(at); at += d) {
-        dragTo(at);
-        if (++travelled >= least && control_->pos() != was)
-            return true;
+    const QPoint was = control_->pos(), from = lastPointer_;
+    // The whole step at once, as far as the window's edge lets the pointer go.
+    int step = toWindow(large ? largeKeyStep : keyStep);
+    while (step > 0 && !inside.contains(from + d * step))
+        --step;
+    if (step > 0) {
+        dragTo(from + d * step, true);
+        if (!halfInside() && control_->pos() != was) {
+            // Back by as much as took the control out of sight, as it went with the pointer.
+            const QPoint moved = control_->pos() - was;
+            const QRect in = QRect(QPoint(0, 0), control_->parentWidget()->size()) & control_->geometry();
+            const bool across = d.x() != 0;
+            const int along = across ? in.width() : in.height(), other = across ? in.height() : in.width();
+            const long long whole = 1LL * control_->width() * control_->height();
+            const int needed = other > 0 ? int((whole + 2LL * other - 1) / (2LL * other)) : 1 << 20;
+            step = std::abs(across ? moved.x() : moved.y()) - (needed - along);
+            dragTo(from + d * std::max(step, 0), true);
+            if (!halfInside())
+                dragTo(from, true);
+        }
     }
-    return control_->pos() != was; // at the window's edge, as the pointer leaving the window
+    const bool moved = control_->pos() != was;
+    if (onCarrying)
+        onCarrying(moved ? Carrying::Moved : Carrying::Stopped, direction);
+    return moved;
 }
 
 void AutoDrag::putDown() {
-    if (carried())
-        finish(End::Drop);
+    if (!carried())
+        return;
+    finish(End::Drop);
+    if (onCarrying)
+        onCarrying(Carrying::PutDown, Direction::Right);
 }
 
 void AutoDrag::putBack() {
@@ -251,6 +292,8 @@ void AutoDrag::putBack() {
     leaveTarget(); // the ground hears of the drag's end first, as it would
     control_->move(home_);
     finish(End::Cancel);
+    if (onCarrying)
+        onCarrying(Carrying::PutBack, Direction::Right);
 }
 
 bool AutoDrag::whileCarried(QObject *watched, QEvent *event) {
@@ -262,8 +305,11 @@ bool AutoDrag::whileCarried(QObject *watched, QEvent *event) {
     QWidget *window = control_->window();
     if (type == QEvent::KeyPress && w->window() == window) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (const std::optional<Direction> d = arrowOf(key)) {
-            carry(*d);
+        // An arrow, with Shift or Ctrl for the large step.
+        const Qt::KeyboardModifiers large = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        const QKeyEvent plain(key->type(), key->key(), key->modifiers() & ~large);
+        if (const std::optional<Direction> d = arrowOf(&plain)) {
+            carry(*d, large != Qt::NoModifier);
             return true;
         }
         if (isActKey(key)) {
@@ -310,10 +356,14 @@ bool AutoDrag::whileCarried(QObject *watched, QEvent *event) {
     return false;
 }
 
-void AutoDrag::dragTo(QPoint inWindow) {
+void AutoDrag::dragTo(QPoint inWindow, bool overGround) {
     lastPointer_ = inWindow;
     QWidget *window = control_->window();
     Form *target = groundAt(window, inWindow);
+    if (overGround) {
+        auto *form = qobject_cast<Form *>(window);
+        target = form ? groundOf(form->client()) : nullptr;
+    }
 
     DragState state = DragState::Move;
     if (target != target_) {

@@ -24,11 +24,13 @@
 //   control itself puts it down where it is (a press on it that moves on is a drag as any other);
 //   a click anywhere else puts it down and goes on to where it was made. An arrow key moves the
 //   pointer that holds it (at first 50 layout pixels right of and below its top-left corner) that
-//   way a pixel at a time, every point told to the window as a moving pointer's is, keyStep layout
-//   pixels on, and further until the control has moved: so a control follows in the pointer's own
-//   steps, smoothly or in its jumps, and waits while the pointer crosses what refuses the drag. At
-//   the window's edge the pointer stops. Space or Return puts the control down, Escape puts it back
-//   where it was picked up; taking the focus from it puts it down, taking the window ends its drag.
+//   way by keyStep layout pixels (largeKeyStep with Shift or Ctrl held) at once, and the window's
+//   ground is told of the pointer there as if nothing lay over it: so a control that follows the
+//   pointer moves by the same step each time, over the other controls too. The pointer stays in the
+//   window, and goes no further than keeps at least half of the control inside it: a control is
+//   never carried, and so never put down, mostly out of sight. Space or Return puts the control
+//   down, Escape puts it back where it was picked up; taking the focus from it puts it down, taking
+//   the window ends its drag.
 #include "ui/Control.h"
 #include "ui/Form.h"
 
@@ -38,6 +40,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QMouseEvent;
 
@@ -47,7 +50,8 @@ class AutoDrag : public QObject {
     Q_OBJECT
 public:
     enum class Play { Click, Carry };
-    static constexpr int keyStep = 32; // layout pixels an arrow carries a control at the least
+    static constexpr int keyStep = 16;      // layout pixels an arrow carries a control
+    static constexpr int largeKeyStep = 64; // the same with Shift or Ctrl held
 
     // Puts the control into automatic drag mode for as long as both live.
     explicit AutoDrag(QWidget *control, Play play = Play::Click);
@@ -55,6 +59,17 @@ public:
 
     std::function<void()> onStartDrag;
     std::function<void(QWidget *target)> onEndDrag; // target: the accepting ground, or nullptr
+
+    // What playing a carried control without the mouse did to it, after it was done: for a screen
+    // reader to be told. The direction is that of a move (Moved) or of a move the window's edge
+    // stopped (Stopped).
+    enum class Carrying { PickedUp, Moved, Stopped, PutDown, PutBack };
+    std::function<void(Carrying what, Direction direction)> onCarrying;
+    // Where a control played by clicks lands when the keys (or assistive technology) click it: a
+    // point of the window's client area, in layout pixels, that the ground is told of as a drag
+    // released there, before the end-drag handler runs with the ground as its target. Unset, or
+    // nothing: the click goes nowhere, as a press and release on the control.
+    std::function<std::optional<QPoint>()> keyDropAt;
 
     QWidget *control() const { return control_; }
     Play play() const { return play_; }
@@ -66,7 +81,7 @@ public:
     // Each does nothing where it does not apply (a hidden control, another drag running).
     void click();
     void pickUp();
-    bool carry(Direction direction); // whether the control moved
+    bool carry(Direction direction, bool large = false); // whether the control moved
     void putDown();
     void putBack();
 
@@ -87,7 +102,9 @@ private:
     void hold(QPoint inWindow); // the button is down on the control
     void release(QPoint inWindow);
     bool whileCarried(QObject *watched, QEvent *event);
-    void dragTo(QPoint inWindow);
+    // overGround: the pointer is over the window's ground whatever lies on it (a key's step).
+    void dragTo(QPoint inWindow, bool overGround = false);
+    bool halfInside() const; // at least half of the control lies within its window's client area
     void finish(End how);
     void leaveTarget();
     void showAccepted(bool accepted);

@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include "ui/Announce.h"
 #include "ui/Application.h"
 #include "ui/AutoDrag.h"
 #include "ui/Contrast.h"
@@ -157,6 +158,7 @@ void Form::placeOnScreen() {
 }
 
 void Form::showForm() {
+    taskPending_ = !task_.isEmpty();
     if (!shownOnce_) {
         shownOnce_ = true;
         if (firstFocus_ && !focusWidget())
@@ -179,6 +181,14 @@ void Form::showForm() {
 
 void Form::changeEvent(QEvent *e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && taskPending_) {
+        taskPending_ = false;
+        // After the focus has come in, which a screen reader speaks first.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                announce(this, task_);
+        });
+    }
     if (e->type() != QEvent::WindowStateChange || !noTitleButtons_ || !isMinimized())
         return;
     // Once the desktop has done minimising it.

@@ -62,6 +62,11 @@ public:
 
     bool isMainForm() const;
 
+    // What the window asks of the child (its title lines and instruction, as one sentence): a screen
+    // reader is told it (ui/Announce.h) each time the window is shown, once it has the focus.
+    void setTask(const QString &task) { task_ = task; }
+    QString task() const { return task_; }
+
     // The window's drag-over handler, if it takes drags on its ground (see AutoDrag): the dragged
     // control, the pointer in the client area (in layout pixels), and the state. Returns whether it accepts
     // the drag.
@@ -93,6 +98,8 @@ private:
     int clientTop_ = 0;
     QWidget *menuBar_ = nullptr;
     QWidget *firstFocus_ = nullptr;
+    QString task_;
+    bool taskPending_ = false; // shown, and the task not yet told
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/KeyGroup.h"
 
+#include "ui/Scale.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -30,6 +32,23 @@ bool inLine(const QRect &a, const QRect &b, bool across) {
 
 } // namespace
 
+std::vector<QWidget *> inReadingOrder(std::vector<QWidget *> controls) {
+    std::stable_sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {
+        return inWindow(a).top() < inWindow(b).top();
+    });
+    const int slack = toWindow(32);
+    for (auto row = controls.begin(); row != controls.end();) {
+        const int top = inWindow(*row).top();
+        const auto end = std::find_if(row, controls.end(),
+                                      [&](const QWidget *c) { return inWindow(c).top() >= top + slack; });
+        std::stable_sort(row, end, [](const QWidget *a, const QWidget *b) {
+            return inWindow(a).left() < inWindow(b).left();
+        });
+        row = end;
+    }
+    return controls;
+}
+
 KeyGroup::KeyGroup(std::vector<QWidget *> controls, Tab tab, Arrows arrows)
     : QObject(controls.front()->window()), controls_(std::move(controls)), tab_(tab), arrows_(arrows) {
     for (QWidget *c : controls_) {
@@ -52,9 +71,19 @@ void KeyGroup::setCurrent(QWidget *control) {
     }
 }
 
+void KeyGroup::setFixedPlaces(const std::vector<Rect> &places) {
+    fixedPlaces_.clear();
+    for (size_t i = 0; i < places.size() && i < controls_.size(); ++i) {
+        const QWidget *client = controls_[i]->parentWidget();
+        fixedPlaces_.push_back(toWindow(places[i]).translated(client->mapTo(client->window(), QPoint(0, 0))));
+    }
+}
+
 QRect KeyGroup::placeOf(const QWidget *control) const {
     const auto at = std::find(controls_.begin(), controls_.end(), control);
     const size_t i = size_t(at - controls_.begin());
+    if (i < fixedPlaces_.size())
+        return fixedPlaces_[i];
     return inWindow(i < places_.size() ? places_[i] : control);
 }
 

@@ -20,6 +20,10 @@
 
 namespace ui {
 
+// The controls as one reads them: in rows from the top, each row from the left; a control whose top
+// lies less than 32 layout pixels below the first of a row is in that row.
+std::vector<QWidget *> inReadingOrder(std::vector<QWidget *> controls);
+
 class KeyGroup : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +40,9 @@ public:
     // The arrows find each control by the place given for it (the card a button answers for, in the
     // group's order), not by its own rectangle.
     void setPlaces(std::vector<QWidget *> places) { places_ = std::move(places); }
+    // Or by fixed places in the window's client area, in layout pixels: where each stood at first,
+    // for controls that the child moves about (letter tiles), so that the arrows keep their order.
+    void setFixedPlaces(const std::vector<Rect> &places);
     // The control an arrow leads to from one of the group, or nullptr at the group's edge.
     QWidget *neighbour(const QWidget *from, Direction direction) const;
 
@@ -52,6 +59,7 @@ private:
     std::vector<QWidget *> controls_;
     std::vector<Qt::FocusPolicy> own_; // each control's focus policy as the group found it
     std::vector<QWidget *> places_;
+    std::vector<QRect> fixedPlaces_; // in the window
     Tab tab_;
     Arrows arrows_;
     QPointer<QWidget> current_;

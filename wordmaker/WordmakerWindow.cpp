@@ -33,6 +33,7 @@ Rect tileHome(int n) {
 
 WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
     setWindowTitle(QStringLiteral("ПИШИ-ЧИТАЙ"));
+    setTask(QStringLiteral("Составь слово из букв"));
     setColor(clGradientActiveCaption);
     setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
     setPlacement(Placement::Maximized);
@@ -54,7 +55,9 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
         tile->setCaption(QString::fromUtf8(t.letter));
         // The two А and the three И tiles told apart by their places in the row.
         tile->setAccessibleName(QStringLiteral("%1, плитка %2").arg(tile->caption()).arg(n));
-        auto *drag = new AutoDrag(tile); // Space is a click: a drag that adds the letter
+        // Space is a click: a drag that adds the letter, and takes the tile to the word's row.
+        auto *drag = new AutoDrag(tile);
+        drag->keyDropAt = [this] { return std::optional<QPoint>(wordPlace() + QPoint(50, 50)); };
         drag->onStartDrag = [this, n] { onTileStartDrag(n); };
         drag->onEndDrag = [this](QWidget *) { onTileEndDrag(); };
         tiles[n - 1] = tile;
@@ -79,8 +82,12 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
     wordList->setAccessibleName(QStringLiteral("Список слов"));
     // The keyboard: the tiles (one stop, the arrows along the row), then "СЛОВО", "НОВОЕ СЛОВО",
     // the word list and "ВЫХОД" last, the focus at first on the first tile.
+    // The arrows go along the row by the tiles' places in it, wherever a tile has been taken.
     std::vector<QWidget *> order(tiles.begin(), tiles.end());
-    new KeyGroup(order);
+    std::vector<Rect> row;
+    for (int n = 1; n <= tileCount; ++n)
+        row.push_back(tileHome(n));
+    (new KeyGroup(order))->setFixedPlaces(row);
     order.insert(order.end(), {wordButton, newWordButton, wordList, exitButton});
     ui::setTabOrder(order);
     setFirstFocus(tiles.front());
@@ -100,6 +107,12 @@ void WordmakerWindow::onTileStartDrag(int n) {
 
 void WordmakerWindow::onTileEndDrag() {
     currentWord_ += draggedLetter_;
+    announce(this, QStringLiteral("буква %1 — в слове: %2").arg(draggedLetter_, currentWord_));
+}
+
+QPoint WordmakerWindow::wordPlace() const {
+    // In a row of its own between the tile row and the divider, a tile's pitch apart.
+    return {72 + 64 * int(currentWord_.size() % tileCount), 216};
 }
 
 bool WordmakerWindow::onGroundDragOver(QWidget *, QPoint at, DragState) {
@@ -124,7 +137,7 @@ void WordmakerWindow::onNewWord() {
 void WordmakerWindow::onShowWord() {
     wordLabel->setCaption(currentWord_);
     wordList->addLine(currentWord_);
-    ui::announce(this, currentWord_); // a child who cannot see the label hears the word
+    announce(this, currentWord_); // a child who cannot see the label hears the word
 }
 
 } // namespace wordmaker

@@ -47,6 +47,8 @@ public:
     int draggedTile() const { return draggedTile_; }
     QString draggedLetter() const { return draggedLetter_; }
     QString currentWord() const { return currentWord_; }
+    // Where the keys put the tile of the word's next letter: its top-left corner.
+    QPoint wordPlace() const;
 
     ui::Label *wordLabel;                     // Label1
     std::array<ui::Panel *, tileCount> tiles; // A1 ... YA1

@@ -3,6 +3,7 @@
 // three choices, round and round (never "?" again); a reset shows "?" and starts over. Its counter
 // always agrees with the caption: "?" or the third choice means 1. A screen reader says a sign by its
 // name ("знак больше"), any other caption as it stands.
+#include "ui/Announce.h"
 #include "ui/BitBtn.h"
 #include "workbook/Counter.h"
 
@@ -21,6 +22,7 @@ public:
 
     void step() {
         show(QString::fromUtf8((*choices_)[cursor_.value() - 1]));
+        ui::announce(button_->window(), button_->accessibleName()); // said at once, focus or not
         cursor_.advance();
     }
     void reset() {

@@ -1,5 +1,6 @@
 #include "workbook/CipherScreen.h"
 
+#include "ui/Announce.h"
 #include "ui/Label.h"
 #include "workbook/Style.h"
 
@@ -62,6 +63,8 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
 
 void CipherScreen::onTileClick(int tile) {
     cells_[cursor_.value() - 1]->setText(tiles_[tile - 1]->caption());
+    ui::announce(this,
+                 QStringLiteral("%1 — в клетку %2").arg(tiles_[tile - 1]->caption()).arg(cursor_.value()));
     cursor_.advance();
 }
 

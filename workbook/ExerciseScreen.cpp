@@ -20,9 +20,13 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     setFixedClientSize(frame.clientWidth, frame.clientHeight);
     QWidget *c = client();
 
-    for (const TitleLine &t : frame.titles)
+    QStringList task; // the title's lines, read as one sentence
+    for (const TitleLine &t : frame.titles) {
         new ui::Label(c, QString::fromLatin1(t.name), {t.left, t.top}, style::title,
                       QString::fromUtf8(t.text));
+        task << QString::fromUtf8(t.text);
+    }
+    setTask(task.join(u' ').simplified());
 
     for (int k = 1; k <= 10; ++k) {
         const char *name = frame.jump[k - 1];

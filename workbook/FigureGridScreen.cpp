@@ -1,5 +1,6 @@
 #include "workbook/FigureGridScreen.h"
 
+#include "ui/Announce.h"
 #include "workbook/Style.h"
 
 namespace workbook {
@@ -108,6 +109,7 @@ void FigureGridScreen::onSlotClick(int k) {
         break;
     }
     s.panel->setAccessibleName(QString::fromUtf8(lookOf(Figure(s.cursor.value())).name));
+    ui::announce(this, s.panel->accessibleName()); // a screen reader says a new name only when asked
     s.cursor.advance();
 }
 

@@ -14,12 +14,23 @@ SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, Screens 
         new ui::Image(panel, QStringLiteral("Image1"), {0, 0, table.image.width(), table.image.height()});
     image->setPicture(QString::fromLatin1(table.picture), ui::Image::Fit::Clip, table.pictureSize);
     image->setAccessibleName(QString::fromUtf8(table.describe));
+    // Each thing of the groups named on its own, so that a child who cannot see them counts them by
+    // going through them, as a sighted child counts by looking. The pointer goes through to the picture.
+    std::vector<QWidget *> things;
+    for (const Thing &t : table.things) {
+        auto *thing = new ui::Image(image, QStringLiteral("thing%1").arg(things.size() + 1), t.rect);
+        thing->setAttribute(Qt::WA_TransparentForMouseEvents);
+        thing->setAccessibleName(QString::fromUtf8(t.name));
+        things.push_back(thing);
+    }
     auto *button =
         new ui::BitBtn(panel, QStringLiteral("BitBtn5"), table.button, signFont, QStringLiteral("?"));
     button->onClick = [this] { onSignClick(); };
     button->setAccessibleDescription(QString::fromUtf8(table.describe)); // what it compares
     sign_ = ChoiceButton(button, &signs);
-    setPuzzleKeys({{button}});
+    // One stop of Tab: the sign, the arrows from it to the things either side and among them.
+    things.insert(things.begin(), button);
+    setPuzzleKeys({things}, button);
 }
 
 void SignScreen::onSignClick() {

@@ -8,16 +8,25 @@
 #include "workbook/ChoiceButton.h"
 #include "workbook/ExerciseScreen.h"
 
+#include <vector>
+
 namespace workbook {
+
+// One thing in a group of the picture: what it is, and where it lies in the picture.
+struct Thing {
+    const char *name; // UTF-8: "машина"
+    ui::Rect rect;
+};
 
 struct SignTable {
     ui::Rect panel;      // Panel1, in the client area
     QSize image;         // Image1 at 0,0 in the panel
     const char *picture; // drawn unscaled and clipped, at its own size
     QSize pictureSize;
-    ui::Rect button;      // BitBtn5, in the panel
-    const char *right;    // the right sign
-    const char *describe; // what the picture shows, for assistive technology
+    ui::Rect button;           // BitBtn5, in the panel
+    const char *right;         // the right sign
+    const char *describe;      // what the picture shows, for assistive technology (never how many)
+    std::vector<Thing> things; // each thing of both groups, left group first, each row by row
 };
 
 // The tables of screens 7 to 9.

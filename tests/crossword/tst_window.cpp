@@ -287,6 +287,36 @@ private slots:
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), name);
     }
+
+    // A clue over several lines is one text to a screen reader, read from its first line; its
+    // further lines are not there on their own. A clue of one line is read as it stands.
+    void aClueOverSeveralLinesIsOneText_data() {
+        QTest::addColumn<QStringList>("lines"); // the labels, the first naming the whole clue
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2 of 1") << QStringList{"Label6", "Label14"}
+                                << "2. Множество, которое имеет общий набор характеристик.";
+        QTest::newRow("3 of 1") << QStringList{"Label7", "Label13"}
+                                << "3. Повторяющееся исполнение одних и тех же команд алгоритма.";
+        QTest::newRow("4 of 1") << QStringList{"Label8", "Label9", "Label10", "Label11", "Label12"}
+                                << "4. Любой предмет, явление, процесс или состояние, которое воспринимается "
+                                   "нашим сознанием как некое целое, характеризуется признаками и имеет имя.";
+        QTest::newRow("1 of 1") << QStringList{"Label5"} << "1. Устройство ввода.";
+        QTest::newRow("4 of 2") << QStringList{"Label4"} << "4. Устройство вывода.";
+    }
+    void aClueOverSeveralLinesIsOneText() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, text);
+        QString(QTest::currentDataTag()).endsWith("2") ? w->form->onShowSecond() : w->form->onShowFirst();
+        QAccessibleInterface *first =
+            QAccessible::queryAccessibleInterface(find(w->form.get(), lines.front()));
+        QCOMPARE(first->text(QAccessible::Name), text);
+        QVERIFY(!first->state().invisible);
+        for (const QString &line : lines.mid(1)) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(find(w->form.get(), line));
+            QVERIFY(a->state().invisible);
+            QCOMPARE(a->text(QAccessible::Name), QString());
+        }
+    }
 };
 
 QTEST_MAIN(WindowTest)

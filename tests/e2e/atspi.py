@@ -138,7 +138,9 @@ def act(node, action):
 
 
 def press(node):
-    act(node, "Press")
+    """Our own controls' press is named in Russian, Qt's buttons' and menu items' by Qt."""
+    names = [node.get_action_name(i) for i in range(node.get_n_actions())]
+    act(node, "нажать" if "нажать" in names else "Press")
 
 
 def set_text(node, text):
@@ -237,8 +239,11 @@ GRIDS = {
     6: (["круг", "треугольник", "квадрат"],
         [((1, 2), 3), ((2, 2), 2), ((2, 3), 1), ((3, 1), 2), ((3, 2), 1), ((3, 3), 3)]),
 }
-PICTURES = {7: "четыре машины и пять самолётов", 8: "три куклы и три мишки",
-            9: "семь воздушных шариков и четыре мяча"}
+# Each picture, named without the counts, and the things of its two groups, each named on its own:
+# the child counts them.
+PICTURES = {7: "машины и самолёты", 8: "куклы и мишки", 9: "воздушные шарики и мячи"}
+THINGS = {7: ["машина"] * 4 + ["самолёт"] * 5, 8: ["кукла"] * 3 + ["мишка"] * 3,
+          9: ["воздушный шарик"] * 7 + ["мяч"] * 4}
 SIGNS = {7: 2, 8: 3, 9: 1}  # presses: ">" at one, "<" at two, "=" at three
 # Each card by what it shows, with the presses its category wants (Одежда one, Обувь two, Головной
 # убор three).
@@ -286,9 +291,9 @@ def solve(screen, n):
                 press(slot)
         note("screen %d: every slot pressed to its figure" % n)
     elif n in SIGNS:
-        picture = [p for p in nodes(screen) if p.get_role_name() == "image"]
-        if len(picture) != 1 or picture[0].get_name() != PICTURES[n]:
-            fail("screen %d: its picture is %s" % (n, [described(p) for p in picture]))
+        picture = [p.get_name() for p in nodes(screen) if p.get_role_name() == "image"]
+        if picture != [PICTURES[n]] + THINGS[n]:
+            fail("screen %d: its picture is %s" % (n, picture))
         sign = find(screen, "push button", "знак вопроса", PICTURES[n])
         names = ["знак больше", "знак меньше", "знак равно"]
         for i in range(SIGNS[n]):
@@ -423,19 +428,21 @@ def wordmaker(app):
 
 # --- shipyard -------------------------------------------------------------------------------
 
-# Each part, the moves that carry it into the ship (as the arrow keys: R, L, U, D), and where it ends.
+# Each part, the moves that carry it into the ship (as the arrow keys: R, L, U, D, a step of 16 layout
+# pixels each), and where it ends.
 SHIP = [
-    ("иллюминатор 1", "RRRRRRRRRRDDDDDDDDDDDDD", (568, 525)),
-    ("иллюминатор 2", "RRRRRRRRRRRRDDDDDDDDDDD", (656, 534)),
-    ("иллюминатор 3", "RRRRRRRRRRRRRDDDDDDDD", (704, 532)),
-    ("якорь", "RRRRRRRRRRRRRRRRRRRRDDDDDDDDDDDDDDD", (800, 520)),
-    ("корпус", "RRLLLDU", (509, 492)),
-    ("мачта", "RRRRRRRDDDDDD", (616, 264)),
-    ("флаг", "RRRRRRRRRRRRDDDDDDD", (624, 256)),
-    ("солнце", "RRRRRRRRRRRRRDDDD", (651, 340)),
-    ("парус", "RRRRDU", (612, 289)),
+    ("иллюминатор 1", "R" * 20 + "D" * 26, (568, 528)),
+    ("иллюминатор 2", "R" * 24 + "D" * 22, (656, 536)),
+    ("иллюминатор 3", "R" * 26 + "D" * 16, (704, 536)),
+    ("якорь", "R" * 40 + "D" * 30, (800, 520)),
+    ("корпус", "R" * 30 + "D" * 3, (504, 496)),
+    ("мачта", "R" * 14 + "D" * 12, (616, 264)),
+    ("флаг", "R" * 24 + "D" * 14, (624, 256)),
+    ("солнце", "R" * 38 + "D" * 20, (648, 344)),
+    ("парус", "R" * 36 + "D" * 7, (616, 296)),
 ]
-MOVES = {"R": "move right", "L": "move left", "U": "move up", "D": "move down"}
+MOVES = {"R": "передвинуть вправо", "L": "передвинуть влево", "U": "передвинуть вверх",
+         "D": "передвинуть вниз"}
 
 
 def shipyard(app):
@@ -446,17 +453,16 @@ def shipyard(app):
     bx, by = place(find(form, "push button", "выход"))
     for name, moves, (x, y) in SHIP:
         part = find(form, "push button", name)
-        press(part)  # picked up
+        act(part, "взять")
         for m in moves:
             act(part, MOVES[m])
-        press(part)  # put down
+        act(part, "поставить")
         wait_for("%s at %d,%d" % (name, x, y), lambda: place(part) == (bx - 912 + x, by - 652 + y))
     note("shipyard: the nine parts carried into the ship by their actions")
     part = find(form, "push button", "мачта")
-    press(part)
-    act(part, "move left")
-    act(part, "put back")
-    press(part)
+    act(part, "взять")
+    act(part, "передвинуть влево")
+    act(part, "вернуть на место")
     wait_for("the mast put back", lambda: place(part) == (bx - 912 + 616, by - 652 + 264))
     note("shipyard: put back returns a part to where it was picked up")
     press(find(form, "push button", "выход"))

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # journey on a real X server with the keyboard alone: a stray Space and Return at the start end nothing
-# (the Space takes the telephone, the first picture, away); the arrows and Space take the four things
-# that stay at home away, Tab and Space end it by Выход.
+# (they land on the globe, the first picture in reading order); the arrows and Space take the four
+# things that stay at home away, Tab and Space end it by Выход.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/keys.bash"
 source "$(dirname "$0")/clicktoremove.bash"
 BINARY=$1
 start_desktop
-# The telephone (the first picture), right to the book and compass, on to the alarm clock, which
-# hands the focus on to the pile of books.
-check_keys_remove journey "255,255,225" "space Right space Right Up Right space space" "${journey_pictures[@]}"
+# From the globe right to the book and compass, which hands the focus on in reading order to the
+# telephone, then to the treasure map; right past the globe to the alarm clock, which hands it on to
+# the pile of books.
+check_keys_remove journey "255,255,225" "Right space space Right Right space space" "${journey_pictures[@]}"
 echo "journey keys e2e: passed"

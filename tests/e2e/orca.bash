@@ -7,28 +7,34 @@
 # OUTPUT" lines, but Orca writes that file in blocks, so that the last words may stay unwritten for
 # as long as nothing else happens.)
 
-# Starts Speech Dispatcher and Orca, and waits until Orca says it is on; the program is to be started
-# after it.
-start_orca() {
-  local home=$E2E_TMP/orca-home
+# Starts a Speech Dispatcher of the test's own, which logs every text it is given to speak, with its
+# sound sent to libao's null output: its voice is the dummy output module, or espeak-ng (given
+# "espeak-ng"), whose voices (Russian among them) a program that reads aloud asks for.
+start_speech() { # [module]
+  local home=$E2E_TMP/orca-home module=${1:-dummy}
   mkdir -p "$home/config/speech-dispatcher" "$home/data" "$home/cache"
   # Orca's and Speech Dispatcher's settings, and GNOME's, of this test alone
   export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
   export GSETTINGS_BACKEND=memory
-  cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+  cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
 LogLevel 3
-CustomLogFile "protocol" "PROTOCOL"
+CustomLogFile "protocol" "$E2E_TMP/spoken.log"
 AudioOutputMethod "libao"
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
+AddModule "$module" "sd_$module" ""
+DefaultModule $module
 CONF
-  sed -i "s|PROTOCOL|$E2E_TMP/spoken.log|" "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
   echo "default_driver=null" >"$HOME/.libao"
   speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
     --log-dir "$E2E_TMP" </dev/null >"$E2E_TMP/speechd.log" 2>&1 {_stderr}>&- &
   _pids+=($!)
   await 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     { _show_log "$E2E_TMP/speechd.log" "speech-dispatcher"; fail "Speech Dispatcher did not listen within 10 s"; }
+}
+
+# Starts Speech Dispatcher and Orca, and waits until Orca says it is on; the program is to be started
+# after it.
+start_orca() {
+  start_speech dummy
   # Orca starts only where no other Orca of the same user runs, anywhere on the machine, and with
   # --replace it kills those: both would touch another test's Orca on its own desktop. Its search for
   # them ("pgrep -u UID -x orca") finds none here: this desktop has no other.
@@ -50,9 +56,11 @@ _orca_on() {
   [ -n "$(spoken)" ]
 }
 
-# Everything Orca has spoken so far, an utterance a line (its markup, marks between the words, left
-# out).
-spoken() { grep -a "DATA:|<speak>" "$E2E_TMP/spoken.log" 2>/dev/null | sed 's/.*DATA:|//; s/<[^>]*>//g' || true; }
+# Everything Orca (or a program reading aloud) has spoken so far, an utterance a line (its markup,
+# marks between the words, left out).
+spoken() {
+  grep -a "DATA:|" "$E2E_TMP/spoken.log" 2>/dev/null | grep -av "DATA:|\.$" | sed 's/.*DATA:|//; s/<[^>]*>//g' || true
+}
 
 # How many of Orca's utterances hold the text.
 spoken_count() { spoken | grep -cF -- "$1" || true; }
@@ -60,11 +68,11 @@ spoken_count() { spoken | grep -cF -- "$1" || true; }
 # Waits until Orca has spoken the text (as many times as given, at the least); fails otherwise.
 await_spoken() { # text [times]
   await "$E2E_WAIT" _spoken "$1" "${2:-1}" || {
-    echo "Orca's last utterances:" >&"$_stderr"
+    echo "The last utterances:" >&"$_stderr"
     spoken | tail -n 12 | sed 's/^/  /' >&"$_stderr"
-    fail "Orca did not speak \"$1\"${2:+ $2 times}"
+    fail "nothing spoke \"$1\"${2:+ $2 times}"
   }
-  note "Orca spoke: $(spoken | grep -F -- "$1" | tail -n 1)"
+  note "spoken: $(spoken | grep -F -- "$1" | tail -n 1)"
 }
 _spoken() { [ "$(spoken_count "$1")" -ge "$2" ]; }
 

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # shipyard on a real X server with the keyboard alone: a stray Space and Return at the start (the hull
 # picked up and put down) end nothing, выход is the second stop of Tab; then the nine parts put
-# together into a ship: the arrows to a part, Space to pick it up, the arrows that carry it (in the
-# pointer's own steps: a key step of 32 for the mast, the anchor and the flag, the jumps of the others),
-# Space to put it down. The ship is read on a screenshot (kept as shipyard-keys-assembled.png).
+# together into a ship: the arrows to a part, Space to pick it up, the arrows that carry it (16 layout
+# pixels a step, 64 with Shift), Space to put it down. The ship is read on a screenshot (kept as shipyard-keys-assembled.png).
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/keys.bash"
 start_desktop
@@ -18,19 +17,19 @@ await_focus
 [ "$W" -ge 1020 ] && [ "$H" -ge 700 ] || fail "the window is not maximized: client area ${W}x${H}"
 KEYS=0
 # Each part: the arrows that take the focus to it from the part before (the hull has it at first),
-# then the arrows that carry it (R, L, U, D).
+# then the arrows that carry it (R, L, U, D; in capitals with Shift).
 plan=(
-  "Up Up Up|RRRRRRRRRRDDDDDDDDDDDDD"                 # o1, a porthole at 568,525
-  "Left Up Up|RRRRRRRRRRRRDDDDDDDDDDD"               # o2 at 656,534
-  "Up Left|RRRRRRRRRRRRRDDDDDDDD"                    # o3 at 704,532
-  "Up Left|RRRRRRRRRRRRRRRRRRRRDDDDDDDDDDDDDDD"      # yakor, the anchor at the bow: 800,520
-  "Left Up Down|RRLLLDU"                             # korma, the hull: 509,492
-  "Left Up|RRRRRRRDDDDDD"                            # machta, the mast: 616,264
-  "Up|RRRRRRRRRRRRDDDDDDD"                           # flag, at the mast's top: 624,256
-  "Left Left Up|RRRRRRRRRRRRRDDDD"                   # simvol, the sun emblem: 651,340
-  "Left Left|RRRRDU"                                 # parus, the sail behind mast and emblem: 612,289
+  "Up Up Up|RRRRRDDDDDDdd"             # o1, a porthole at 568,528
+  "Left Up Up|RRRRRRDDDDDdd"           # o2 at 656,536
+  "Up Left|RRRRRRrrDDDD"               # o3 at 704,536
+  "Up Left|RRRRRRRRRRDDDDDDDdd"        # yakor, the anchor at the bow: 800,520
+  "Left Up Down|RRRRRRRrrddd"          # korma, the hull: 504,496
+  "Left Up|RRRrrDDD"                   # machta, the mast: 616,264
+  "Up|RRRRRRDDDdd"                     # flag, at the mast's top: 624,256
+  "Left Left Up|RRRRRRRRRrrDDDDD"      # simvol, the sun emblem: 648,344
+  "Left Left|RRRRRRRRRDddd"            # parus, the sail behind mast and emblem: 616,296
 )
-declare -A arrow=([R]=Right [L]=Left [U]=Up [D]=Down)
+declare -A arrow=([R]=shift+Right [L]=shift+Left [U]=shift+Up [D]=shift+Down [r]=Right [l]=Left [u]=Up [d]=Down)
 for step in "${plan[@]}"; do
   # shellcheck disable=SC2086 # the step's keys, one word each
   press ${step%%|*}
@@ -43,10 +42,10 @@ sky="166,202,240"
 maroon="128,0,0"
 blue="0,0,255"
 ship() {
-  colours_in_place "$1" "hull $maroon 509 492 369 145 1500" "mast $maroon 617 272 7 240 1500" \
-    "flag 255,0,0 624 256 113 41 1000" "sail 255,255,255 612 289 193 241 5000" "emblem 0,0,0 651 340 97 129 300" \
-    "anchor 0,0,0 800 520 41 73 300" "o1 $blue 568 525 57 57 1500" "o2 $blue 656 534 57 57 1500" \
-    "o3 $blue 704 532 57 57 1500" || return 1
+  colours_in_place "$1" "hull $maroon 504 496 369 145 1500" "mast $maroon 617 272 7 240 1500" \
+    "flag 255,0,0 624 256 113 41 1000" "sail 255,255,255 616 296 193 241 5000" "emblem 0,0,0 648 344 97 129 300" \
+    "anchor 0,0,0 800 520 41 73 300" "o1 $blue 568 528 57 57 1500" "o2 $blue 656 536 57 57 1500" \
+    "o3 $blue 704 536 57 57 1500" || return 1
   # and nothing is left at the parts' start places: the sky there
   [ "$(pixel "$1" 396 216)" = "$sky" ] && [ "$(pixel "$1" 276 140)" = "$sky" ] || { wrong="a part is still at its start place"; return 1; }
 }

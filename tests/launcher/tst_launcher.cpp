@@ -4,6 +4,7 @@
 // show that it is starting; Exit ends it. The teacher's guide opens from «Учителю» and closes by keys.
 #include "Support.h"
 #include "launcher/LauncherWindow.h"
+#include "ui/Speech.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -95,8 +96,20 @@ private slots:
         }
     }
 
+    // "Читать задания вслух" is offered where speech can be heard, and greyed out with a note where
+    // it cannot; off at the start.
+    void theSpeakSwitchIsOfferedWhereSpeechIs() {
+        auto *speak = find<ui::CheckBox>(window.get(), "Speak");
+        QVERIFY(!speak->checked());
+        QCOMPARE(speak->isEnabled(), ui::speechAvailable());
+        QCOMPARE(speak->text(), ui::speechAvailable() ? QString("Читать задания вслух")
+                                                      : QString("Читать задания вслух — нет голоса"));
+    }
+
     void tabRunsThroughTilesSwitchAndExit() {
-        const QStringList order = programs + QStringList{"Large", "Contrast", "Exit", "Teacher"};
+        const QStringList order = programs + QStringList{"Large", "Contrast"} +
+                                  (ui::speechAvailable() ? QStringList{"Speak"} : QStringList{}) +
+                                  QStringList{"Exit", "Teacher"};
         for (QWidget *w : window->findChildren<QWidget *>())
             if (!order.contains(w->objectName()))
                 QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + " takes the focus"));
@@ -123,7 +136,12 @@ private slots:
         QTest::newRow("up from the switch") << "Large" << int(Qt::Key_Up) << "shipyard";
         QTest::newRow("down to the second switch") << "Large" << int(Qt::Key_Down) << "Contrast";
         QTest::newRow("up from the second switch") << "Contrast" << int(Qt::Key_Up) << "Large";
-        QTest::newRow("down at the foot") << "Contrast" << int(Qt::Key_Down) << "Contrast";
+        // the third switch, where a voice can be heard; otherwise the second is the foot
+        const QString third = ui::speechAvailable() ? "Speak" : "Contrast";
+        QTest::newRow("down to the third switch") << "Contrast" << int(Qt::Key_Down) << third;
+        QTest::newRow("up from the third switch")
+            << third << int(Qt::Key_Up) << (ui::speechAvailable() ? "Contrast" : "Large");
+        QTest::newRow("down at the foot") << third << int(Qt::Key_Down) << third;
         QTest::newRow("up from Exit") << "Exit" << int(Qt::Key_Up) << "journey";
         QTest::newRow("up at the top") << "crossword" << int(Qt::Key_Up) << "crossword";
         QTest::newRow("up to the guide") << "wordmaker" << int(Qt::Key_Up) << "Teacher";

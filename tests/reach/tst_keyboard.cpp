@@ -40,9 +40,9 @@ private slots:
         QTest::newRow("wordmaker") << "wordmaker"
                                    << QStringList{"A1", "BitBtn3", "BitBtn2", "Memo1", "BitBtn1"}
                                    << QStringList{"Label1", "Panel1"};
-        QTest::newRow("devices") << "devices" << QStringList{"Image1", "BitBtn1"}
+        QTest::newRow("devices") << "devices" << QStringList{"Image7", "BitBtn1"}
                                  << QStringList{"Label1", "Label2"};
-        QTest::newRow("journey") << "journey" << QStringList{"Image1", "BitBtn1"}
+        QTest::newRow("journey") << "journey" << QStringList{"Image2", "BitBtn1"}
                                  << QStringList{"Label1", "Label2"};
         QTest::newRow("shipyard") << "shipyard" << QStringList{"korma", "BitBtn1"} << QStringList{};
     }

@@ -1,10 +1,11 @@
 // The ship game: parts dragged with real mouse events, in jumps or smoothly as their size makes them
 // go, never changing their stacking; the pictures; "выход"; the parts carried by a click and a click,
-// by the keys and by a screen reader's actions, in the pointer's own steps.
+// by the keys and by a screen reader's actions, in even key steps, each told to a screen reader.
 #include "Drag.h"
 #include "Keys.h"
 #include "Support.h"
 #include "shipyard/ShipyardWindow.h"
+#include "ui/Announce.h"
 #include "ui/FocusMark.h"
 #include "ui/Image.h"
 #include "ui/Shape.h"
@@ -273,50 +274,95 @@ private slots:
         QCOMPARE(under({930, 670}), form->exitButton);
     }
 
-    // An arrow carries a part as the pointer holding it would go that way: the mast, the anchor and
-    // the flag a key step (32) smoothly, the others by their jumps (right by the width less 50, down
-    // by the height less 50, left and up by 51), a circle by four of its jumps of 7 in a step of 32
-    // (and, as under a pointer held 4 pixels further in, 4 pixels across on its next jump).
-    void theArrowsCarryAPartInThePointersSteps_data() {
+    // An arrow carries every part by the same key step, whatever its size, Shift or Ctrl by the
+    // large one; and a screen reader is told each thing the keys did, by the part's name.
+    void theArrowsCarryEveryPartTheSameStep_data() {
         QTest::addColumn<QString>("name");
-        static_assert(ui::AutoDrag::keyStep == 32, "the steps below are counted for 32");
-        QTest::addColumn<QList<int>>("steps"); // right, down, left, up
-        QTest::newRow("korma") << "korma" << QList<int>{319, 95, 51, 51};
-        QTest::newRow("parus") << "parus" << QList<int>{143, 191, 51, 51};
-        QTest::newRow("simvol") << "simvol" << QList<int>{47, 79, 51, 51};
-        QTest::newRow("o1") << "o1" << QList<int>{28, 28, 51, 51};
-        QTest::newRow("machta") << "machta" << QList<int>{32, 32, 32, 32};
-        QTest::newRow("yakor") << "yakor" << QList<int>{32, 32, 32, 32};
-        QTest::newRow("flag") << "flag" << QList<int>{32, 32, 32, 32};
+        QTest::addColumn<QStringList>("told"); // on picking up, a step right, a step left, putting down
+        QTest::newRow("korma") << "korma"
+                               << QStringList{"корпус взят", "корпус: правее", "корпус: левее",
+                                              "корпус поставлен"};
+        QTest::newRow("parus") << "parus"
+                               << QStringList{"парус взят", "парус: правее", "парус: левее",
+                                              "парус поставлен"};
+        QTest::newRow("simvol") << "simvol"
+                                << QStringList{"солнце взято", "солнце: правее", "солнце: левее",
+                                               "солнце поставлено"};
+        QTest::newRow("o1") << "o1"
+                            << QStringList{"иллюминатор 1 взят", "иллюминатор 1: правее",
+                                           "иллюминатор 1: левее", "иллюминатор 1 поставлен"};
+        QTest::newRow("machta") << "machta"
+                                << QStringList{"мачта взята", "мачта: правее", "мачта: левее",
+                                               "мачта поставлена"};
+        QTest::newRow("yakor") << "yakor"
+                               << QStringList{"якорь взят", "якорь: правее", "якорь: левее",
+                                              "якорь поставлен"};
+        QTest::newRow("flag") << "flag"
+                              << QStringList{"флаг взят", "флаг: правее", "флаг: левее", "флаг поставлен"};
     }
-    void theArrowsCarryAPartInThePointersSteps() {
+    void theArrowsCarryEveryPartTheSameStep() {
         QFETCH(QString, name);
-        QFETCH(QList<int>, steps);
+        QFETCH(QStringList, told);
         QWidget *p = find(form.get(), name);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         drag(qPrintable(name), {ground}); // onto open ground, clear of the other parts
         p->setFocus();
         support::Keyboard keys;
+        QStringList heard;
+        const auto hear = [&] { heard << ui::announcementOf(form.get())->accessibleName(); };
         keys.press(Qt::Key_Space);
+        hear();
         QCOMPARE(form->part(form->draggedPart()), p);
         QVERIFY(ui::AutoDrag::current() && ui::AutoDrag::current()->carried());
-        QList<int> went;
-        for (int k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
-            const QPoint was = p->pos();
-            keys.press(k);
-            const QPoint d = p->pos() - was;
-            went << qAbs(k == Qt::Key_Right || k == Qt::Key_Left ? d.x() : d.y());
+        const int k = ui::AutoDrag::keyStep, large = ui::AutoDrag::largeKeyStep;
+        const QList<std::pair<int, Qt::KeyboardModifiers>> presses = {{Qt::Key_Right, {}},
+                                                                      {Qt::Key_Left, {}},
+                                                                      {Qt::Key_Down, Qt::ShiftModifier},
+                                                                      {Qt::Key_Up, Qt::ControlModifier},
+                                                                      {Qt::Key_Down, {}},
+                                                                      {Qt::Key_Right, Qt::ShiftModifier}};
+        QList<QPoint> went;
+        for (const auto &[key, mods] : presses) {
+            const QPoint was = layoutPos(p);
+            keys.press(key, mods);
+            if (heard.size() < 3)
+                hear();
+            went << layoutPos(p) - was;
         }
-        QCOMPARE(went, steps);
+        QCOMPARE(went, (QList<QPoint>{{k, 0}, {-k, 0}, {0, large}, {0, -large}, {0, k}, {large, 0}}));
         const QPoint there = p->pos();
         keys.press(Qt::Key_Return);
+        hear();
         QVERIFY(!ui::AutoDrag::current());
         QCOMPARE(p->pos(), there);
+        QCOMPARE(heard, told);
     }
 
-    // The ship put together with the keys alone: for each part the arrows to it, Space, the arrows
-    // that carry it towards its place in the ship (on past its place where a jump overshoots, and
-    // back), Space. Every part ends within half a step of its place.
+    // However far the keys carry a part, at least half of it stays in the window, and there it says
+    // it goes no further; put back, it is where it was picked up.
+    void aPartStaysHalfInTheWindow() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        support::Keyboard keys;
+        QWidget *hull = part("korma");
+        const QPoint start = hull->pos();
+        keys.press(Qt::Key_Space);
+        const QRect client(QPoint(0, 0), form->client()->size());
+        for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            for (int i = 0; i < 40; ++i)
+                keys.press(key, Qt::ShiftModifier);
+            const QRect in = client & hull->geometry();
+            QVERIFY2(2 * in.width() * in.height() >= hull->width() * hull->height(),
+                     qPrintable(QString("%1,%2").arg(hull->x()).arg(hull->y())));
+            QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString("корпус: дальше нельзя"));
+        }
+        keys.press(Qt::Key_Escape);
+        QCOMPARE(hull->pos(), start);
+        QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString("корпус положен на место"));
+    }
+
+    // The ship put together with the keys alone: for each part the arrows to it, Space, the large
+    // steps and then the small ones that carry it to its place in the ship, Space. Every part ends
+    // within half a small step of its place.
     void theKeysBuildTheShip() {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         support::Keyboard keys;
@@ -325,26 +371,28 @@ private slots:
             {"o1", {590, 545}},    {"o2", {656, 545}},     {"o3", {722, 545}},
             {"yakor", {800, 520}}, {"korma", {500, 500}},  {"machta", {620, 272}},
             {"flag", {629, 272}},  {"simvol", {634, 356}}, {"parus", {612, 300}}};
+        const int near = ui::AutoDrag::keyStep / 2, far = ui::AutoDrag::largeKeyStep / 2;
         for (const auto &[name, place] : ship) {
             QWidget *p = part(name);
             const int before = keys.count;
             QVERIFY2(keys.walkTo(p), name);
             keys.press(Qt::Key_Space);
-            const bool smooth = p->width() < 51 || p->height() < 51;
-            const int near = smooth ? ui::AutoDrag::keyStep / 2 : 26;
             QString arrows;
             for (int i = 0; i < 100; ++i) {
                 const QPoint d = place - layoutPos(p);
                 if (qAbs(d.x()) <= near && qAbs(d.y()) <= near)
                     break;
                 const bool across = qAbs(d.x()) > near;
-                const int key = across ? (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left)
-                                       : (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
-                keys.press(key);
-                arrows += key == Qt::Key_Right  ? "R"
-                          : key == Qt::Key_Left ? "L"
-                          : key == Qt::Key_Down ? "D"
-                                                : "U";
+                const int off = across ? d.x() : d.y();
+                const int key =
+                    across ? (off > 0 ? Qt::Key_Right : Qt::Key_Left) : (off > 0 ? Qt::Key_Down : Qt::Key_Up);
+                const bool large = qAbs(off) > far;
+                keys.press(key, large ? Qt::ShiftModifier : Qt::NoModifier);
+                const char *letter = key == Qt::Key_Right  ? "R"
+                                     : key == Qt::Key_Left ? "L"
+                                     : key == Qt::Key_Down ? "D"
+                                                           : "U";
+                arrows += large ? QString::fromLatin1(letter) : QString::fromLatin1(letter).toLower();
             }
             keys.press(Qt::Key_Space);
             const QPoint d = place - layoutPos(p);
@@ -385,12 +433,12 @@ private slots:
         keys.press({Qt::Key_Space, Qt::Key_Up, Qt::Key_Tab});
         QCOMPARE(keys.focused(), QString("BitBtn1"));
         QVERIFY(!ui::AutoDrag::current());
-        QCOMPARE(hull->pos(), start - QPoint(0, 51));
+        QCOMPARE(hull->pos(), start - ui::toWindow(QPoint(0, ui::AutoDrag::keyStep)));
         const int quits = session->quits;
         keys.press(Qt::Key_Tab);
         keys.press({Qt::Key_Space, Qt::Key_Return});
         QCOMPARE(session->quits, quits);
-        QCOMPARE(hull->pos(), start - QPoint(0, 51));
+        QCOMPARE(hull->pos(), start - ui::toWindow(QPoint(0, ui::AutoDrag::keyStep)));
     }
 
     // A click on a part picks it up and the next click on the ground puts it there, as a drag
@@ -424,10 +472,10 @@ private slots:
                  QString("Кораблик"));
         QAccessibleActionInterface *mast =
             QAccessible::queryAccessibleInterface(part("machta"))->actionInterface();
-        mast->doAction(QAccessibleActionInterface::pressAction());
+        mast->doAction("взять");
         for (int i = 0; i < 3; ++i)
-            mast->doAction("move right");
-        mast->doAction(QAccessibleActionInterface::pressAction());
+            mast->doAction("передвинуть вправо");
+        mast->doAction("поставить");
         QCOMPARE(layoutPos(part("machta")), QPoint(392 + 3 * ui::AutoDrag::keyStep, 72));
         QCOMPARE(form->draggedPart(), 5);
     }

@@ -2,8 +2,9 @@
 // left press (each press starts a drag, and every drag ends, by a release, Esc or the loss of the
 // mouse) or a Space or Return with the focus (a click on it), in order, emptied by "НОВОЕ СЛОВО". After every
 // event the program's word is that word; "СЛОВО" shows it and adds it as the list's last line; only the
-// dragged tile moves, and only to a place 50 pixels up and left of the pointer; a tile pressed and let go in
-// place stays put; the controls keep their stacking; "НОВОЕ СЛОВО" puts every tile back in the row.
+// dragged tile moves, and only to a place 50 pixels up and left of the pointer, or by a key to the word's
+// next place in its row; a tile pressed and let go in place stays put; the controls keep their stacking;
+// "НОВОЕ СЛОВО" puts every tile back in the row.
 #include "Dragged.h"
 #include "Support.h"
 #include "wordmaker/WordmakerWindow.h"
@@ -68,6 +69,7 @@ public:
         for (int n = 0; n < tileCount; ++n)
             places_[size_t(n)] = form_->tiles[size_t(n)]->pos();
         pressed_.clear();
+        keyed_.clear();
         newWord_ = false;
         problem_.clear();
     }
@@ -89,6 +91,14 @@ public:
             const QPoint was = places_[size_t(n - 1)];
             SOAK_ASSERT(tile->size() == sizes_[size_t(n - 1)],
                         QStringLiteral("tile %1 changed its size").arg(n));
+            if (keyed_.contains(tile)) {
+                SOAK_ASSERT(tile->pos() == keyed_[tile],
+                            QStringLiteral("tile %1 went to %2,%3, not to the word's next place")
+                                .arg(n)
+                                .arg(tile->x())
+                                .arg(tile->y()));
+                continue;
+            }
             if (!pressed_.contains(tile)) {
                 SOAK_ASSERT(tile->pos() == was, QStringLiteral("tile %1 moved without being dragged").arg(n));
                 continue;
@@ -139,8 +149,11 @@ protected:
                              (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return);
             const bool keypadEnter =
                 key->key() == Qt::Key_Enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-            if ((act || keypadEnter) && !key->isAutoRepeat())
-                word_ += static_cast<ui::Panel *>(watched)->caption(); // a click on the tile
+            if ((act || keypadEnter) && !key->isAutoRepeat() && !ui::AutoDrag::current()) {
+                // A drag to the word's next place.
+                keyed_[static_cast<QWidget *>(watched)] = ui::toWindow(form_->wordPlace());
+                word_ += static_cast<ui::Panel *>(watched)->caption();
+            }
         }
         return false;
     }
@@ -152,6 +165,7 @@ private:
     std::array<QSize, tileCount> sizes_;
     std::array<QPoint, tileCount> places_;
     QSet<const QWidget *> pressed_;
+    QHash<const QWidget *, QPoint> keyed_; // a tile a key played, and where it is to go
     bool newWord_ = false;
     QString problem_;
     int words_ = 0;

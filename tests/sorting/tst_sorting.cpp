@@ -4,6 +4,7 @@
 #include "Support.h"
 #include "sorting/devices/Devices.h"
 #include "sorting/journey/Journey.h"
+#include "ui/Announce.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -27,6 +28,8 @@ struct Expected {
     QSize client;     // the outer size less the frame
     QColor color;
     std::vector<const char *> odd, fitting;
+    QStringList reading; // the pictures in reading order: rows from the top, each from the left
+    QString task;        // what a screen reader is told when the window is shown
 };
 
 // clang-format off
@@ -35,12 +38,16 @@ const Expected devicesExpected = {
     .place = {195, 103}, .client = {823, 607}, .color = ui::clLime,
     .odd = {"Image4", "Image5", "Image6"},
     .fitting = {"Image1", "Image2", "Image3", "Image7"},
+    .reading = {"Image7", "Image3", "Image5", "Image2", "Image4", "Image6", "Image1"},
+    .task = "Найдите устройства компьютера. Уберите лишние предметы",
 };
 const Expected journeyExpected = {
     .name = "В путешествие",
     .place = {189, 98}, .client = {828, 603}, .color = ui::clInfoBk,
     .odd = {"Image1", "Image3", "Image7", "Image8"},
     .fitting = {"Image2", "Image4", "Image5", "Image6"},
+    .reading = {"Image2", "Image3", "Image1", "Image6", "Image7", "Image8", "Image5", "Image4"},
+    .task = "Что мы возьмём в путешествие? Уберите лишнее",
 };
 // clang-format on
 
@@ -254,24 +261,46 @@ private slots:
         QVERIFY(!form->isVisible());
     }
 
-    // The pictures are one stop of Tab and Exit the other, the focus at first on the first picture,
-    // and the labels take none.
+    // The pictures are one stop of Tab and Exit the other, the focus at first on the first picture
+    // in reading order, and the labels take none.
     void thePicturesAndExitTakeTheFocus_data() { addPrograms(); }
     void thePicturesAndExitTakeTheFocus() {
         QFETCH(QString, program);
         open(program);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         support::Keyboard keys;
-        QCOMPARE(keys.focused(), QString("Image1"));
+        const QString first = expected(program).reading.front();
+        QCOMPARE(keys.focused(), first);
         keys.press(Qt::Key_Right);
         const QString second = keys.focused();
-        QVERIFY(second.startsWith("Image") && second != "Image1");
+        QVERIFY(second.startsWith("Image") && second != first);
         keys.press(Qt::Key_Tab);
         QCOMPARE(keys.focused(), QString("BitBtn1"));
         keys.press(Qt::Key_Tab);
         QCOMPARE(keys.focused(), second);
         for (const char *label : {"Label1", "Label2"})
             QCOMPARE(find(form.get(), label)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // When the window is shown a screen reader is told its task; and when a picture goes, the focus
+    // goes on to the next picture in reading order, not in the table's (which leads from one odd
+    // picture to the next).
+    void theTaskIsToldAndTheFocusGoesOnInReadingOrder_data() { addPrograms(); }
+    void theTaskIsToldAndTheFocusGoesOnInReadingOrder() {
+        QFETCH(QString, program);
+        open(program);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY(ui::announcementOf(form.get()));
+        QCOMPARE(ui::announcementOf(form.get())->accessibleName(), expected(program).task);
+        support::Keyboard keys;
+        QStringList left = expected(program).reading;
+        for (const char *p : expected(program).odd) {
+            QVERIFY2(keys.walkTo(find(form.get(), p)), p);
+            const qsizetype at = left.indexOf(p);
+            keys.press(Qt::Key_Space);
+            left.removeAt(at);
+            QCOMPARE(keys.focused(), left[at % left.size()]);
+        }
     }
 
     // A child with the keyboard alone: the arrows to each odd picture and Space; each goes, the focus

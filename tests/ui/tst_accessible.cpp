@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QRegularExpression>
 
 namespace {
 
@@ -87,8 +88,8 @@ private slots:
         int clicks = 0;
         setClick(w, [&] { ++clicks; });
         QCOMPARE(accessibleOf(w)->role(), QAccessible::Button);
-        QVERIFY(actionsOf(w).contains(QAccessibleActionInterface::pressAction()));
-        press(w);
+        QVERIFY(actionsOf(w).contains("нажать"));
+        act(w, "нажать");
         QCOMPARE(clicks, 1);
         w->setEnabled(false);
         press(w);
@@ -109,7 +110,7 @@ private slots:
         QFETCH(int, plainRole);
         QWidget *w = control(kind);
         QCOMPARE(int(accessibleOf(w)->role()), plainRole);
-        QVERIFY(!actionsOf(w).contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(!actionsOf(w).contains("нажать"));
         int clicks = 0;
         setClick(w, [&] { ++clicks; });
         QCOMPARE(accessibleOf(w)->role(), QAccessible::Button);
@@ -119,14 +120,18 @@ private slots:
 
     // A control in drag mode is a button. Played by clicks, its press is a click on it (its drag
     // begins and ends); carried, its press picks it up and puts it down, and its moves carry it as
-    // the arrow keys do, or put it back.
+    // the arrow keys do, or put it back. Every action is named in Russian, its localized name the
+    // same; Qt's own name of the press is taken too.
     void aDraggedControlIsPlayedByItsActions_data() {
         QTest::addColumn<bool>("carried");
         QTest::addColumn<QStringList>("actions");
-        const QString press = QAccessibleActionInterface::pressAction();
-        QTest::newRow("played by clicks") << false << QStringList{press};
-        QTest::newRow("carried") << true << QStringList{press,     "move left", "move right",
-                                                        "move up", "move down", "put back"};
+        QTest::newRow("played by clicks") << false << QStringList{"нажать"};
+        QTest::newRow("carried") << true << QStringList{"взять",
+                                                        "передвинуть влево",
+                                                        "передвинуть вправо",
+                                                        "передвинуть вверх",
+                                                        "передвинуть вниз",
+                                                        "вернуть на место"};
     }
     void aDraggedControlIsPlayedByItsActions() {
         QFETCH(bool, carried);
@@ -142,25 +147,31 @@ private slots:
         drag->onEndDrag = [&](QWidget *) { log << "end"; };
         QCOMPARE(accessibleOf(w)->role(), QAccessible::Button);
         QCOMPARE(actionsOf(w).mid(0, actions.size()), actions);
+        for (const QString &action : actionsOf(w))
+            QVERIFY2(!action.contains(QRegularExpression("[A-Za-z]")) ||
+                         accessibleOf(w)->actionInterface()->localizedActionName(action) != action,
+                     qPrintable(action)); // Qt's own (SetFocus) named in Russian by Qt's texts
+        for (const QString &action : actions)
+            QCOMPARE(accessibleOf(w)->actionInterface()->localizedActionName(action), action);
         press(w);
         if (!carried) {
             QCOMPARE(log, (QStringList{"start", "end"}));
             return;
         }
         QVERIFY(drag->carried());
-        QCOMPARE(accessibleOf(w)->actionInterface()->localizedActionName("move right"), QString("вправо"));
+        QCOMPARE(actionsOf(w).front(), QString("поставить"));
         const int k = ui::AutoDrag::keyStep;
-        act(w, "move right");
-        act(w, "move down");
+        act(w, "передвинуть вправо");
+        act(w, "передвинуть вниз");
         QCOMPARE(w->pos(), QPoint(10 + k, 10 + k));
-        act(w, "put back");
+        act(w, "вернуть на место");
         QCOMPARE(w->pos(), QPoint(10, 10));
-        press(w);
-        act(w, "move right");
-        press(w);
+        act(w, "взять");
+        act(w, "передвинуть вправо");
+        act(w, "поставить");
         QCOMPARE(log, (QStringList{"start", "end", "start", "end"}));
         QCOMPARE(w->pos(), QPoint(10 + k, 10));
-        act(w, "move right"); // put down: nothing to carry
+        act(w, "передвинуть вправо"); // put down: nothing to carry
         QCOMPARE(w->pos(), QPoint(10 + k, 10));
     }
 

@@ -168,18 +168,17 @@ private slots:
         QCOMPARE(b.at(), QPoint(20, 20));
     }
 
-    // Carried by the keys, a control small enough that the pointer holding it lies outside it follows
-    // the pointer smoothly, a key step each arrow, the ground told of every point as a moving
-    // pointer tells it; Escape puts it back and ends the drag with no target, Space puts it down
+    // Carried by the keys, a control follows the pointer a key step each arrow, the ground told of
+    // each step's point; Escape puts it back and ends the drag with no target, Space puts it down
     // where it is.
-    void theArrowsCarryASmallControlAStepAtATime_data() {
+    void theArrowsCarryAControlAStepAtATime_data() {
         const int k = ui::AutoDrag::keyStep;
         QTest::addColumn<int>("ending");
         QTest::addColumn<QPoint>("left");
         QTest::newRow("Escape") << int(Qt::Key_Escape) << QPoint(20, 20);
         QTest::newRow("Space") << int(Qt::Key_Space) << QPoint(20 + 2 * k, 20 + k);
     }
-    void theArrowsCarryASmallControlAStepAtATime() {
+    void theArrowsCarryAControlAStepAtATime() {
         QFETCH(int, ending);
         QFETCH(QPoint, left);
         const int k = ui::AutoDrag::keyStep;
@@ -193,12 +192,11 @@ private slots:
         QCOMPARE(b.at(), QPoint(20 + 2 * k, 20 + k));
         b.key(ending);
         QCOMPARE(b.at(), left);
-        QList<Notice> expected; // the pointer held at 70,70, 50 in from the corner
-        for (int x = 71; x <= 70 + 2 * k; ++x)
-            expected << Notice{x == 71 ? DragState::Enter : DragState::Move, {x, 70}};
-        for (int y = 71; y <= 70 + k; ++y)
-            expected << Notice{DragState::Move, {70 + 2 * k, y}};
-        expected << Notice{DragState::Leave, {70 + 2 * k, 70 + k}};
+        // The pointer held at 70,70, 50 in from the corner.
+        const QList<Notice> expected{{DragState::Enter, {70 + k, 70}},
+                                     {DragState::Move, {70 + 2 * k, 70}},
+                                     {DragState::Move, {70 + 2 * k, 70 + k}},
+                                     {DragState::Leave, {70 + 2 * k, 70 + k}}};
         QCOMPARE(b.notices, expected);
         QCOMPARE(b.endedOn, ending == Qt::Key_Space ? b.form.client() : nullptr);
         QVERIFY(!ui::AutoDrag::current());
@@ -206,42 +204,71 @@ private slots:
         QCOMPARE(b.at(), left);
     }
 
-    // A control the pointer holds inside it goes in the pointer's jumps: right by its width less 50
-    // and left by 51; and where no ground lies before the window's edge, it stays.
-    void theArrowsCarryALargeControlInJumps() {
+    // A control larger than the pointer's offset goes the same steps, the large one with Shift or
+    // Ctrl, and no further than keeps half of it in the window (120 x 100 in 300 x 250: left at most
+    // 240, and then top at most 150) and the pointer in it (left at least -50); at the edge it stays,
+    // and what each key did is told.
+    void theArrowsCarryALargeControlEvenlyAndHalfInside() {
         Bench b(Bench::Play::Carry, {20, 20, 120, 100}, true);
+        QStringList told;
+        b.drag->onCarrying = [&](ui::AutoDrag::Carrying what, ui::Direction) {
+            static const char *const names[] = {"picked up", "moved", "stopped", "put down", "put back"};
+            told << QString::fromLatin1(names[int(what)]);
+        };
         b.source->setFocus();
         b.key(Qt::Key_Space);
+        const auto press = [&b](int key, Qt::KeyboardModifiers mods) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
+            return b.at();
+        };
         QList<QPoint> places;
-        for (int k :
-             {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}) {
-            b.key(k);
-            places << b.at();
-        }
-        QCOMPARE(places, (QList<QPoint>{{90, 20}, {160, 20}, {109, 20}, {179, 20}, {249, 20}, {249, 20}}));
+        places << press(Qt::Key_Right, Qt::NoModifier) << press(Qt::Key_Right, Qt::NoModifier);
+        for (int i = 0; i < 4; ++i)
+            places << press(Qt::Key_Right, Qt::ShiftModifier);
+        for (int i = 0; i < 4; ++i)
+            places << press(Qt::Key_Down, Qt::ControlModifier);
+        for (int i = 0; i < 6; ++i)
+            places << press(Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(places, (QList<QPoint>{{36, 20},
+                                        {52, 20},
+                                        {116, 20},
+                                        {180, 20},
+                                        {240, 20},
+                                        {240, 20},
+                                        {240, 84},
+                                        {240, 148},
+                                        {240, 150},
+                                        {240, 150},
+                                        {176, 150},
+                                        {112, 150},
+                                        {48, 150},
+                                        {-16, 150},
+                                        {-50, 150},
+                                        {-50, 150}}));
         b.key(Qt::Key_Return);
         QCOMPARE(b.endedOn, b.form.client());
+        QCOMPARE(told.count("moved"), 13);
+        QCOMPARE(told.count("stopped"), 3);
+        QCOMPARE(told.front(), QString("picked up"));
+        QCOMPARE(told.back(), QString("put down"));
     }
 
-    // While the pointer crosses another control the carried control waits, and the ground hears
-    // that the pointer left it; beyond it the control moves on.
-    void theArrowsCarryAcrossWhatRefuses() {
-        static_assert(ui::AutoDrag::keyStep == 32, "the steps below are counted for 32");
+    // The keys carry a control over another that refuses the drag: the ground is told of the
+    // pointer there as if nothing lay over it, and the control goes on a step each arrow.
+    void theArrowsCarryOverWhatRefuses() {
+        const int k = ui::AutoDrag::keyStep;
         Bench b(Bench::Play::Carry, {20, 20, 40, 40}, true);
         b.source->setFocus();
         b.key(Qt::Key_Space);
-        b.key(Qt::Key_Up); // held at 70,38: the refuser's row
-        QList<QPoint> places;
-        for (int i = 0; i < 6; ++i) {
+        b.key(Qt::Key_Up); // held at 70,54: the refuser's row
+        for (int i = 1; i <= 12; ++i) {
             b.key(Qt::Key_Right);
-            places << b.at();
+            QCOMPARE(b.at(), QPoint(20 + i * k, 20 - k));
         }
-        // Four steps of 32, one pixel to the refuser's edge at 200, then over it to 240 and a step on.
-        QCOMPARE(places.mid(3), (QList<QPoint>{{148, -12}, {149, -12}, {212, -12}}));
-        QCOMPARE(b.notices.count(Notice{DragState::Leave, {199, 38}}), 1);
-        QCOMPARE(b.notices.count(Notice{DragState::Enter, {240, 38}}), 1);
-        for (const Notice &n : b.notices)
-            QVERIFY(n.at.x() < 200 || n.at.x() > 239);
+        QVERIFY(std::any_of(b.notices.begin(), b.notices.end(),
+                            [](const Notice &n) { return n.at.x() >= 200 && n.at.x() < 240; }));
+        b.key(Qt::Key_Space);
+        QCOMPARE(b.endedOn, b.form.client());
     }
 
     // A click picks a control up and the next click puts it down: on the ground where a drag

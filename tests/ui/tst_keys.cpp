@@ -407,7 +407,8 @@ private slots:
         QCOMPARE(i->role(), QAccessible::Notification);
         QCOMPARE(i->text(QAccessible::Name), QString("Молодец!"));
         QCOMPARE(a->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form->childAt(a->geometry().center()), form->client());
+        QCOMPARE(form->childAt(QPoint(0, 0)), form->client());
+        QVERIFY(!form->rect().intersects(a->geometry())); // over nothing it would draw again
     }
 
     // The menu bar has the focus from the start and shows nothing chosen; the arrows choose, round

@@ -315,20 +315,29 @@ private slots:
         }
     }
 
-    // A word by the keys alone: the arrows along the row, Space on each letter as a click on it
-    // (the letter added, the tile left in its place), Tab to "СЛОВО", which shows the word, lists it
-    // and says it; "НОВОЕ СЛОВО" by Return.
+    // A word by the keys alone: the arrows along the row, Space on each letter as a drag that ends
+    // in the word's row below the tiles, a tile's pitch after the last (the letter added and said),
+    // Tab to "СЛОВО", which shows the word, lists it and says it; "НОВОЕ СЛОВО" by Return puts the
+    // tiles back.
     void theKeysMakeAWord() {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY(ui::announcementOf(form.get())); // once the window has the focus
+        QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString("Составь слово из букв"));
         support::Keyboard keys;
+        QStringList told;
         for (int n : {8, 6, 5}) { // М И Р
             QVERIFY(keys.walkTo(tile(n)));
             keys.press(Qt::Key_Space);
+            told << ui::announcementOf(form.get())->accessibleName();
         }
         QCOMPARE(form->currentWord(), QString("МИР"));
-        for (int n = 1; n <= tileCount; ++n)
-            QCOMPARE(tile(n)->pos(), home(n));
+        QCOMPARE(told,
+                 (QStringList{"буква М — в слове: М", "буква И — в слове: МИ", "буква Р — в слове: МИР"}));
+        for (int n = 1; n <= tileCount; ++n) {
+            const QPoint word[] = {{72, 216}, {136, 216}, {200, 216}}; // М, И, Р
+            QCOMPARE(tile(n)->pos(), n == 8 ? word[0] : n == 6 ? word[1] : n == 5 ? word[2] : home(n));
+        }
         keys.press({Qt::Key_Tab, Qt::Key_Space});
         QCOMPARE(form->wordLabel->caption(), QString("МИР"));
         QCOMPARE(form->wordList->lines(), (QStringList{"", "МИР"}));
@@ -337,11 +346,13 @@ private slots:
         keys.press({Qt::Key_Tab, Qt::Key_Return});
         QCOMPARE(form->currentWord(), QString());
         QCOMPARE(form->wordLabel->caption(), QString());
+        for (int n = 1; n <= tileCount; ++n)
+            QCOMPARE(tile(n)->pos(), home(n));
         QCOMPARE(session->quits, 0);
     }
 
-    // Space and Return on a tile do what a click on it does, once for a key held down; a stray one
-    // at the start only begins a word.
+    // Space and Return on a tile do what a drag to the word does, once for a key held down; a stray
+    // one at the start only begins a word.
     void spaceOnATileIsAClickOnIt() {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -354,7 +365,7 @@ private slots:
         }
         QCOMPARE(form->currentWord(), QString("ААА"));
         QCOMPARE(form->draggedTile(), 1);
-        QCOMPARE(tile(1)->pos(), home(1));
+        QCOMPARE(tile(1)->pos(), QPoint(72 + 2 * 64, 216)); // the third letter's place
         QCOMPARE(session->quits, quits);
         QVERIFY(form->isVisible());
     }

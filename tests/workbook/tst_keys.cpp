@@ -138,6 +138,46 @@ private slots:
         QCOMPARE(shows, 1);
     }
 
+    // A screen reader is told the screen's task (its title lines as one sentence) when the screen is
+    // shown, and what each Space did: the letter and the cell it went to, the slot's new figure, the
+    // sign, the card's category; at once, whatever it is that has the focus.
+    void everyTaskAndChangeIsSaid_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("told"); // the task, then after each Space
+        QTest::newRow("1") << 1 << "Panel4"
+                           << QStringList{"Расшифруй слово", "В — в клетку 1", "В — в клетку 2"};
+        QTest::newRow("2") << 2 << "Panel9"
+                           << QStringList{"Расшифруй слова и прочти пословицу", "У — в клетку 1"};
+        QTest::newRow("3") << 3 << "Panel5" << QStringList{"Прочитай пословицу", "Труд — в клетку 1"};
+        QTest::newRow("4") << 4 << "Panel1"
+                           << QStringList{"Дорисуй в пустых клеточках нужные фигуры", "круг", "треугольник",
+                                          "квадрат", "круг"};
+        QTest::newRow("7") << 7 << "BitBtn5"
+                           << QStringList{"Поставь знаки \">\", \"<\" или \"=\".", "знак больше",
+                                          "знак меньше", "знак равно"};
+        QTest::newRow("10") << 10 << "BitBtn14"
+                            << QStringList{"Определи, что это?", "Одежда", "Обувь", "Головной убор",
+                                           "Одежда"};
+    }
+    void everyTaskAndChangeIsSaid() {
+        QFETCH(int, screen);
+        QFETCH(QString, control);
+        QFETCH(QStringList, told);
+        close();
+        open(screen);
+        ExerciseScreen &s = book->screen(screen);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QTRY_VERIFY(ui::announcementOf(&s)); // once the focus has come in
+        QStringList heard{ui::announcementOf(&s)->accessibleName()};
+        QVERIFY(keys.walkTo(find(&s, control)));
+        for (int i = 1; i < told.size(); ++i) {
+            keys.press(Qt::Key_Space);
+            heard << ui::announcementOf(&s)->accessibleName();
+        }
+        QCOMPARE(heard, told);
+    }
+
     // Tab runs puzzle, Done, Restart, the jump bar, Exit and round again; the puzzle and the jump bar
     // are one stop each. Shift+Tab goes back.
     void tabRunsThroughTheFrame_data() {

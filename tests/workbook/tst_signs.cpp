@@ -1,7 +1,9 @@
-// Screens 7 to 9: the sign button cycles ">", "<", "="; Done tests the sign.
+// Screens 7 to 9: the sign button cycles ">", "<", "="; Done tests the sign; each thing of the
+// picture named on its own.
 #include "Fixture.h"
 #include "workbook/SignScreen.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 using namespace workbook;
@@ -161,6 +163,49 @@ private slots:
         for (int y : {b.top() - 2, b.bottom() + 2})
             for (int x = b.left(); x <= b.right(); ++x)
                 QCOMPARE(shot.pixelColor(x, y), board);
+    }
+
+    // Each thing of the two groups is named on its own, and no name says how many there are: a child
+    // who cannot see the picture counts them by going through them with the arrows from the sign,
+    // Left into the left group, Right into the right one. Each lies over what the picture draws.
+    void eachThingIsNamedAndTheCountIsNot_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QStringList>("right");
+        QTest::newRow("7") << 7 << QStringList(4, "машина") << QStringList(5, "самолёт");
+        QTest::newRow("8") << 8 << QStringList(3, "кукла") << QStringList(3, "мишка");
+        QTest::newRow("9") << 9 << QStringList(7, "воздушный шарик") << QStringList(4, "мяч");
+    }
+    void eachThingIsNamedAndTheCountIsNot() {
+        QFETCH(int, n);
+        QFETCH(QStringList, left);
+        QFETCH(QStringList, right);
+        show(n);
+        QVERIFY(QTest::qWaitForWindowActive(&screen(n)));
+        QWidget *picture = find(&screen(n), "Image1");
+        const QImage shot = picture->grab().toImage();
+        QStringList onLeft, onRight;
+        for (QWidget *thing : picture->findChildren<QWidget *>()) {
+            (thing->geometry().center().x() < sign(n)->geometry().center().x() ? onLeft : onRight)
+                << thing->accessibleName();
+            int drawn = 0;
+            const QRect r = thing->geometry();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    drawn += shot.pixelColor(x, y) != QColor(Qt::white);
+            QVERIFY2(drawn * 5 > r.width() * r.height(), qPrintable(thing->accessibleName()));
+        }
+        QCOMPARE(onLeft, left);
+        QCOMPARE(onRight, right);
+        for (const QString &name : {picture->accessibleName(), sign(n)->accessibleDescription()})
+            for (const char *count : {"три", "четыре", "пять", "семь"})
+                QVERIFY2(!name.contains(QString::fromUtf8(count)), qPrintable(name));
+        sign(n)->setFocus();
+        QTest::keyClick(sign(n), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), left.front());
+        sign(n)->setFocus();
+        QTest::keyClick(sign(n), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), right.front());
     }
 };
 

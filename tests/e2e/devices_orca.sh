@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# devices with a real screen reader: Orca on the test's desktop speaks the task, the title and the
+# instruction as one, as the window opens; the first picture in reading order has the focus.
+source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/atspi.bash"
+source "$(dirname "$0")/keys.bash"
+source "$(dirname "$0")/orca.bash"
+orca_test_start "$1"
+await_spoken "Найдите устройства компьютера. Уберите лишние предметы"
+await_spoken "системный блок"
+press Tab space # Выход
+keys_ended_it "Выход"
+echo "devices orca e2e: passed"

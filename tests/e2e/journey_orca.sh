@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# journey with a real screen reader: Orca on the test's desktop speaks the task, the title and the
+# instruction as one, as the window opens; the first picture in reading order has the focus.
+source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/atspi.bash"
+source "$(dirname "$0")/keys.bash"
+source "$(dirname "$0")/orca.bash"
+orca_test_start "$1"
+await_spoken "Что мы возьмём в путешествие? Уберите лишнее"
+await_spoken "глобус"
+press Tab space # Выход
+keys_ended_it "Выход"
+echo "journey orca e2e: passed"
