@@ -7,7 +7,6 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
-#include <limits>
 #include <optional>
 
 namespace ui {
@@ -44,7 +43,7 @@ Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font
     place(this, name, rect, Layer::Windowed);
     // The platform's own edit menu speaks English: every text a child sees is Russian.
     setContextMenuPolicy(Qt::NoContextMenu);
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(maxCharacters);
     setUiFont(font);
     setColor(clWindow);
 }
@@ -58,11 +57,19 @@ void Edit::setColor(QColor background) {
 }
 
 bool Edit::event(QEvent *e) {
-    if (isPasteWithoutText(e)) {
-        e->accept();
+    const std::optional<QClipboard::Mode> paste = pasteSource(e);
+    if (!paste)
+        return QLineEdit::event(e);
+    e->accept();
+    if (isReadOnly())
         return true;
-    }
-    return QLineEdit::event(e);
+    const QString text = clipboardText(*paste, maxLength());
+    if (text.isEmpty())
+        return true;
+    if (*paste == QClipboard::Selection)
+        deselect(); // the middle button pastes where it pressed, as QLineEdit does
+    insert(text);   // cut to the room left
+    return true;
 }
 
 void Edit::paintEvent(QPaintEvent *e) {

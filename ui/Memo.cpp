@@ -2,6 +2,9 @@
 
 #include "ui/Paste.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -54,9 +57,60 @@ QStringList Memo::lines() const {
     return all;
 }
 
+qsizetype Memo::room() const {
+    const qsizetype held = document()->characterCount() - 1; // the last line's end is not the child's
+    return maxCharacters - held + textCursor().selectedText().size();
+}
+
+void Memo::insertBounded(const QString &text) {
+    if (text.isEmpty() || text.size() > maxCharacters || isReadOnly())
+        return;
+    const QString fits = text.left(room());
+    if (fits.isEmpty())
+        return;
+    textCursor().insertText(fits);
+    ensureCursorVisible();
+}
+
+bool Memo::event(QEvent *e) {
+    if (pasteSource(e) == QClipboard::Clipboard) {
+        e->accept();
+        insertBounded(clipboardText(QClipboard::Clipboard, maxCharacters));
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress && !isReadOnly()) {
+        // A key that writes a character (a letter, Return) where the box is full writes none.
+        const auto *key = static_cast<const QKeyEvent *>(e);
+        const QString text = key->text();
+        const bool writes = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\r') &&
+                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (writes && room() < text.size()) {
+            e->accept();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
+bool Memo::viewportEvent(QEvent *e) {
+    if (pasteSource(e) == QClipboard::Selection) {
+        e->accept();
+        if (!isReadOnly()) {
+            // The middle button pastes where it was released, as QPlainTextEdit does.
+            const QString text = clipboardText(QClipboard::Selection, maxCharacters);
+            if (!text.isEmpty()) {
+                setTextCursor(cursorForPosition(static_cast<const QMouseEvent *>(e)->position().toPoint()));
+                insertBounded(text);
+            }
+        }
+        return true;
+    }
+    return QPlainTextEdit::viewportEvent(e);
+}
+
 void Memo::insertFromMimeData(const QMimeData *source) {
     if (holdsText(source))
-        QPlainTextEdit::insertFromMimeData(source);
+        insertBounded(source->text());
 }
 
 } // namespace ui
