@@ -11,8 +11,12 @@ int main(int argc, char **argv) {
     // Each program is the command informatika-<name> beside the launcher's own executable: in
     // /usr/bin where the package installed them, in the build tree where the build put links to them.
     window.onStart = [](const QString &program, bool large) {
-        const QString path = ui::programBeside(QLatin1String(launcher::commandPrefix) + program);
-        if (!ui::startProgram(path, large ? QStringList{QStringLiteral("--large")} : QStringList{}))
+        const QString command = QLatin1String(launcher::commandPrefix) + program;
+        const QString path = ui::programBeside(command);
+        if (path.isEmpty())
+            std::fprintf(stderr, "informatika: %s is not started: the launcher's own folder is not known\n",
+                         qPrintable(command));
+        else if (!ui::startProgram(path, large ? QStringList{QStringLiteral("--large")} : QStringList{}))
             std::fprintf(stderr, "informatika: could not start %s\n", qPrintable(path));
     };
     return app.run();
