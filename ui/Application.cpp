@@ -56,7 +56,8 @@ void initialise() {
 }
 
 Application::Application(int &argc, char **argv, QSize largestWindow)
-    : app_((choosePlatform(), ignoreUnusableDesktopScale(argc > 0 ? argv[0] : nullptr),
+    : app_((choosePlatform(), requireDesktop(argc, argv),
+            ignoreUnusableDesktopScale(argc > 0 ? argv[0] : nullptr),
             connectFitted(argc, argv, largestWindow))) {
     QApplication::setQuitOnLastWindowClosed(false);
     initialise();
