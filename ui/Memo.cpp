@@ -2,6 +2,7 @@
 
 #include "ui/Paste.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -85,6 +86,14 @@ bool Memo::event(QEvent *e) {
         const bool writes = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\r') &&
                             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (writes && room() < text.size()) {
+            e->accept();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::InputMethod && !isReadOnly()) {
+        // What an input method writes, where it does not fit, is not written.
+        const auto *input = static_cast<const QInputMethodEvent *>(e);
+        if (room() < input->commitString().size()) {
             e->accept();
             return true;
         }

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTextCursor>
 
@@ -111,8 +112,8 @@ private slots:
     }
 
     // The word list holds its bound at most: a paste longer than the whole box is refused (the list
-    // as it was, its selection kept), one that fits is cut to the room left, and a full list takes
-    // no more typing, a new line neither; what frees room lets typing go on.
+    // as it was), one that fits is cut to the room left, and a full list takes no more typing, a
+    // new line or an input method's word neither; what frees room lets typing go on.
     void aTextBoxHoldsItsBoundAtMost_data() {
         QTest::addColumn<qsizetype>("held");
         QTest::addColumn<qsizetype>("pasted");
@@ -141,6 +142,9 @@ private slots:
             return;
         QTest::keyClicks(memo, "ok");
         QTest::keyClick(memo, Qt::Key_Return);
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("ок"));
+        QCoreApplication::sendEvent(memo, &composed);
         QCOMPARE(box.text().size(), after);
         QTest::keyClick(memo, Qt::Key_Backspace);
         QTest::keyClicks(memo, "ok");
