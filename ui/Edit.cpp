@@ -58,11 +58,10 @@ void Edit::setColor(QColor background) {
 
 bool Edit::event(QEvent *e) {
     const std::optional<QClipboard::Mode> paste = pasteSource(e);
-    if (!paste)
+    // A box that takes no text (a disabled answer cell, one only to read) reads no clipboard.
+    if (!paste || !isEnabled() || isReadOnly())
         return QLineEdit::event(e);
     e->accept();
-    if (isReadOnly())
-        return true;
     const QString text = clipboardText(*paste, maxLength());
     if (text.isEmpty())
         return true;

@@ -74,7 +74,7 @@ void Memo::insertBounded(const QString &text) {
 }
 
 bool Memo::event(QEvent *e) {
-    if (pasteSource(e) == QClipboard::Clipboard) {
+    if (pasteSource(e) == QClipboard::Clipboard && isEnabled() && !isReadOnly()) {
         e->accept();
         insertBounded(clipboardText(QClipboard::Clipboard, maxCharacters));
         return true;
@@ -102,15 +102,13 @@ bool Memo::event(QEvent *e) {
 }
 
 bool Memo::viewportEvent(QEvent *e) {
-    if (pasteSource(e) == QClipboard::Selection) {
+    if (pasteSource(e) == QClipboard::Selection && isEnabled() && !isReadOnly()) {
         e->accept();
-        if (!isReadOnly()) {
-            // The middle button pastes where it was released, as QPlainTextEdit does.
-            const QString text = clipboardText(QClipboard::Selection, maxCharacters);
-            if (!text.isEmpty()) {
-                setTextCursor(cursorForPosition(static_cast<const QMouseEvent *>(e)->position().toPoint()));
-                insertBounded(text);
-            }
+        // The middle button pastes where it was released, as QPlainTextEdit does.
+        const QString text = clipboardText(QClipboard::Selection, maxCharacters);
+        if (!text.isEmpty()) {
+            setTextCursor(cursorForPosition(static_cast<const QMouseEvent *>(e)->position().toPoint()));
+            insertBounded(text);
         }
         return true;
     }

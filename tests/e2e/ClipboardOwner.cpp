@@ -16,6 +16,9 @@
 //
 //   clipboard_owner read SELECTION
 //     Prints the UTF-8 text the selection holds; fails where its owner does not answer within 5 s.
+//
+//   clipboard_owner ping WINDOW
+//     Pings the program's window as the owner does, and prints "pong MS" or "no pong".
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -165,6 +168,40 @@ int own(Display *d, const char *mode, Atom selection, long bytes, Window program
     return 0;
 }
 
+// Pings the program's window and prints the milliseconds until it answers ("pong MS"), or "no pong"
+// after twenty seconds.
+int ping(Display *d, Window program) {
+    const Window root = DefaultRootWindow(d);
+    XSelectInput(d, root, StructureNotifyMask);
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False),
+               ping = XInternAtom(d, "_NET_WM_PING", False);
+    const long pingMark = 4712;
+    XEvent p{};
+    p.xclient.type = ClientMessage;
+    p.xclient.window = program;
+    p.xclient.message_type = protocols;
+    p.xclient.format = 32;
+    p.xclient.data.l[0] = long(ping);
+    p.xclient.data.l[1] = pingMark;
+    p.xclient.data.l[2] = long(program);
+    XSendEvent(d, program, False, NoEventMask, &p);
+    XFlush(d);
+    const auto start = Clock::now();
+    while (msSince(start) < 20000) {
+        if (!waitForEvent(d, 100))
+            continue;
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == ClientMessage && e.xclient.message_type == protocols &&
+            Atom(e.xclient.data.l[0]) == ping && e.xclient.data.l[1] == pingMark) {
+            std::printf("pong %ld\n", msSince(start));
+            return 0;
+        }
+    }
+    std::printf("no pong\n");
+    return 1;
+}
+
 int read(Display *d, Atom selection) {
     const Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
     const Atom utf8 = XInternAtom(d, "UTF8_STRING", False), property = XInternAtom(d, "READ", False);
@@ -208,11 +245,14 @@ int main(int argc, char **argv) {
         return 1;
     }
     XSetErrorHandler(ignoreErrors);
+    if (argc == 3 && !std::strcmp(argv[1], "ping"))
+        return ping(d, Window(std::strtoul(argv[2], nullptr, 0)));
     if (argc == 3 && !std::strcmp(argv[1], "read"))
         return read(d, XInternAtom(d, argv[2], False));
     if (argc == 6 && !std::strcmp(argv[1], "own"))
         return own(d, argv[2], XInternAtom(d, argv[3], False), std::strtol(argv[4], nullptr, 10),
                    Window(std::strtoul(argv[5], nullptr, 0)));
-    std::fprintf(stderr, "usage: clipboard_owner own MODE SELECTION BYTES WINDOW | read SELECTION\n");
+    std::fprintf(stderr,
+                 "usage: clipboard_owner own MODE SELECTION BYTES WINDOW | read SELECTION | ping WINDOW\n");
     return 2;
 }

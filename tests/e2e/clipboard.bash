@@ -69,3 +69,12 @@ paste_from() { # mode selection bytes how
   fi
   stop_owner
 }
+
+# Pings the program and fails where it does not answer within FREEZE_MOST; the time joins FREEZES.
+answers_at_once() { # after what
+  local said ms
+  said=$("$CLIPBOARD_OWNER" ping "$WIN") || fail "$1: the program did not answer a ping within 20 s"
+  ms=${said#pong }
+  FREEZES+=("$1: $ms ms")
+  [ "$ms" -le "$FREEZE_MOST" ] || fail "$1 froze the program for $ms ms"
+}
