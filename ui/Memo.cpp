@@ -19,6 +19,9 @@ Memo::Memo(QWidget *container, const QString &name, const Rect &rect, const Font
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
+    // No history for Ctrl+Z: while a document has one it keeps every text ever written in it, and a
+    // day of typing and pasting would grow without end.
+    setUndoRedoEnabled(false);
     // The platform's own edit and scroll menus speak English: every text a child sees is Russian.
     setContextMenuPolicy(Qt::NoContextMenu);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);

@@ -4,6 +4,7 @@
 // same however many lines there are: only the new line is laid out. The child's text is bounded,
 // maxCharacters at most: typing stops there, a paste or a drop is cut to the room left and one
 // longer than the whole box is refused unread (ui/Paste.h); a paste that brings no text does nothing.
+// It keeps no history for Ctrl+Z, which would hold every text ever written in it.
 #include "ui/Control.h"
 #include "ui/Fonts.h"
 

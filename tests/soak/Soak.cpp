@@ -584,6 +584,7 @@ public:
         : options_(options), session_(session), input_(session.clock) {}
 
     void run(const RunPlan &plan) {
+        oneDay_ = plan.memorySeconds > 0;
         program_ = options_.make();
         program_->start();
         Input::settle();
@@ -887,10 +888,11 @@ private:
 
         if (session_.quits != quitsBefore) {
             // The program asked to end: check that, then either show its main window again (it
-            // goes on with the state it has) or start it afresh, turn about.
+            // goes on with the state it has) or start it afresh, turn about. The memory soak is one
+            // program's day: it goes on.
             program_->checkEnded();
             ++quits_;
-            if (quits_ % 2) {
+            if (quits_ % 2 || oneDay_) {
                 if (auto *form = qobject_cast<ui::Form *>(program_->windows().front()))
                     form->showForm();
             } else {
@@ -924,6 +926,7 @@ private:
     std::unique_ptr<Program> program_;
     PressRecorder recorder_;
     int quits_ = 0;
+    bool oneDay_ = false; // the program is never started afresh
 };
 
 // The application as the program's main makes it: on the offscreen screen the test gives (a
