@@ -32,7 +32,24 @@ void Memo::setUiFont(const Font &font) {
     setTextFont(this, font, QPalette::Text);
 }
 
-void Memo::addLine(const QString &line) {
+void Memo::makeRoom(qsizetype needed) {
+    const qsizetype excess = document()->characterCount() - 1 + needed - maxCharacters;
+    if (excess <= 0)
+        return;
+    // Whole lines from the start, the fewest that free enough.
+    QTextBlock first = document()->findBlock(int(excess));
+    if (first.position() < excess)
+        first = first.next();
+    QTextCursor cut(document());
+    cut.setPosition(first.isValid() ? first.position() : document()->characterCount() - 1,
+                    QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+}
+
+void Memo::addLine(const QString &text) {
+    // Where the box is full, its oldest lines make room: it goes on showing the newest.
+    const QString line = text.left(maxCharacters - 1);
+    makeRoom(line.size() + 1);
     if (document()->isEmpty()) {
         // The box holds one empty line (or the child has emptied it): the new line comes after it.
         QTextCursor end(document());

@@ -19,7 +19,8 @@ public:
     Memo(QWidget *container, const QString &name, const Rect &rect, const Font &font);
 
     void setUiFont(const Font &font);
-    // A new last line; the box follows it when it showed the end before.
+    // A new last line; the box follows it when it showed the end before. Where the box is full, its
+    // oldest lines go to make room.
     void addLine(const QString &line);
     int lineCount() const;
     QString line(int index) const; // from 0
@@ -37,6 +38,7 @@ protected:
 private:
     qsizetype room() const; // characters the box can take in place of its selection
     void insertBounded(const QString &text);
+    void makeRoom(qsizetype needed); // takes the oldest lines out until that many characters fit
 };
 
 } // namespace ui

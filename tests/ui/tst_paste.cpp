@@ -151,6 +151,25 @@ private slots:
         QCOMPARE(box.text().size(), after);
         QVERIFY(box.text().endsWith(u'o'));
     }
+
+    // The program's own lines (the words a child made) go on coming where the list is full: its
+    // oldest lines make room, the fewest that do, and the list stays in its bound.
+    void aFullListMakesRoomForTheNewestLine() {
+        Box box(Control::Memo);
+        auto *memo = static_cast<ui::Memo *>(box.box);
+        QStringList lines;
+        for (int i = 0; i < 1024; ++i)
+            lines << QStringLiteral("%1").arg(i, 63, 10, QChar(u'0')); // with its line end, 64 each
+        memo->setPlainText(lines.join(u'\n'));
+        QCOMPARE(box.text().size(), ui::Memo::maxCharacters - 1);
+        memo->addLine(QStringLiteral("МИР"));
+        QCOMPARE(memo->lineCount(), 1024);
+        QCOMPARE(memo->line(0), lines[1]);
+        QCOMPARE(memo->line(1023), QStringLiteral("МИР"));
+        memo->addLine(QString(ui::Memo::maxCharacters * 2, u'Ж'));
+        QVERIFY(box.text().size() <= ui::Memo::maxCharacters);
+        QVERIFY(memo->line(memo->lineCount() - 1).startsWith(u'Ж'));
+    }
 };
 
 QTEST_MAIN(PasteTest)
