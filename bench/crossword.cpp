@@ -7,6 +7,7 @@
 #include "Harness.h"
 #include "crossword/CrosswordWindow.h"
 #include "ui/Colors.h"
+#include "ui/Edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -175,9 +176,11 @@ void paste(const bench::Options &o) {
             std::exit(1);
         }
         timed(typed, counted, [&] { QTest::keyClick(cell, Qt::Key_A); });
-        if (cell->text().size() != size + 1) {
+        // The program's cell refuses a text longer than it holds; bare Qt's takes it whole.
+        const int held = o.bare || size <= ui::Edit::maxCharacters ? size + 1 : 1;
+        if (cell->text().size() != held) {
             std::fprintf(stderr, "the cell holds %lld characters, not %d\n", qint64(cell->text().size()),
-                         size + 1);
+                         held);
             std::exit(1);
         }
     }

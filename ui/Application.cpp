@@ -96,7 +96,8 @@ void initialise() {
 
 Application::Application(int &argc, char **argv, QSize largestWindow, const QString &appId)
     : startup_(startupPlatformData()),
-      app_((choosePlatform(), ignoreUnusableDesktopScale(argc > 0 ? argv[0] : nullptr),
+      app_((choosePlatform(), requireDesktop(argc, argv),
+            ignoreUnusableDesktopScale(argc > 0 ? argv[0] : nullptr),
             setReadingAloud(takeSpeakOption(argc, argv)), connectFitted(argc, argv, largestWindow))) {
     if (!appId.isEmpty() && !becomeOnlyCopy(appId, startup_)) {
         app_.reset();

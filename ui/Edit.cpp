@@ -8,7 +8,6 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
-#include <limits>
 #include <optional>
 
 namespace ui {
@@ -45,7 +44,7 @@ Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font
     place(this, name, rect, Layer::Windowed);
     // The platform's own edit menu speaks English: every text a child sees is Russian.
     setContextMenuPolicy(Qt::NoContextMenu);
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(maxCharacters);
     setUiFont(font);
     setColor(clWindow);
 }
@@ -68,11 +67,18 @@ void Edit::showColours() {
 }
 
 bool Edit::event(QEvent *e) {
-    if (isPasteWithoutText(e)) {
-        e->accept();
+    const std::optional<QClipboard::Mode> paste = pasteSource(e);
+    // A box that takes no text (a disabled answer cell, one only to read) reads no clipboard.
+    if (!paste || !isEnabled() || isReadOnly())
+        return QLineEdit::event(e);
+    e->accept();
+    const QString text = clipboardText(*paste, maxLength());
+    if (text.isEmpty())
         return true;
-    }
-    return QLineEdit::event(e);
+    if (*paste == QClipboard::Selection)
+        deselect(); // the middle button pastes where it pressed, as QLineEdit does
+    insert(text);   // cut to the room left
+    return true;
 }
 
 void Edit::paintEvent(QPaintEvent *e) {

@@ -1,8 +1,8 @@
 #pragma once
 // A single-line edit box with a settable background and letter colour. A disabled edit box still
-// shows its text in its own letter colour, so that a child can read an answer cell. It takes a text
-// of any length (a child's paste into an answer cell is kept whole) and has no context menu. A paste
-// that brings no text does nothing (ui/Paste.h).
+// shows its text in its own letter colour, so that a child can read an answer cell. It takes a short
+// word, maxCharacters at most: typing stops there, a paste is cut to the room left and one longer
+// than that is refused whole (ui/Paste.h). It has no context menu.
 //
 // Its letters keep a pixel of the box's ground between them and its frame on every side: a text that
 // fits is laid out at the box's alignment by its letters' own extent, in the box's font or, where
@@ -25,6 +25,8 @@ public:
     QColor color() const { return ground_; }
     void setColor(QColor background);
 
+    // The most characters the box holds: any real answer, and still a wrong length can be seen.
+    static constexpr int maxCharacters = 32;
     // The ground kept between the letters and the frame, in the box's pixels.
     static constexpr int inkMargin = 1;
 

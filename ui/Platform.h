@@ -9,4 +9,15 @@ namespace ui {
 // A platform the user chose (QT_QPA_PLATFORM, or -platform on the command line) is left as it is.
 void choosePlatform();
 
+// Whether the window system that Qt will take can be reached: an X server at DISPLAY, or a Wayland
+// compositor at WAYLAND_DISPLAY (or its socket handed over), whichever QT_QPA_PLATFORM lists; true
+// for any other platform chosen (offscreen for the tests, a VNC server ...), which Qt alone knows.
+bool desktopReachable();
+
+// Where there is no desktop to show windows on (no DISPLAY, a wrong one, Wayland without a
+// compositor), says so on the error output in Russian and English, in lines that begin with the
+// program's name, and ends the program with status 1: Qt itself would abort with a message about
+// reinstalling. Nothing is checked where a platform or a display is given on the command line.
+void requireDesktop(int argc, char **argv);
+
 } // namespace ui

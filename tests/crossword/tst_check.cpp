@@ -174,8 +174,9 @@ private slots:
         QCOMPARE(w->purpleCells(), expected);
     }
 
-    // A 1 MB paste is taken whole (no length limit) and is simply wrong, like any other text.
-    void aLongPasteIsKeptWholeAndIsWrong() {
+    // A 1 MB paste is refused: the square keeps its letter, still selected, and a letter typed then
+    // replaces it (and is wrong).
+    void aLongPasteIsRefused() {
         w->solve(1);
         w->show(1);
         const QString big = QString(1 << 20, QChar(u'К'));
@@ -183,8 +184,11 @@ private slots:
         ui::Edit *cell = w->cell(26);
         support::click(cell);
         QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        const QString before = cell->text();
         QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(cell->text().size(), big.size());
+        QCOMPARE(cell->text(), before);
+        QCOMPARE(cell->selectedText(), before);
+        fixture::type(cell, QStringLiteral("Ы"));
         w->check(1);
         QCOMPARE(w->purpleCells(), std::vector<int>{26});
     }

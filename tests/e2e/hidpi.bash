@@ -76,17 +76,25 @@ doubled() { # w1 h1 w2 h2 what
   note "$5: ${1}x$2 at scale 1, ${3}x$4 at scale 2"
 }
 
-# Starts the program at each desktop scale that is no scale to draw at: each time it says so in one
-# line of its error output, and shows and draws its window at its own size (width x height).
+# Starts the program at each desktop scale that is no scale to draw at (QT_SCALE_FACTOR, a screen's
+# of QT_SCREEN_SCALE_FACTORS, the fonts' QT_FONT_DPI): each time it says so in one line of its error
+# output, and shows and draws its window at its own size (width x height) on the screen (1280 x 1024).
 unusable_scales_ignored() { # width height
-  local value said
-  for value in -1 0 nan 1e-9 1e9 large; do
-    QT_SCALE_FACTOR=$value start_app "$BINARY"
+  local setting name value said
+  for setting in QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=1e-9 QT_SCALE_FACTOR=1e9 \
+    QT_SCALE_FACTOR=large QT_SCREEN_SCALE_FACTORS=1e9 QT_SCREEN_SCALE_FACTORS=100 \
+    "QT_SCREEN_SCALE_FACTORS=screen=100;1" QT_FONT_DPI=100000; do
+    name=${setting%%=*} value=${setting#*=}
+    export "$name=$value"
+    start_app "$BINARY"
+    unset "$name"
     wait_window
-    [ "${W}x$H" = "$1x$2" ] || fail "QT_SCALE_FACTOR=$value: the window is ${W}x$H, not $1x$2"
-    said=$(grep -cF "QT_SCALE_FACTOR=$value is not a scale" "$APP_LOG" || true)
-    [ "$said" = 1 ] || { _show_log "$APP_LOG" "the program's output"; fail "QT_SCALE_FACTOR=$value: said $said times that it is ignored"; }
+    [ "${W}x$H" = "$1x$2" ] || fail "$setting: the window is ${W}x$H, not $1x$2"
+    [ "$OX" -ge 0 ] && [ "$OY" -ge 0 ] && [ $((OX + W)) -le 1280 ] && [ $((OY + H)) -le 1024 ] ||
+      fail "$setting: the window at $OX,$OY is not on the screen"
+    said=$(grep -cF "$setting is not " "$APP_LOG" || true)
+    [ "$said" = 1 ] || { _show_log "$APP_LOG" "the program's output"; fail "$setting: said $said times that it is ignored"; }
     _stop "$APP_PID"
-    note "QT_SCALE_FACTOR=$value: ignored with one line, the window shown at ${W}x$H"
+    note "$setting: ignored with one line, the window shown at ${W}x$H"
   done
 }

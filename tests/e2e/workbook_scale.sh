@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# workbook under a desktop scale that is none (-1, 0, nan, 1e-9, 1e9, a word): it says so in one line
-# and shows screen 1 at its own size, drawn.
+# workbook under a desktop scale that is none (-1, 0, nan, 1e-9, 1e9, a word; a screen's at 100 or
+# 1e9; the fonts' at 100000 dpi): it says so in one line and shows screen 1 at its own size, drawn.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/hidpi.bash"
 BINARY=$1

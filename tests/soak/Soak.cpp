@@ -511,7 +511,27 @@ struct RunPlan {
     int events = 2000;
     std::vector<int> only; // empty: every event in order
     bool trace = false;
+    // The memory soak: streams of that many events, one seed after another, for that many seconds,
+    // with the program's memory sampled as it goes (0: one stream, no samples).
+    int memorySeconds = 0;
 };
+
+// The program's resident memory, in kB.
+long residentKb() {
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The memory of a long day: nothing a child does makes the program grow past memoryGrowth times
+// what it took once it had started (the most of the first tenth of the samples, where every window
+// has come up once): every sample of the last tenth stays within that.
+constexpr double memoryGrowth = 1.5;
+constexpr int memorySampleEvery = 100; // events
 
 QStringList qtWarnings;
 
@@ -564,16 +584,74 @@ public:
         : options_(options), session_(session), input_(session.clock) {}
 
     void run(const RunPlan &plan) {
-        const std::vector<Event> events = generate(plan.seed, plan.events, options_.profile);
-        std::vector<int> order = plan.only;
-        if (order.empty())
-            for (int i = 0; i < plan.events; ++i)
-                order.push_back(i);
-
+        oneDay_ = plan.memorySeconds > 0;
         program_ = options_.make();
         program_->start();
         Input::settle();
         qApp->installEventFilter(&recorder_);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(plan.memorySeconds);
+        std::vector<long> samples{residentKb()};
+        int played = 0;
+        for (quint64 stream = 0; shared->status == 0; ++stream) {
+            played += play(plan, plan.seed + stream * 7919, [&, before = played](int delivered) {
+                if ((before + delivered) % memorySampleEvery == 0)
+                    samples.push_back(residentKb());
+                return std::chrono::steady_clock::now() >= until;
+            });
+            if (!plan.memorySeconds || std::chrono::steady_clock::now() >= until)
+                break;
+        }
+        recorder_.into = nullptr;
+        qApp->removeEventFilter(&recorder_);
+        QString summary = program_->summary();
+        if (plan.memorySeconds && shared->status == 0)
+            summary += (summary.isEmpty() ? QString() : QStringLiteral("; ")) +
+                       checkMemory(samples, played, plan.memorySeconds);
+        program_->stop();
+        program_.reset();
+        Input::settle();
+        if (shared->status == 0) {
+            setMessage(QStringLiteral("%1 events at factor %2, %3 ends by Exit, %4 modal menus answered%5")
+                           .arg(played)
+                           .arg(ui::layoutScale())
+                           .arg(quits_)
+                           .arg(nestedLoops)
+                           .arg(summary.isEmpty() ? QString() : QStringLiteral("; ") + summary));
+            shared->status = 1;
+        }
+    }
+
+private:
+    // Whether every sample of the last tenth is within memoryGrowth of the start's; what they were.
+    static QString checkMemory(const std::vector<long> &samples, int played, int seconds) {
+        const size_t tenth = std::max<size_t>(1, samples.size() / 10);
+        const long start = *std::max_element(samples.begin(), samples.begin() + qsizetype(tenth));
+        const long last = *std::max_element(samples.end() - qsizetype(tenth), samples.end());
+        const QString figures = QStringLiteral("memory over %1 s and %2 events: %3 MB at the start, %4 MB "
+                                               "after it, %5 MB at most in the last tenth of %6 samples")
+                                    .arg(seconds)
+                                    .arg(played)
+                                    .arg(double(samples.front()) / 1024, 0, 'f', 1)
+                                    .arg(double(start) / 1024, 0, 'f', 1)
+                                    .arg(double(last) / 1024, 0, 'f', 1)
+                                    .arg(samples.size());
+        if (double(last) > memoryGrowth * double(start)) {
+            setMessage(QStringLiteral("the program grew: ") + figures);
+            shared->failedAt = -1;
+            shared->status = 2;
+        }
+        return figures;
+    }
+
+    // Delivers one stream of events and checks after each; after each, whether to stop there. How
+    // many were delivered.
+    template <class Stop> int play(const RunPlan &plan, quint64 seed, Stop stop) {
+        const std::vector<Event> events = generate(seed, plan.events, options_.profile);
+        std::vector<int> order = plan.only;
+        if (order.empty())
+            for (int i = 0; i < plan.events; ++i)
+                order.push_back(i);
+        int delivered = 0;
         for (int index : order) {
             shared->current = index;
             const Event &e = events[size_t(index)];
@@ -601,25 +679,13 @@ public:
                 break;
             }
             shared->delivered += 1;
+            ++delivered;
+            if (plan.memorySeconds && stop(delivered))
+                break;
         }
-        recorder_.into = nullptr;
-        qApp->removeEventFilter(&recorder_);
-        const QString summary = program_->summary();
-        program_->stop();
-        program_.reset();
-        Input::settle();
-        if (shared->status == 0) {
-            setMessage(QStringLiteral("%1 events at factor %2, %3 ends by Exit, %4 modal menus answered%5")
-                           .arg(order.size())
-                           .arg(ui::layoutScale())
-                           .arg(quits_)
-                           .arg(nestedLoops)
-                           .arg(summary.isEmpty() ? QString() : QStringLiteral("; ") + summary));
-            shared->status = 1;
-        }
+        return delivered;
     }
 
-private:
     static QString landing(const Step &s) {
         QString where = s.window ? s.window->objectName() : QStringLiteral("no window");
         if (s.window && s.event && s.event->kind != Kind::Key && s.event->kind != Kind::Type &&
@@ -822,10 +888,11 @@ private:
 
         if (session_.quits != quitsBefore) {
             // The program asked to end: check that, then either show its main window again (it
-            // goes on with the state it has) or start it afresh, turn about.
+            // goes on with the state it has) or start it afresh, turn about. The memory soak is one
+            // program's day: it goes on.
             program_->checkEnded();
             ++quits_;
-            if (quits_ % 2) {
+            if (quits_ % 2 || oneDay_) {
                 if (auto *form = qobject_cast<ui::Form *>(program_->windows().front()))
                     form->showForm();
             } else {
@@ -859,6 +926,7 @@ private:
     std::unique_ptr<Program> program_;
     PressRecorder recorder_;
     int quits_ = 0;
+    bool oneDay_ = false; // the program is never started afresh
 };
 
 // The application as the program's main makes it: on the offscreen screen the test gives (a
@@ -1159,6 +1227,7 @@ int main(int argc, char **argv, const Options &options) {
     int events = options.quickEvents;
     int jobs = 1;
     bool trace = false, shrinkFailures = true;
+    int memorySeconds = 0;
     std::vector<int> only;
     if (qEnvironmentVariableIsSet("SOAK_SEED"))
         seed = qEnvironmentVariable("SOAK_SEED").toULongLong();
@@ -1189,7 +1258,11 @@ int main(int argc, char **argv, const Options &options) {
             grown = true;
         else if (a == "--fonts")
             return checkFonts(options);
-        else if (a == "--soak") {
+        else if (a == "--memory") {
+            // The memory soak: one run of that many seconds, from one seed after another.
+            memorySeconds = value.toInt(), ++i;
+            shrinkFailures = false;
+        } else if (a == "--soak") {
             // The long soak: 200 000 events, ten runs of 20 000 from ten seeds.
             runs = 10;
             events = 20000;
@@ -1197,7 +1270,7 @@ int main(int argc, char **argv, const Options &options) {
             std::fprintf(
                 stderr,
                 "usage: %s [--seed N] [--runs R] [--events E] [--jobs J] [--soak] [--large] [--trace] "
-                "[--only i,j,...] [--no-shrink] [--fonts]\n",
+                "[--only i,j,...] [--no-shrink] [--fonts] [--memory SECONDS]\n",
                 argv[0]);
             return 2;
         }
@@ -1213,7 +1286,7 @@ int main(int argc, char **argv, const Options &options) {
     int next = 0, passed = 0;
     while (next < runs || !running.empty()) {
         while (next < runs && int(running.size()) < jobs) {
-            RunPlan plan{seed + quint64(next), events, only, trace};
+            RunPlan plan{seed + quint64(next), events, only, trace, memorySeconds};
             running.push_back(spawn(options, plan, false));
             ++next;
         }

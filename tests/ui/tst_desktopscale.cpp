@@ -1,6 +1,7 @@
-// The desktop's QT_SCALE_FACTOR as the programs take it before their application exists: a finite
-// number in the range is drawn at; anything else is taken out of the environment with one line on
-// the error output, so that the program starts at its own scale.
+// The desktop's scale variables as the programs take them before their application exists:
+// QT_SCALE_FACTOR and each screen's number of QT_SCREEN_SCALE_FACTORS a finite number in the range,
+// QT_FONT_DPI a whole number in its own; anything else is taken out of the environment with one line
+// on the error output, so that the program starts at its own scale.
 #include "ui/DesktopScale.h"
 
 #include <QTemporaryFile>
@@ -33,7 +34,10 @@ class DesktopScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { qunsetenv("QT_SCALE_FACTOR"); }
+    void cleanup() {
+        for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+            qunsetenv(name);
+    }
 
     void onlyAFiniteNumberInTheRangeIsDrawnAt_data() {
         QTest::addColumn<QByteArray>("value");
@@ -75,6 +79,79 @@ private slots:
         QCOMPARE(said.count('\n'), 1);
         QVERIFY2(said.startsWith("workbook: QT_SCALE_FACTOR=" + value + " "), said.constData());
         QVERIFY2(said.contains("ignored"), said.constData());
+    }
+
+    // Each screen's number, plain or after its name, is to be one to draw at; and the fonts'
+    // resolution a whole number from half to eight times 96.
+    void eachScreensNumberIsOneToDrawAt_data() {
+        QTest::addColumn<QByteArray>("screens");
+        QTest::addColumn<bool>("usable");
+        for (const char *v : {"1", "2;1", "HDMI-1=2;eDP-1=1.5", "1;", "a=b=2", " 1.5 ; 2 "})
+            QTest::newRow(v) << QByteArray(v) << true;
+        for (const char *v :
+             {"100", "1e9", "0", "-1", "nan", "2;100", "HDMI-1=100", "HDMI-1=", "=2", "big", "1,5"})
+            QTest::newRow(v) << QByteArray(v) << false;
+    }
+    void eachScreensNumberIsOneToDrawAt() {
+        QFETCH(QByteArray, screens);
+        QFETCH(bool, usable);
+        QCOMPARE(ui::isUsableScreenScales(screens), usable);
+    }
+    void fontsAtAResolutionToDrawAt_data() {
+        QTest::addColumn<QByteArray>("dpi");
+        QTest::addColumn<bool>("usable");
+        for (const char *v : {"96", "48", "120", "768"})
+            QTest::newRow(v) << QByteArray(v) << true;
+        for (const char *v : {"100000", "47", "769", "0", "-96", "96.5", "nan", "dpi"})
+            QTest::newRow(v) << QByteArray(v) << false;
+    }
+    void fontsAtAResolutionToDrawAt() {
+        QFETCH(QByteArray, dpi);
+        QFETCH(bool, usable);
+        QCOMPARE(ui::isUsableFontDpi(dpi), usable);
+    }
+
+    // Each unusable variable goes with a line of its own that names it; the usable ones stay. The
+    // two scales multiply: screens' scales that with the one scale come beyond the range go too.
+    void eachUnusableVariableGoesWithItsLine_data() {
+        QTest::addColumn<QByteArray>("scale");
+        QTest::addColumn<QByteArray>("screens");
+        QTest::addColumn<QByteArray>("dpi");
+        QTest::addColumn<QList<QByteArray>>("gone");
+        using Names = QList<QByteArray>;
+        QTest::newRow("all usable") << QByteArray("2") << QByteArray("HDMI-1=1.5;2") << QByteArray("120")
+                                    << Names{};
+        QTest::newRow("100 %") << QByteArray() << QByteArray("100") << QByteArray()
+                               << Names{"QT_SCREEN_SCALE_FACTORS"};
+        QTest::newRow("screens 1e9, fonts 100000")
+            << QByteArray("1.5") << QByteArray("1e9") << QByteArray("100000")
+            << Names{"QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"};
+        QTest::newRow("every one") << QByteArray("0") << QByteArray("a=0") << QByteArray("0")
+                                   << Names{"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"};
+        QTest::newRow("8 times 2") << QByteArray("8") << QByteArray("1;2") << QByteArray()
+                                   << Names{"QT_SCREEN_SCALE_FACTORS"};
+        QTest::newRow("4 times 2") << QByteArray("4") << QByteArray("1;2") << QByteArray() << Names{};
+    }
+    void eachUnusableVariableGoesWithItsLine() {
+        QFETCH(QByteArray, scale);
+        QFETCH(QByteArray, screens);
+        QFETCH(QByteArray, dpi);
+        QFETCH(QList<QByteArray>, gone);
+        const QByteArray names[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"};
+        const QByteArray values[] = {scale, screens, dpi};
+        for (int i = 0; i < 3; ++i)
+            if (!values[i].isEmpty())
+                qputenv(names[i], values[i]);
+        const QByteArray said = errorOutput([] { ui::ignoreUnusableDesktopScale("/usr/bin/devices"); });
+        QCOMPARE(said.count('\n'), gone.size());
+        for (int i = 0; i < 3; ++i) {
+            const bool goes = gone.contains(names[i]);
+            QCOMPARE(qEnvironmentVariableIsSet(names[i].constData()), !values[i].isEmpty() && !goes);
+            if (goes)
+                QVERIFY2(said.contains("devices: " + names[i] + "=" + values[i] + " "), said.constData());
+        }
+        for (const QByteArray &line : said.split('\n'))
+            QVERIFY2(line.isEmpty() || line.endsWith(": ignored"), line.constData());
     }
 };
 

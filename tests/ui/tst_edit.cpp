@@ -1,6 +1,5 @@
-// An answer cell as a child meets it: a paste of any length is kept whole and typing goes on after
-// it, a right click opens no (English) menu, and a disabled cell still shows its letters in its own
-// colour.
+// An answer cell as a child meets it: it holds a short word at most, whether typed or pasted, a right click
+// opens no (English) menu, and a disabled cell still shows its letters in its own colour.
 #include "Support.h"
 #include "ui/Colors.h"
 #include "ui/Edit.h"
@@ -44,17 +43,37 @@ private slots:
     void initTestCase() { session = std::make_unique<support::Session>(); }
     void cleanupTestCase() { session.reset(); }
 
-    void aLongPasteIsKeptWholeAndTypingGoesOn() {
+    // A cell holds a short word at most: a paste longer than that is refused whole (the cell keeps
+    // what it had, cheaply), one that fits is cut to the room left, and typing stops at the end.
+    void aCellHoldsAShortWordAtMost_data() {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        const int most = ui::Edit::maxCharacters;
+        QTest::newRow("1 MB, refused")
+            << QStringLiteral("Ж") << QString(1 << 20, u'К') << QStringLiteral("Ж");
+        QTest::newRow("one beyond, refused")
+            << QStringLiteral("Ж") << QString(most + 1, u'К') << QStringLiteral("Ж");
+        QTest::newRow("the whole cell") << QString() << QString(most, u'К') << QString(most, u'К');
+        QTest::newRow("cut to the room") << QString(most - 2, u'Ж') << QStringLiteral("КОТ")
+                                         << QString(most - 2, u'Ж') + QStringLiteral("КО");
+        QTest::newRow("a full cell takes none")
+            << QString(most, u'Ж') << QStringLiteral("К") << QString(most, u'Ж');
+    }
+    void aCellHoldsAShortWordAtMost() {
+        QFETCH(QString, held);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
         Cell cell;
-        const QString big(1 << 20, QChar(u'Ж'));
-        QGuiApplication::clipboard()->setText(big);
+        cell.edit->setText(held);
+        QGuiApplication::clipboard()->setText(pasted);
         support::click(cell.edit);
+        cell.edit->end(false);
         QTest::keyClick(cell.edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(cell.edit->text(), big);
-        QTest::keyClicks(cell.edit, "ok");
-        QCOMPARE(cell.edit->text().size(), big.size() + 2);
-        QVERIFY(cell.edit->text().endsWith(QStringLiteral("Жok")));
-        QCOMPARE(cell.edit->cursorPosition(), big.size() + 2);
+        QCOMPARE(cell.edit->text(), after);
+        QTest::keyClicks(cell.edit, QString(ui::Edit::maxCharacters, u'o'));
+        QCOMPARE(cell.edit->text().size(), ui::Edit::maxCharacters);
+        QVERIFY(cell.edit->text().startsWith(after));
     }
 
     void aRightClickOpensNoMenu() {

@@ -1,6 +1,7 @@
 // A paste into an edit box or a text box that brings no text does nothing: the clipboard holding
 // nothing at all (as the X clipboard that no program owns on a fresh login, where Qt's own text box
-// crashes), only a picture, or an empty text. A paste of text goes in as before.
+// crashes), only a picture, or an empty text. A paste of text goes in as before, cut to the room the
+// box has left; one longer than the whole box is refused.
 #include "Support.h"
 #include "ui/Edit.h"
 #include "ui/Memo.h"
@@ -8,7 +9,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMimeData>
+#include <QTextCursor>
 
 namespace {
 
@@ -106,6 +109,66 @@ private slots:
             QVERIFY2(box.allSelected(), "the selection went");
         QTest::keyClicks(box.box, "!"); // and the box goes on taking keys
         QVERIFY(box.text().endsWith(u'!'));
+    }
+
+    // The word list holds its bound at most: a paste longer than the whole box is refused (the list
+    // as it was), one that fits is cut to the room left, and a full list takes no more typing, a
+    // new line or an input method's word neither; what frees room lets typing go on.
+    void aTextBoxHoldsItsBoundAtMost_data() {
+        QTest::addColumn<qsizetype>("held");
+        QTest::addColumn<qsizetype>("pasted");
+        QTest::addColumn<qsizetype>("after");
+        const qsizetype most = ui::Memo::maxCharacters;
+        QTest::newRow("1 MB, refused") << qsizetype(3) << qsizetype(1 << 20) << qsizetype(3);
+        QTest::newRow("one beyond the box, refused") << qsizetype(0) << most + 1 << qsizetype(0);
+        QTest::newRow("the whole box") << qsizetype(0) << most << most;
+        QTest::newRow("cut to the room") << most - 10 << qsizetype(100) << most;
+        QTest::newRow("a full box takes none") << most << qsizetype(1) << most;
+    }
+    void aTextBoxHoldsItsBoundAtMost() {
+        QFETCH(qsizetype, held);
+        QFETCH(qsizetype, pasted);
+        QFETCH(qsizetype, after);
+        Box box(Control::Memo);
+        auto *memo = static_cast<ui::Memo *>(box.box);
+        const QString before(held, u'к');
+        memo->setPlainText(before);
+        memo->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(QString(pasted, u'Ж'));
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box.text().size(), after);
+        QVERIFY(box.text().startsWith(before));
+        if (after < ui::Memo::maxCharacters)
+            return;
+        QTest::keyClicks(memo, "ok");
+        QTest::keyClick(memo, Qt::Key_Return);
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("ок"));
+        QCoreApplication::sendEvent(memo, &composed);
+        QCOMPARE(box.text().size(), after);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QTest::keyClicks(memo, "ok");
+        QCOMPARE(box.text().size(), after);
+        QVERIFY(box.text().endsWith(u'o'));
+    }
+
+    // The program's own lines (the words a child made) go on coming where the list is full: its
+    // oldest lines make room, the fewest that do, and the list stays in its bound.
+    void aFullListMakesRoomForTheNewestLine() {
+        Box box(Control::Memo);
+        auto *memo = static_cast<ui::Memo *>(box.box);
+        QStringList lines;
+        for (int i = 0; i < 1024; ++i)
+            lines << QStringLiteral("%1").arg(i, 63, 10, QChar(u'0')); // with its line end, 64 each
+        memo->setPlainText(lines.join(u'\n'));
+        QCOMPARE(box.text().size(), ui::Memo::maxCharacters - 1);
+        memo->addLine(QStringLiteral("МИР"));
+        QCOMPARE(memo->lineCount(), 1024);
+        QCOMPARE(memo->line(0), lines[1]);
+        QCOMPARE(memo->line(1023), QStringLiteral("МИР"));
+        memo->addLine(QString(ui::Memo::maxCharacters * 2, u'Ж'));
+        QVERIFY(box.text().size() <= ui::Memo::maxCharacters);
+        QVERIFY(memo->line(memo->lineCount() - 1).startsWith(u'Ж'));
     }
 };
 
