@@ -2,6 +2,7 @@
 
 #include "ui/Paste.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -24,7 +25,7 @@ struct Letters {
 // The text's letters in a font in which they fit room pixels across: the font itself, or the same
 // face at the largest smaller pixel height, down to four fifths of it, at which they do. A text of
 // more characters than the room has pixels fits at none.
-std::optional<Letters> fitting(QFont font, const QString &text, qreal room, QPaintDevice *device) {
+std::optional<Letters> search(QFont font, const QString &text, qreal room, QPaintDevice *device) {
     if (text.size() > room)
         return std::nullopt;
     const int designed = font.pixelSize();
@@ -37,6 +38,20 @@ std::optional<Letters> fitting(QFont font, const QString &text, qreal room, QPai
     return std::nullopt;
 }
 
+// The same, found once for a face, size, text, room and the device's resolution: a cell is drawn
+// again at every change of its colour or of the focus, with the same letter.
+std::optional<Letters> fitting(const QFont &font, const QString &text, qreal room, QPaintDevice *device) {
+    if (text.size() > 64) // a long paste is measured as it stands, not kept
+        return search(font, text, room, device);
+    static QCache<QString, std::optional<Letters>> found(1024); // the last thousand or so
+    const QString key = font.key() + u'|' + QString::number(room) + u'|' +
+                        QString::number(device->logicalDpiX()) + u'|' + text;
+    if (const std::optional<Letters> *kept = found.object(key))
+        return *kept;
+    std::optional<Letters> letters = search(font, text, room, device);
+    found.insert(key, new std::optional<Letters>(letters));
+    return letters;
+}
 } // namespace
 
 Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font &font)
