@@ -4,6 +4,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace launcher {
 
 namespace {
@@ -28,27 +30,49 @@ QFont ProgramButton::captionFont() const {
     return fit_.font(font(), text(), captionRect().width());
 }
 
-void ProgramButton::paintEvent(QPaintEvent *) {
-    QStylePainter p(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    p.drawControl(QStyle::CE_PushButtonBevel, option);
+void ProgramButton::drawFace(QPainter *painter, const QStyleOptionButton &option) const {
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, painter, this);
 
     const QSize picture = iconSize();
     const int shift = isDown() ? 1 : 0; // a pressed button's face moves down and right
     const QPoint at((width() - picture.width()) / 2 + shift, ui::toWindow(pictureTop) + shift);
-    p.drawPixmap(at, icon().pixmap(picture, devicePixelRatioF()));
+    painter->drawPixmap(at, icon().pixmap(picture, devicePixelRatioF()));
 
-    p.setFont(captionFont());
-    p.setPen(palette().color(QPalette::ButtonText));
-    p.drawText(captionRect().translated(shift, shift), Qt::AlignHCenter | Qt::AlignTop, text());
+    painter->setFont(captionFont());
+    painter->setPen(palette().color(QPalette::ButtonText));
+    painter->drawText(captionRect().translated(shift, shift), Qt::AlignHCenter | Qt::AlignTop, text());
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = rect().adjusted(3, 3, -4, -4);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
     }
+}
+
+void ProgramButton::paintEvent(QPaintEvent *) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The face (bevel, picture, name and focus frame) is drawn once for each look the tile takes
+    // (with the focus or without, pressed, under the pointer) and kept: moving the focus from tile
+    // to tile draws none of it again.
+    const qreal dpr = devicePixelRatioF();
+    const Face look{int(option.state), size(), dpr, text(), font(), palette().cacheKey()};
+    auto kept = std::find_if(faces_.begin(), faces_.end(), [&](const auto &f) { return f.first == look; });
+    if (kept == faces_.end()) {
+        QPixmap face((QSizeF(size()) * dpr).toSize());
+        face.setDevicePixelRatio(dpr);
+        face.fill(Qt::transparent);
+        QPainter fp(&face);
+        drawFace(&fp, option);
+        fp.end();
+        if (faces_.size() >= 4) // the looks of the moment: focused or not, pressed, hovered
+            faces_.erase(faces_.begin());
+        faces_.emplace_back(look, face);
+        kept = std::prev(faces_.end());
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, kept->second);
 }
 
 } // namespace launcher

@@ -4,6 +4,13 @@
 // caption); only the picture stands above the caption instead of beside it.
 #include "ui/BitBtn.h"
 
+#include <QPixmap>
+
+#include <utility>
+#include <vector>
+
+class QStyleOptionButton;
+
 namespace launcher {
 
 class ProgramButton : public ui::BitBtn {
@@ -20,6 +27,19 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    void drawFace(QPainter *painter, const QStyleOptionButton &option) const;
+
+    // What a face is drawn from: the style's state, the size, ratio, name, font and colours.
+    struct Face {
+        int state;
+        QSize size;
+        qreal dpr;
+        QString text;
+        QFont font;
+        qint64 palette;
+        bool operator==(const Face &) const = default;
+    };
+    std::vector<std::pair<Face, QPixmap>> faces_;
     ui::CaptionFit fit_;
 };
 

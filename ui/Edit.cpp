@@ -8,19 +8,14 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
+#include <algorithm>
+
 #include <limits>
 #include <optional>
 
 namespace ui {
 
 namespace {
-
-// The letters of a text as they are drawn: their font, and their extent from the pen's start on the
-// baseline.
-struct Letters {
-    QFont font;
-    QRectF ink;
-};
 
 // The text's letters in a font in which they fit room pixels across: the font itself, or the same
 // face at the largest smaller pixel height, down to four fifths of it, at which they do. A text of
@@ -94,10 +89,41 @@ void Edit::paintEvent(QPaintEvent *e) {
         QLineEdit::paintEvent(e);
         return;
     }
-    QPainter p(this);
+    // The look is drawn once for each state the cell takes (its text, cursor and selection, with the
+    // focus or without, its colours) and kept, two at a time: moving the focus from cell to cell, or
+    // colouring the cells by a check, draws them again from what was kept.
+    const qreal dpr = devicePixelRatioF();
+    const Look look{int(panel.state),
+                    size(),
+                    dpr,
+                    shown,
+                    font(),
+                    palette().cacheKey(),
+                    cursorPosition(),
+                    selectionStart(),
+                    selectionLength(),
+                    int(alignment())};
+    auto kept = std::find_if(looks_.begin(), looks_.end(), [&](const auto &l) { return l.first == look; });
+    if (kept == looks_.end()) {
+        QPixmap drawn((QSizeF(size()) * dpr).toSize());
+        drawn.setDevicePixelRatio(dpr);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
+        drawFitted(p, panel, inside, room, shown, *letters);
+        p.end();
+        if (looks_.size() >= 2)
+            looks_.erase(looks_.begin());
+        looks_.emplace_back(look, drawn);
+        kept = std::prev(looks_.end());
+    }
+    QPainter(this).drawPixmap(0, 0, kept->second);
+}
+
+void Edit::drawFitted(QPainter &p, const QStyleOptionFrame &panel, const QRect &inside, const QRectF &room,
+                      const QString &shown, const Letters &letters) const {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
 
-    QTextLayout layout(shown, letters->font, this);
+    QTextLayout layout(shown, letters.font, this);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -105,7 +131,7 @@ void Edit::paintEvent(QPaintEvent *e) {
     // across, the letters' own extent at the box's alignment in the room.
     const QFontMetrics box(font());
     const int baseline = inside.top() + (inside.height() - box.height() + 1) / 2 + box.ascent();
-    const QRectF &ink = letters->ink;
+    const QRectF &ink = letters.ink;
     const Qt::Alignment across = QStyle::visualAlignment(layoutDirection(), alignment());
     qreal left = room.center().x() - ink.center().x();
     if (across & Qt::AlignLeft)
