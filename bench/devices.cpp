@@ -4,6 +4,7 @@
 #include "sorting/devices/Devices.h"
 #include "Harness.h"
 #include "ui/Colors.h"
+#include "ui/Pixels.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -20,7 +21,7 @@ struct Shown {
 
 // The seven pictures as the layout places them, later over earlier.
 const Shown pictures[7] = {
-    {"Image1", {255, 376, 209, 81}, ":/devices/keyboard.png"},
+    {"Image1", {255, 376, 209, 81}, ":/devices/keyboard.pixels"},
     {"Image2", {471, 232, 137, 81}, ":/devices/mouse.svg"},
     {"Image3", {263, 104, 233, 225}, ":/devices/monitor.svg"},
     {"Image4", {495, 328, 233, 209}, ":/devices/taxi.svg"},
@@ -33,7 +34,8 @@ const int odd[3] = {3, 4, 5}; // Image4, Image5, Image6
 QPixmap render(const char *path, QSize size) {
     const QString file = QString::fromLatin1(path);
     if (!file.endsWith(QStringLiteral(".svg")))
-        return QPixmap(file).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(ui::readPixels(file))
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);

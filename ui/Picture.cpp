@@ -1,10 +1,10 @@
 #include "ui/Picture.h"
 
+#include "ui/Pixels.h"
 #include "ui/Svg.h"
 
 #include <QCache>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace ui {
 
@@ -13,21 +13,14 @@ bool isSvg(const QString &path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
-// A photograph may also be kept at twice its pixels, beside it as name@2x.png: the one a screen of
-// more than one device pixel a pixel shows.
+// A photograph may also be kept at twice its pixels, beside it as name@2x.pixels: the one a screen
+// of more than one device pixel a pixel shows.
 QString photographFor(const QString &path, qreal dpr) {
     if (dpr <= 1)
         return path;
     const qsizetype dot = path.lastIndexOf(u'.');
     const QString doubled = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
     return QFileInfo::exists(doubled) ? doubled : path;
-}
-
-// The reader of a photograph by the format its name gives: asked without one, Qt would load every
-// image format plugin installed to ask each whether it reads the file.
-QImage readPhotograph(const QString &path) {
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    return reader.read();
 }
 
 // The pictures drawn so far, by path, device pixels and ratio: a picture shown by several controls at
@@ -42,7 +35,7 @@ QImage draw(const QString &path, QSize device, qreal dpr) {
     if (isSvg(path)) {
         image = renderSvg(path, device);
     } else {
-        image = readPhotograph(photographFor(path, dpr));
+        image = readPixels(photographFor(path, dpr));
         if (!image.isNull() && image.size() != device)
             image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
@@ -67,7 +60,7 @@ QImage renderPicture(const QString &path, QSize size, qreal dpr) {
 }
 
 QSize pictureSize(const QString &path) {
-    return isSvg(path) ? svgSize(path) : QImageReader(path, QFileInfo(path).suffix().toLatin1()).size();
+    return isSvg(path) ? svgSize(path) : readPixels(path).size();
 }
 
 } // namespace ui

@@ -20,13 +20,13 @@ const sorting::ScreenTable &screenTable() {
         .exit = {727, 528, 81, 41},
         .exitFont = {.face = QStringLiteral("MS Serif"), .height = 11, .color = ui::clWindowText},
         .pictures = {
-            {.name = "Image1", .rect = {255, 376, 209, 81},  .path = ":/devices/keyboard.png",   .description = "клавиатура",     .role = Role::Fitting},
-            {.name = "Image2", .rect = {471, 232, 137, 81},  .path = ":/devices/mouse.svg",      .description = "мышь",           .role = Role::Fitting},
-            {.name = "Image3", .rect = {263, 104, 233, 225}, .path = ":/devices/monitor.svg",    .description = "монитор",        .role = Role::Fitting},
-            {.name = "Image4", .rect = {495, 328, 233, 209}, .path = ":/devices/taxi.svg",       .description = "такси",          .role = Role::Odd},
-            {.name = "Image5", .rect = {615, 104, 161, 161}, .path = ":/devices/plane.svg",      .description = "самолёт",        .role = Role::Odd},
-            {.name = "Image6", .rect = {7, 392, 225, 193},   .path = ":/devices/locomotive.svg", .description = "паровоз",        .role = Role::Odd},
-            {.name = "Image7", .rect = {39, 112, 193, 201},  .path = ":/devices/systemunit.svg", .description = "системный блок", .role = Role::Fitting},
+            {.name = "Image1", .rect = {255, 376, 209, 81},  .path = ":/devices/keyboard.pixels", .description = "клавиатура",     .role = Role::Fitting},
+            {.name = "Image2", .rect = {471, 232, 137, 81},  .path = ":/devices/mouse.svg",       .description = "мышь",           .role = Role::Fitting},
+            {.name = "Image3", .rect = {263, 104, 233, 225}, .path = ":/devices/monitor.svg",     .description = "монитор",        .role = Role::Fitting},
+            {.name = "Image4", .rect = {495, 328, 233, 209}, .path = ":/devices/taxi.svg",        .description = "такси",          .role = Role::Odd},
+            {.name = "Image5", .rect = {615, 104, 161, 161}, .path = ":/devices/plane.svg",       .description = "самолёт",        .role = Role::Odd},
+            {.name = "Image6", .rect = {7, 392, 225, 193},   .path = ":/devices/locomotive.svg",  .description = "паровоз",        .role = Role::Odd},
+            {.name = "Image7", .rect = {39, 112, 193, 201},  .path = ":/devices/systemunit.svg",  .description = "системный блок", .role = Role::Fitting},
         },
     };
     // clang-format on

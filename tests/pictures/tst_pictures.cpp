@@ -2,6 +2,7 @@
 // device pixels a pixel, as the drawing itself gives it, and the photographs stretched to the size
 // they are shown at.
 #include "ui/Picture.h"
+#include "ui/Pixels.h"
 
 #include <QDirIterator>
 #include <QPainter>
@@ -64,25 +65,35 @@ private slots:
         QVERIFY(shown.convertToFormat(drawn.format()) == drawn);
     }
 
+    // Each photograph is compiled in as its pixels, the same as its PNG's, and is shown stretched to
+    // its control.
     void aPhotographIsStretchedToItsControl() {
-        const QStringList photographs = compiledIn(QStringLiteral("*.png"));
-        QVERIFY(!photographs.isEmpty()); // the keyboard of devices
+        const QStringList photographs = compiledIn(QStringLiteral("*.pixels"));
+        QVERIFY(!photographs.isEmpty()); // the keyboard of devices, at its pixels and at twice them
+        const auto format = QImage::Format_ARGB32_Premultiplied;
         for (const QString &path : photographs) {
-            const QImage decoded(path);
+            const QImage decoded = ui::readPixels(path);
             QVERIFY(!decoded.isNull());
+            const QString png =
+                QString(path)
+                    .replace(QLatin1String(":/devices/"), QLatin1String(":/photographs/devices/"))
+                    .replace(QLatin1String(".pixels"), QLatin1String(".png"));
+            QVERIFY(decoded == QImage(png).convertToFormat(QImage::Format_ARGB32));
+            if (path.contains(u'@'))
+                continue;
             QCOMPARE(ui::pictureSize(path), decoded.size());
             const QSize shown(209, 81);
-            QVERIFY(ui::renderPicture(path, shown, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+            QVERIFY(ui::renderPicture(path, shown, 1).convertToFormat(format) ==
                     decoded.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+                        .convertToFormat(format));
         }
     }
 
     // The keyboard of devices is shown at scale 2 from its photograph at twice the pixels (400 x 134),
     // not from the 200 x 67 one blown up.
     void aPhotographAtScale2IsShownFromItsDoubledPixels() {
-        const QString path = QStringLiteral(":/devices/keyboard.png");
-        const QImage doubled = QImage(QStringLiteral(":/devices/keyboard@2x.png"));
+        const QString path = QStringLiteral(":/devices/keyboard.pixels");
+        const QImage doubled = ui::readPixels(QStringLiteral(":/devices/keyboard@2x.pixels"));
         QCOMPARE(doubled.size(), QSize(400, 134));
         const QSize shown(209, 81);
         const QImage two = ui::renderPicture(path, shown, 2);
@@ -95,9 +106,23 @@ private slots:
         QCOMPARE(ui::pictureSize(path), QSize(200, 67)); // its own size stays the 1x photograph's
     }
 
+    // Pixels that are not a photograph's (cut short, of another size than they say, or no mark)
+    // are no picture, and nothing is read past their end.
+    void brokenPixelsAreNoPicture() {
+        const QByteArray good = ui::toPixels(ui::readPixels(QStringLiteral(":/devices/keyboard.pixels")));
+        QVERIFY(!ui::fromPixels(good).isNull());
+        QByteArray wide = good;
+        wide[8] = char(0xff); // a width the pixels do not fill
+        QByteArray marked = good;
+        marked[0] = 'Q';
+        for (const QByteArray &bad :
+             {good.left(good.size() - 1), good + 'x', good.left(12), wide, marked, QByteArray()})
+            QVERIFY(ui::fromPixels(bad).isNull());
+    }
+
     void aMissingPictureDrawsNothing() {
         QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.svg"), {10, 10}, 1).isNull());
-        QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.png"), {10, 10}, 1).isNull());
+        QVERIFY(ui::renderPicture(QStringLiteral(":/none/missing.pixels"), {10, 10}, 1).isNull());
         QVERIFY(ui::renderPicture(QStringLiteral(":/workbook/circle.svg"), {0, 10}, 1).isNull());
     }
 };
