@@ -3,7 +3,8 @@
 // button, "check-handler" calls the handler alone. With --size N one cell holds a text of N
 // characters, a long paste, instead of its letter. "paste" times, one after the other, a paste of N
 // characters (1 MiB by default) into an empty cell by Ctrl+V, the check clicked with that cell full,
-// and one more key typed at the end of the long text, each with its repaint.
+// and one more key typed at the end of the long text, each with its repaint. "tab" moves the keyboard
+// focus on by Tab through crossword 2.
 #include "Harness.h"
 #include "crossword/CrosswordWindow.h"
 #include "ui/Colors.h"
@@ -189,11 +190,34 @@ void paste(const bench::Options &o) {
     bench::print("key_ms", medianMs(typed));
 }
 
+// The keyboard focus moved on by Tab through crossword 2's filled cells and its buttons, against the
+// same through the bare crossword's line edits and button.
+void tab(const bench::Options &o) {
+    const std::vector<QString> t = texts(0);
+    auto press = [](QWidget *window) { QTest::keyClick(window->windowHandle(), Qt::Key_Tab); };
+    if (o.bare) {
+        BareCrossword bare(t);
+        bare.cells.front()->setFocus();
+        bench::settle();
+        bench::perEvent(o, [&](int) { press(&bare.window); });
+        return;
+    }
+    crossword::CrosswordWindow form;
+    bench::showAndExpose(&form);
+    form.onShowSecond(); // "Кроссворд №2"
+    for (int i = 0; i < 23; ++i)
+        form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
+    form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setFocus();
+    bench::settle();
+    bench::perEvent(o, [&](int) { press(&form); });
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     return bench::main(argc, argv, crossword::largestWindow,
                        {{"check", [](const bench::Options &o) { check(o, false); }},
                         {"check-handler", [](const bench::Options &o) { check(o, true); }},
-                        {"paste", paste}});
+                        {"paste", paste},
+                        {"tab", tab}});
 }

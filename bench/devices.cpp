@@ -20,7 +20,7 @@ struct Shown {
 
 // The seven pictures as the layout places them, later over earlier.
 const Shown pictures[7] = {
-    {"Image1", {255, 376, 209, 81}, ":/devices/keyboard.png"},
+    {"Image1", {255, 376, 209, 81}, ":/devices/keyboard.svg"},
     {"Image2", {471, 232, 137, 81}, ":/devices/mouse.svg"},
     {"Image3", {263, 104, 233, 225}, ":/devices/monitor.svg"},
     {"Image4", {495, 328, 233, 209}, ":/devices/taxi.svg"},

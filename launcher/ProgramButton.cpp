@@ -3,6 +3,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace launcher {
 
 namespace {
@@ -39,23 +41,46 @@ void ProgramButton::setStarting(bool on) {
     update();
 }
 
-void ProgramButton::paintEvent(QPaintEvent *) {
-    QStylePainter p(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
+void ProgramButton::drawFace(QPainter *painter, const QStyleOptionButton &option) const {
+    QStyleOptionButton face = option;
     if (starting_)
-        option.state = (option.state | QStyle::State_Sunken) & ~QStyle::State_Raised;
-    p.drawControl(QStyle::CE_PushButtonBevel, option);
+        face.state = (face.state | QStyle::State_Sunken) & ~QStyle::State_Raised;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &face, painter, this);
 
     const QSize picture = iconSize();
     const int shift = isDown() || starting_ ? 1 : 0; // a pressed button's face moves down and right
     const QPoint at((width() - picture.width()) / 2 + shift, ui::toWindow(pictureTop) + shift);
-    p.drawPixmap(at, icon().pixmap(picture, devicePixelRatioF()));
+    painter->drawPixmap(at, icon().pixmap(picture, devicePixelRatioF()));
 
-    p.setFont(captionFont());
-    p.setPen(captionColor());
-    p.drawText(captionRect().translated(shift, shift), Qt::AlignHCenter | Qt::AlignTop, text());
+    painter->setFont(captionFont());
+    painter->setPen(captionColor());
+    painter->drawText(captionRect().translated(shift, shift), Qt::AlignHCenter | Qt::AlignTop, text());
     // No focus frame of the style's: the focus mark shows the focus, once a key is used.
+}
+
+void ProgramButton::paintEvent(QPaintEvent *) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The face (bevel, picture, name and focus frame) is drawn once for each look the tile takes
+    // (with the focus or without, pressed, under the pointer) and kept: moving the focus from tile
+    // to tile draws none of it again.
+    const qreal dpr = devicePixelRatioF();
+    const Face look{int(option.state), starting_, size(), dpr, text(), captionFont(), palette().cacheKey()};
+    auto kept = std::find_if(faces_.begin(), faces_.end(), [&](const auto &f) { return f.first == look; });
+    if (kept == faces_.end()) {
+        QPixmap face((QSizeF(size()) * dpr).toSize());
+        face.setDevicePixelRatio(dpr);
+        face.fill(Qt::transparent);
+        QPainter fp(&face);
+        drawFace(&fp, option);
+        fp.end();
+        if (faces_.size() >= 4) // the looks of the moment: focused or not, pressed, hovered
+            faces_.erase(faces_.begin());
+        faces_.emplace_back(look, face);
+        kept = std::prev(faces_.end());
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, kept->second);
 }
 
 } // namespace launcher

@@ -7,6 +7,13 @@
 
 #include <memory>
 
+#include <QPixmap>
+
+#include <utility>
+#include <vector>
+
+class QStyleOptionButton;
+
 namespace launcher {
 
 class ProgramButton : public ui::BitBtn {
@@ -29,6 +36,21 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    void drawFace(QPainter *painter, const QStyleOptionButton &option) const;
+
+    // What a face is drawn from: the style's state, whether its program is starting, the size,
+    // ratio, name, the font its name is drawn in and the colours.
+    struct Face {
+        int state;
+        bool starting;
+        QSize size;
+        qreal dpr;
+        QString text;
+        QFont font;
+        qint64 palette;
+        bool operator==(const Face &) const = default;
+    };
+    std::vector<std::pair<Face, QPixmap>> faces_;
     ui::CaptionFit fit_;
     bool starting_ = false;
     std::shared_ptr<ui::CaptionFamily> family_;

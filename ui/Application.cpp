@@ -14,7 +14,9 @@
 #include "ui/Speech.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -22,11 +24,39 @@
 
 #include <cstdlib>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 Form *mainWindow = nullptr;
 std::function<void()> quitHandler;
+
+// The chevron of a menu bar's button for the items it has no room for, drawn where it is shown: the
+// style's own is a raster picture, and reading one loads every image format plugin installed, at the
+// making of each menu bar.
+class Chevron : public QIconEngine {
+public:
+    explicit Chevron(bool across) : across_(across) {}
+    void paint(QPainter *p, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
+        const QColor ink = QApplication::palette().color(
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(ink, std::max(1.0, rect.height() / 10.0)));
+        p->translate(rect.center());
+        if (!across_)
+            p->rotate(90);
+        const qreal s = std::min(rect.width(), rect.height()) / 5.0;
+        for (qreal x : {-s, 0.5 * s})
+            p->drawPolyline(QPolygonF({QPointF(x, -s), QPointF(x + s, 0), QPointF(x, s)}));
+        p->restore();
+    }
+    QIconEngine *clone() const override { return new Chevron(across_); }
+
+private:
+    bool across_;
+};
 
 // Fusion, with the narrow button margins of the layouts' platform: the captions were fitted to
 // buttons whose text may come almost to their edges. A menu bar's margins and the room around its
@@ -52,6 +82,12 @@ public:
         if (type != CT_MenuBarItem)
             return size;
         return contents + toWindow(size - contents);
+    }
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new Chevron(icon == SP_ToolBarHorizontalExtensionButton));
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 } // namespace

@@ -3,11 +3,47 @@
 #include "ui/Contrast.h"
 #include "ui/Picture.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace ui {
+
+namespace {
+
+// A glyph drawn from its picture when it is first shown, at the size and device pixel ratio it is
+// shown at (renderPicture keeps what it drew); a disabled or selected button shows it as the style
+// generates it from that, as for a glyph given as pixels.
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(QString path) : path_(std::move(path)) {}
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    QPixmap scaledPixmap(const QSize &device, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const QSize size = (QSizeF(device) / scale).toSize();
+        QPixmap pm = QPixmap::fromImage(renderPicture(path_, size, scale));
+        if (pm.isNull() || mode == QIcon::Normal || mode == QIcon::Active)
+            return pm;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, pm, &option);
+    }
+    void paint(QPainter *p, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal scale = p->device()->devicePixelRatioF();
+        p->drawPixmap(rect.topLeft(),
+                      scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale));
+    }
+    QIconEngine *clone() const override { return new GlyphEngine(path_); }
+
+private:
+    QString path_;
+};
+
+} // namespace
 
 BitBtn::BitBtn(QWidget *container, const QString &name, const Rect &rect, const Font &font,
                const QString &caption, Kind kind)
@@ -33,14 +69,8 @@ void BitBtn::setUiFont(const Font &font) {
 }
 
 void BitBtn::setGlyph(const QString &path, QSize glyphSize) {
-    glyphPath_ = path;
     setIconSize(toWindow(glyphSize));
-    renderGlyph();
-}
-
-void BitBtn::renderGlyph() {
-    glyphRatio_ = devicePixelRatioF();
-    setIcon(QIcon(QPixmap::fromImage(renderPicture(glyphPath_, iconSize(), glyphRatio_))));
+    setIcon(QIcon(new GlyphEngine(path)));
 }
 
 int BitBtn::captionRoom() const {
@@ -57,9 +87,6 @@ QFont BitBtn::captionFont() const {
 }
 
 void BitBtn::paintEvent(QPaintEvent *) {
-    // The glyph at the ratio the button is shown at now, as a picture is (ui/Image).
-    if (!glyphPath_.isEmpty() && glyphRatio_ != devicePixelRatioF())
-        renderGlyph();
     // As QPushButton paints itself, with the caption in its fitted font.
     QStylePainter p(this);
     QStyleOptionButton option;

@@ -23,8 +23,9 @@ public:
     void setCaption(const QString &caption);
     void setUiFont(const Font &font);
     // A glyph drawn at glyphSize (in layout pixels); its transparent parts show the button face.
-    // Rendered at the pixel ratio of the screen the button is shown on, and again wherever that
-    // ratio changes (the window moved to another screen, or the desktop's scale changed).
+    // Drawn when first shown, at the pixel ratio of the screen the button is shown on, and again
+    // wherever that ratio changes (the window moved to another screen, or the desktop's scale
+    // changed).
     void setGlyph(const QString &path, QSize glyphSize);
 
     // The font the caption is drawn in: the button's font, or, where the caption would run into the
@@ -45,11 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void renderGlyph();
-
     CaptionFit fit_;
-    QString glyphPath_;
-    qreal glyphRatio_ = 0; // the device pixel ratio the glyph was rendered at
 };
 
 } // namespace ui

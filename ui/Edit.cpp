@@ -3,28 +3,25 @@
 #include "ui/Contrast.h"
 #include "ui/Paste.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
+#include <algorithm>
+
+#include <limits>
 #include <optional>
 
 namespace ui {
 
 namespace {
 
-// The letters of a text as they are drawn: their font, and their extent from the pen's start on the
-// baseline.
-struct Letters {
-    QFont font;
-    QRectF ink;
-};
-
 // The text's letters in a font in which they fit room pixels across: the font itself, or the same
 // face at the largest smaller pixel height, down to four fifths of it, at which they do. A text of
 // more characters than the room has pixels fits at none.
-std::optional<Letters> fitting(QFont font, const QString &text, qreal room, QPaintDevice *device) {
+std::optional<Letters> search(QFont font, const QString &text, qreal room, QPaintDevice *device) {
     if (text.size() > room)
         return std::nullopt;
     const int designed = font.pixelSize();
@@ -37,6 +34,20 @@ std::optional<Letters> fitting(QFont font, const QString &text, qreal room, QPai
     return std::nullopt;
 }
 
+// The same, found once for a face, size, text, room and the device's resolution: a cell is drawn
+// again at every change of its colour or of the focus, with the same letter.
+std::optional<Letters> fitting(const QFont &font, const QString &text, qreal room, QPaintDevice *device) {
+    if (text.size() > 64) // a long paste is measured as it stands, not kept
+        return search(font, text, room, device);
+    static QCache<QString, std::optional<Letters>> found(1024); // the last thousand or so
+    const QString key = font.key() + u'|' + QString::number(room) + u'|' +
+                        QString::number(device->logicalDpiX()) + u'|' + text;
+    if (const std::optional<Letters> *kept = found.object(key))
+        return *kept;
+    std::optional<Letters> letters = search(font, text, room, device);
+    found.insert(key, new std::optional<Letters>(letters));
+    return letters;
+}
 } // namespace
 
 Edit::Edit(QWidget *container, const QString &name, const Rect &rect, const Font &font)
@@ -95,10 +106,43 @@ void Edit::paintEvent(QPaintEvent *e) {
         QLineEdit::paintEvent(e);
         return;
     }
+    // The box itself is drawn as QLineEdit draws it, straight on the cell, so that its edge is the
+    // same with letters and without. The letters are drawn once for each state the cell takes (its
+    // text, cursor and selection, with the focus or without, its colours) and kept, two at a time:
+    // moving the focus from cell to cell, or colouring the cells by a check, draws them again from
+    // what was kept.
+    const qreal dpr = devicePixelRatioF();
+    const Look look{int(panel.state),
+                    size(),
+                    dpr,
+                    shown,
+                    font(),
+                    palette().cacheKey(),
+                    cursorPosition(),
+                    selectionStart(),
+                    selectionLength(),
+                    int(alignment())};
+    auto kept = std::find_if(looks_.begin(), looks_.end(), [&](const auto &l) { return l.first == look; });
+    if (kept == looks_.end()) {
+        QPixmap drawn((QSizeF(size()) * dpr).toSize());
+        drawn.setDevicePixelRatio(dpr);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
+        drawFitted(p, inside, room, shown, *letters);
+        p.end();
+        if (looks_.size() >= 2)
+            looks_.erase(looks_.begin());
+        looks_.emplace_back(look, drawn);
+        kept = std::prev(looks_.end());
+    }
     QPainter p(this);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    p.drawPixmap(0, 0, kept->second);
+}
 
-    QTextLayout layout(shown, letters->font, this);
+void Edit::drawFitted(QPainter &p, const QRect &inside, const QRectF &room, const QString &shown,
+                      const Letters &letters) const {
+    QTextLayout layout(shown, letters.font, this);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -106,7 +150,7 @@ void Edit::paintEvent(QPaintEvent *e) {
     // across, the letters' own extent at the box's alignment in the room.
     const QFontMetrics box(font());
     const int baseline = inside.top() + (inside.height() - box.height() + 1) / 2 + box.ascent();
-    const QRectF &ink = letters->ink;
+    const QRectF &ink = letters.ink;
     const Qt::Alignment across = QStyle::visualAlignment(layoutDirection(), alignment());
     qreal left = room.center().x() - ink.center().x();
     if (across & Qt::AlignLeft)

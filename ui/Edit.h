@@ -13,8 +13,21 @@
 #include "ui/Fonts.h"
 
 #include <QLineEdit>
+#include <QPixmap>
+
+#include <utility>
+#include <vector>
+
+class QStyleOptionFrame;
 
 namespace ui {
+
+// The letters of a text as they are drawn: their font, and their extent from the pen's start on the
+// baseline.
+struct Letters {
+    QFont font;
+    QRectF ink;
+};
 
 class Edit : public QLineEdit {
     Q_OBJECT
@@ -38,6 +51,23 @@ private:
     void showColours(); // the letters on the ground, as high contrast draws them where it is on
 
     QColor letters_ = clWindowText, ground_ = clWindow;
+
+    void drawFitted(QPainter &p, const QRect &inside, const QRectF &room, const QString &shown,
+                    const Letters &letters) const;
+
+    // What a look is drawn from: the style's state, size, ratio, text, font, colours, cursor,
+    // selection and alignment.
+    struct Look {
+        int state;
+        QSize size;
+        qreal dpr;
+        QString text;
+        QFont font;
+        qint64 palette;
+        int cursor, selectionStart, selectionLength, alignment;
+        bool operator==(const Look &) const = default;
+    };
+    std::vector<std::pair<Look, QPixmap>> looks_;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "ui/Layout.h"
 
+#include <QCache>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -120,10 +121,10 @@ QFont toQFont(const Font &font) {
     return f;
 }
 
-QFont fittedFont(const QFont &font, const QString &caption, int room) {
+namespace {
+
+QFont searchFitted(const QFont &font, const QString &caption, int room) {
     QFont f = font;
-    if (caption.isEmpty() || f.pixelSize() <= 0)
-        return f;
     const int designed = f.pixelSize();
     const int wide = QFontMetrics(f).horizontalAdvance(caption);
     if (wide <= room)
@@ -146,6 +147,25 @@ QFont fittedFont(const QFont &font, const QString &caption, int room) {
         height = std::max(height - 1, 1);
     }
     f.setPixelSize(height);
+    return f;
+}
+
+} // namespace
+
+QFont fittedFont(const QFont &font, const QString &caption, int room) {
+    if (caption.isEmpty() || font.pixelSize() <= 0)
+        return font;
+    // Found once for a face, size, caption and room: the same caption recurs on many controls (a
+    // "next" button on every screen) and each size measured is a font loaded.
+    static QCache<QString, int> found(1024); // the fitted pixel heights of the last thousand or so
+    const QString key = font.key() + u'|' + QString::number(room) + u'|' + caption;
+    int *height = found.object(key);
+    if (!height) {
+        height = new int(searchFitted(font, caption, room).pixelSize());
+        found.insert(key, height);
+    }
+    QFont f = font;
+    f.setPixelSize(*height);
     return f;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/Svg.h"
 
+#include <QCache>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -22,12 +23,14 @@ QString photographFor(const QString &path, qreal dpr) {
     return QFileInfo::exists(doubled) ? doubled : path;
 }
 
-} // namespace
+// The pictures drawn so far, by path, device pixels and ratio: a picture shown by several controls at
+// one size, or shown again, is drawn once. Up to 32 MiB of pixels are kept.
+QCache<QString, QImage> &drawn() {
+    static QCache<QString, QImage> cache(32 * 1024); // cost: KiB of pixels
+    return cache;
+}
 
-QImage renderPicture(const QString &path, QSize size, qreal dpr) {
-    const QSize device = (QSizeF(size) * dpr).toSize();
-    if (device.isEmpty())
-        return {};
+QImage draw(const QString &path, QSize device, qreal dpr) {
     QImage image;
     if (isSvg(path)) {
         image = renderSvg(path, device);
@@ -38,6 +41,21 @@ QImage renderPicture(const QString &path, QSize size, qreal dpr) {
     }
     if (!image.isNull())
         image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+} // namespace
+
+QImage renderPicture(const QString &path, QSize size, qreal dpr) {
+    const QSize device = (QSizeF(size) * dpr).toSize();
+    if (device.isEmpty())
+        return {};
+    const QString key =
+        QStringLiteral("%1|%2x%3|%4").arg(path).arg(device.width()).arg(device.height()).arg(dpr);
+    if (const QImage *kept = drawn().object(key))
+        return *kept;
+    QImage image = draw(path, device, dpr);
+    drawn().insert(key, new QImage(image), int(std::max<qsizetype>(image.sizeInBytes() / 1024, 1)));
     return image;
 }
 

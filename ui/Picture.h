@@ -1,6 +1,6 @@
 #pragma once
 // Pictures compiled into the program: SVG drawings, or raster pictures (JPEG, PNG). Rendered at the
-// size and device pixel ratio they are shown at; the control that shows one keeps the pixels.
+// size and device pixel ratio they are shown at, once for each, and kept.
 #include <QImage>
 #include <QSize>
 #include <QString>

@@ -123,6 +123,28 @@ private slots:
         QVERIFY(started.isEmpty()); // moving starts nothing
     }
 
+    // A tile shows the focus frame while it has the keyboard focus and not after, and moves its face
+    // down while pressed: each look it takes again is the one it had.
+    void aTileShowsTheFocusAndThePressWhileTheyLast() {
+        auto *tile = find<launcher::ProgramButton>(window.get(), "crossword");
+        const QImage plain = tile->grab().toImage();
+        find(window.get(), "workbook")->setFocus();
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("crossword"));
+        const QImage withFocus = tile->grab().toImage();
+        QVERIFY(withFocus != plain);
+        key(Qt::Key_Tab);
+        QCOMPARE(tile->grab().toImage(), plain);
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                          tile->mapTo(window.get(), tile->rect().center()));
+        QVERIFY(tile->isDown());
+        QVERIFY(tile->grab().toImage() != plain);
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                            tile->mapTo(window.get(), tile->rect().center()));
+        QVERIFY(!tile->isDown());
+        QCOMPARE(started, QStringList{"crossword"});
+    }
+
     void arrowsMoveAlongRowsAndBetweenThem_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");

@@ -100,6 +100,36 @@ private slots:
                  qPrintable(QString("%1 pixels of the selection's colour").arg(highlighted)));
     }
 
+    // A cell keeps the looks it has drawn: each change (its ground, its letter, the focus) shows at
+    // once, and a look it takes again is the one it had.
+    void everyChangeShowsAndALookTakenAgainIsTheSame() {
+        Cell cell;
+        cell.edit->setText(QStringLiteral("Ж"));
+        QTRY_VERIFY(cell.edit->hasFocus()); // the window's one control takes it when shown
+        cell.edit->clearFocus();
+        const QImage white = cell.shown();
+        cell.edit->setColor(ui::clPurple);
+        const QImage purple = cell.shown();
+        QVERIFY(purple != white);
+        QCOMPARE(purple.pixelColor(3, 3), ui::clPurple);
+        cell.edit->setColor(ui::clWindow);
+        QCOMPARE(cell.shown(), white);
+        cell.edit->setText(QStringLiteral("Ш"));
+        const QImage other = cell.shown();
+        QVERIFY(other != white);
+        cell.edit->setText(QStringLiteral("Ж"));
+        QCOMPARE(cell.shown(), white);
+        cell.edit->setFocus();
+        cell.edit->deselect();
+        QTRY_VERIFY(cell.edit->hasFocus());
+        const QImage focused = cell.shown(); // with the cursor
+        QVERIFY(focused != white);
+        cell.edit->setCursorPosition(0);
+        QVERIFY(cell.shown() != focused); // the cursor before the letter
+        cell.edit->clearFocus();
+        QTRY_COMPARE(cell.shown(), white);
+    }
+
     void aDisabledCellShowsItsLettersInItsOwnColour() {
         Cell cell;
         cell.edit->setText(QStringLiteral("Ж"));
