@@ -20,6 +20,8 @@ GROUPS = [
     ("program (offscreen)", lambda name, labels: True),
 ]
 
+ORDER = ["program (offscreen)", "end-to-end", "AT-SPI and Orca", "soak", "packaging", "bench", "style"]
+
 
 def labels_of(path):
     with open(path, encoding="utf-8") as f:
@@ -47,7 +49,7 @@ def main():
         if group not in longest or seconds > longest[group][1]:
             longest[group] = (name, seconds)
     print("Time by group (the sum of its tests' own times):")
-    for group, _ in GROUPS:
+    for group in ORDER:
         if group in longest:
             name, seconds = longest[group]
             print("  %-20s %7.1f s   the longest: %s, %.1f s" % (group, total[group], name, seconds))
