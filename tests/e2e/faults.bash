@@ -7,8 +7,6 @@
 # it asks for, its texts must be drawn in that font; the program tests check that every character of
 # every text is in the font that draws it (the soak's --fonts).
 
-source "$(dirname "${BASH_SOURCE[0]}")/keys.bash" # await_focus
-
 # Writes a fontconfig configuration whose only font directory is the one given; prints its path.
 font_config() { # name directory
   local conf="$E2E_TMP/fonts-$1.conf"
@@ -72,8 +70,7 @@ check_faults() {
   [ "${texts%%.*}" -gt 20 ] 2>/dev/null ||
     fail "$program draws no texts with DejaVu alone (the window differs from the one with no font in '$texts' pixels)"
   note "$program: with none of its faces, only fonts-dejavu-core ($(cd "$dejavu" && printf '%s ' *)), it draws its window and its texts ($texts pixels differ from the window with no font)"
-  await_focus # the window manager gives its close command to the window that has the focus
-  xdotool key alt+F4
+  _bounded wmctrl -i -c "$WIN" # the window manager's close, as its title bar's button or alt+F4 asks for it
   wait_exit
   [ "$APP_STATUS" = 0 ] || fail "$program: closing its window ended it with status $APP_STATUS"
 
