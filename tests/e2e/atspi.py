@@ -312,9 +312,34 @@ def solve(screen, n):
         note("screen 10: each category button, described by its card, pressed to its category")
 
 
+def startup_ticks_past(app, screen):
+    """Screens 2 to 10 make their verdict timer running at start-up; its first tick, two seconds on,
+    empties the verdict label. Only a verdict shows that tick: from screen 1 to screen 10 by the jump
+    bar, Готово pressed with nothing answered until "Неверно!" is read there, and once it has gone,
+    back to screen 1. Screen 10 is made last at start-up and a tick runs every timer then due, the
+    earliest first: once its timer has ticked, every screen's start-up tick is past. Готово is
+    pressed again while no "Неверно!" is read: one pressed just before the tick shows it only for a
+    moment. Returns screen 1."""
+    press(find(screen, "push button", "Задание 10"))
+    ten = window(app, "Рабочая тетрадь, задание 10")
+    label = find(ten, "label", "", "Ответ")
+    deadline = time.monotonic() + 30
+    while True:
+        press(find(ten, "push button", "Готово"))
+        if wait_for("Неверно!", lambda: label.get_name() == "Неверно!", 3, fatal=False):
+            break
+        if time.monotonic() > deadline:
+            fail("screen 10: no Неверно! read after Готово within 30 s")
+    wait_for("screen 10's verdict to go", lambda: label.get_name() == "")
+    note("every screen's verdict timer has had its start-up tick")
+    press(find(ten, "push button", "Задание 1"))
+    return window(app, "Рабочая тетрадь, задание 1")
+
+
 def workbook(app):
     screen = window(app, "Рабочая тетрадь, задание 1")
     find(screen, "label", "", "Ответ")
+    screen = startup_ticks_past(app, screen)
     for n in range(1, 11):
         expect_all(screen, "screen %d" % n, frame_controls(n) + puzzle_controls(n))
         if n == 1:

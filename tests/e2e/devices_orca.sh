@@ -8,6 +8,7 @@ source "$(dirname "$0")/orca.bash"
 orca_test_start "$1"
 await_spoken "Найдите устройства компьютера. Уберите лишние предметы"
 await_spoken "системный блок"
-press Tab space # Выход
+focus_to Tab "Выход"
+press space
 keys_ended_it "Выход"
 echo "devices orca e2e: passed"

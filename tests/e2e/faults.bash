@@ -70,7 +70,7 @@ check_faults() {
   [ "${texts%%.*}" -gt 20 ] 2>/dev/null ||
     fail "$program draws no texts with DejaVu alone (the window differs from the one with no font in '$texts' pixels)"
   note "$program: with none of its faces, only fonts-dejavu-core ($(cd "$dejavu" && printf '%s ' *)), it draws its window and its texts ($texts pixels differ from the window with no font)"
-  xdotool key alt+F4 # the window's close command
+  _bounded wmctrl -i -c "$WIN" # the window manager's close, as its title bar's button or alt+F4 asks for it
   wait_exit
   [ "$APP_STATUS" = 0 ] || fail "$program: closing its window ended it with status $APP_STATUS"
 

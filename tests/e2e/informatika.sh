@@ -51,9 +51,8 @@ click_at "$(at "$(tile_x 4)")" "$(at "$(tile_y 4)")"
 await_started "$launcher" devices
 [ "$(cmdline "$STARTED")" = "$(dirname "$(readlink -f "$launcher")")/informatika-devices --large" ] ||
   fail "with the switch on, devices was started as '$(cmdline "$STARTED")'"
-sleep 0.5
-large=$(size_of "$STARTED")
-[ "${large%x*}" -gt "${normal%x*}" ] || fail "devices started large is $large, no larger than $normal"
+grown() { large=$(size_of "$STARTED") && [ "${large%x*}" -gt "${normal%x*}" ]; }
+await "$E2E_WAIT" grown || fail "devices started large is $large, no larger than $normal"
 note "with the switch on, devices started with --large: $large against $normal"
 end_started
 

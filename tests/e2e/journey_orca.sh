@@ -8,6 +8,7 @@ source "$(dirname "$0")/orca.bash"
 orca_test_start "$1"
 await_spoken "Что мы возьмём в путешествие? Уберите лишнее"
 await_spoken "глобус"
-press Tab space # Выход
+focus_to Tab "Выход"
+press space
 keys_ended_it "Выход"
 echo "journey orca e2e: passed"

@@ -76,6 +76,15 @@ await_spoken() { # text [times]
 }
 _spoken() { [ "$(spoken_count "$1")" -ge "$2" ]; }
 
+# With a screen reader on, Qt holds each key until the screen reader has seen it, then hands it to
+# the control that had the focus when the key came: on a busy machine a key pressed before the last
+# one moved the focus went to the control the focus left. A key that moves the focus is pressed
+# alone, and the next one only once Orca has spoken where the focus went (the text, so many times).
+focus_to() { # key text [times]
+  press "$1"
+  await_spoken "$2" "${3:-1}"
+}
+
 # The desktop with its accessibility bus, Orca, and the program started on them with its window
 # focused.
 orca_test_start() { # binary

@@ -16,6 +16,7 @@ await_spoken "корпус поставлен"
 press space Left Escape
 await_spoken "корпус: левее"
 await_spoken "корпус положен на место"
-press Tab space # выход
+focus_to Tab "выход"
+press space
 keys_ended_it "выход"
 echo "shipyard orca e2e: passed"

@@ -17,10 +17,21 @@ still_runs() { # what
   _alive "$APP_PID" || { wait "$APP_PID" && APP_STATUS=0 || APP_STATUS=$?; _show_log "$APP_LOG" "the program's output"; fail "$1 ended the program (status $APP_STATUS)"; }
 }
 
+# How many pixels of two shots of the list differ (the text cursor may blink between them).
+differ() { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true; }
+
 click_rect 624 371 290 182
+shoot_list "$E2E_TMP/empty.png"
 xdotool key Cyrillic_ka Cyrillic_o Cyrillic_te
-sleep 0.5
-shoot_list "$E2E_TMP/before.png"
+# The list once the word shows in it: off the empty list, and the same in two shots in a row.
+typed() {
+  shoot_list "$E2E_TMP/before.png"
+  off=$(differ "$E2E_TMP/empty.png" "$E2E_TMP/before.png")
+  same=$(if [ -e "$E2E_TMP/last.png" ]; then differ "$E2E_TMP/last.png" "$E2E_TMP/before.png"; else echo 99999; fi)
+  cp "$E2E_TMP/before.png" "$E2E_TMP/last.png"
+  [ "$off" -gt 60 ] && [ "$same" -le 60 ]
+}
+await "$E2E_WAIT" typed || fail "the word typed into the list did not show ($off pixels off the empty list)"
 xdotool click 2
 still_runs "the middle button"
 xdotool key ctrl+v
@@ -28,8 +39,8 @@ still_runs "Ctrl+V"
 xdotool key shift+Insert
 still_runs "Shift+Insert"
 shoot_list "$E2E_TMP/after.png"
-# The text cursor may blink between the shots: a few pixels may differ, no letter.
-differing=$(compare -metric AE -fuzz 10% "$E2E_TMP/before.png" "$E2E_TMP/after.png" null: 2>&1 || true)
+# A few pixels may differ, no letter.
+differing=$(differ "$E2E_TMP/before.png" "$E2E_TMP/after.png")
 [ "$differing" -le 60 ] || fail "the word list changed: $differing pixels differ"
 note "nothing pasted, the word list as it was ($differing pixels differ)"
 

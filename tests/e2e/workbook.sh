@@ -2,6 +2,7 @@
 # workbook on a real X server: screen 1 centred and solved, a wrong Done on screen 2 cleared about
 # two seconds later, the jump bar leaving exactly one window visible, Exit ending the program.
 source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/workbook.bash"
 start_desktop
 start_app "$1"
 
@@ -22,6 +23,8 @@ import -window "$WIN" "$E2E_SHOTS/workbook-screen1.png"
 click_rect 216 256 89 33 # Дальше>>
 next_window
 [ "$W" = 577 ] || fail "Next did not lead to screen 2 (client width $W)"
+# A first wrong Done until its verdict has come and gone: screen 2's start-up tick is past.
+verdict_comes_and_goes 128 424 click_rect 440 424 65 33
 click_rect 440 424 65 33 # Готово with empty cells
 verdict2() { wrong=$(count_colour "$1" "128,0,128" 128 424 200 34) && [ "$wrong" -gt 30 ]; }
 await_shot "$E2E_TMP/s2a.png" verdict2 || fail "no wrong verdict on screen 2"

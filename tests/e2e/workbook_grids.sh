@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # workbook on a real X server: screens 4 to 9 solved by clicks at the layout's coordinates, the
 # figure grids by clicking their slots, the comparison screens by clicking the sign button, each
-# with its purple verdict; screen 4's verdict goes two seconds later; Exit ends the program.
+# with its purple verdict; screen 4's verdict goes two seconds later; Exit ends the program. The
+# verdicts are read once the timers' start-up tick is past.
 source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/workbook.bash"
 start_desktop
 start_app "$1"
 
@@ -52,8 +54,8 @@ solve() { # screen done_left done_top verdict_left verdict_top
 }
 
 wait_window
-click_rect 72 0 25 25 # the jump bar's "4"
-expect_screen 4 537
+startup_ticks_past 4
+[ "$W" = 537 ] || fail "expected screen 4 (client width 537), found width $W"
 
 # Screen 4: the one slot (bottom right) wants the triangle: two clicks.
 slot 192 272 2

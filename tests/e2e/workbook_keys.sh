@@ -4,6 +4,7 @@
 # Space and Tab, each "Молодец!" read from the screen, Next by Space, and Exit.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/keys.bash"
+source "$(dirname "$0")/workbook.bash"
 start_desktop
 
 stray_keys_end_nothing "$1"
@@ -17,6 +18,25 @@ wait_window
 await_focus
 shot "$E2E_TMP/start.png"
 [ "$(mark_pixels "$E2E_TMP/start.png" 0 0 "$W" "$H")" = 0 ] || fail "a focus mark shows before any key"
+
+# The verdicts are read once the timers' start-up tick is past. By the keys: Tab to Done, Restart and
+# the jump bar, End to its 10; on screen 10 Tab from the first category button to Done, a wrong Done
+# until its verdict has come and gone; Tab to Restart and the jump bar, Home to its 1; and on screen
+# 1 shift+Tab from the jump bar back through Restart and Done to the first tile.
+press Tab Tab Tab End space
+next_window
+[ "$W" = 774 ] || fail "the jump bar's 10 led to a window of client width $W, not screen 10"
+await_focus
+press Tab
+verdict_comes_and_goes 56 375 press space
+press Tab Tab Home space
+next_window
+[ "$W" = 385 ] || fail "the jump bar's 1 led to a window of client width $W, not screen 1"
+await_focus
+press shift+Tab shift+Tab shift+Tab
+on_first_tile() { mark_around "$1" 24 88 41 41; }
+await_shot "$E2E_TMP/back.png" on_first_tile || fail "back on screen 1, the focus mark is not on the first tile"
+note "every screen's verdict timer has had its start-up tick"
 KEYS=0
 
 # Per screen: the verdict label's place, Done's place, and the keys that solve it (the arrows to each
@@ -63,6 +83,9 @@ solved() { # file screen: "Молодец!" in the verdict label (screen 4 clear
 
 for n in 1 2 3 4 5 6 7 8 9 10; do
   before=$KEYS
+  # Screen 10 keeps the focus on its jump bar's 1 from the way there above: back to the first
+  # category button through Restart and Done.
+  [ "$n" = 10 ] && press shift+Tab shift+Tab shift+Tab
   # shellcheck disable=SC2086 # the screen's keys, one word each
   press ${keys[$n]} Tab space
   await_shot "$E2E_TMP/s$n.png" solved "$n" || fail "screen $n: no right answer shown ($seen purple pixels, $left of Готово's)"

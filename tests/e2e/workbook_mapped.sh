@@ -33,18 +33,22 @@ _the_screen() {
 # The title bar's minimise button (openbox's theme draws it 44 pixels left of the frame's right edge,
 # in the middle of the 20-pixel title bar), clicked; the screen has to come back by itself.
 minimise() { # screen
-  local size=${W}x$H window=$WIN unmapped
-  xev -id "$window" -event structure >"$E2E_TMP/xev.log" 2>&1 {_stderr}>&- &
+  local size=${W}x$H window=$WIN
+  xev -id "$window" -event structure -event property >"$E2E_TMP/xev.log" 2>&1 {_stderr}>&- &
   local watcher=$!
-  sleep 0.3
+  # xev watches once it reports a property set on the window after it started
+  _xev_watches() {
+    xprop -id "$window" -f _E2E_PROBE 8s -set _E2E_PROBE "$1"
+    grep -q "_E2E_PROBE" "$E2E_TMP/xev.log"
+  }
+  await "$E2E_WAIT" _xev_watches "$1" || fail "xev did not watch screen $1's window within $E2E_WAIT s"
   xdotool mousemove --sync $((OX + W + 1 - 44)) $((OY - 10))
   xdotool click 1
   one_screen "screen $1, minimised on its title bar" "$size"
-  sleep 0.3
+  _unmapped() { grep -q '^UnmapNotify' "$E2E_TMP/xev.log"; }
+  await "$E2E_WAIT" _unmapped || fail "screen $1: the click missed the minimise button (the window was never unmapped)"
   kill "$watcher" 2>/dev/null || true
   wait "$watcher" 2>/dev/null || true
-  unmapped=$(grep -c '^UnmapNotify' "$E2E_TMP/xev.log" || true)
-  [ "$unmapped" -ge 1 ] || fail "screen $1: the click missed the minimise button (the window was never unmapped)"
   [ "$WIN" = "$window" ] || fail "screen $1: another window came back"
   xprop -id "$WIN" WM_STATE | grep -q 'Normal' || fail "screen $1: $(xprop -id "$WIN" WM_STATE)"
   note "screen $1: minimised on its title bar, back at once"

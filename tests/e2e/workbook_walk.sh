@@ -3,6 +3,7 @@
 # layout's coordinates, Next to the following screen, and Exit at the end. A screenshot of every
 # solved screen is kept as $E2E_SHOTS/workbook-screen<N>.png.
 source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/workbook.bash"
 
 # Client sizes of screens 1..10: how the walk knows which screen it is on.
 sizes=(- 385x289 577x458 550x369 537x361 542x362 538x361 577x297 573x298 574x297 774x413)
@@ -54,6 +55,8 @@ start_app "$1"
 
 # Screen 1: ВОЛК from the 3 x 3 letter grid; tile (c,r) at 24 + 40(c-1), 88 + 40(3-r).
 on_screen 1
+startup_ticks_past 1 # the verdicts are read once the timers' start-up tick is past
+[ "${W}x${H}" = "${sizes[1]}" ] || fail "the jump bar's 1 led to a window of ${W}x${H}, not screen 1"
 letter3() { click_rect $((24 + 40 * ($1 - 1))) $((88 + 40 * (3 - $2))) 41 41; }
 letter3 1 2; letter3 2 3; letter3 1 1; letter3 3 2
 click_rect 240 256 65 33 # Готово

@@ -692,18 +692,29 @@ private:
 
     // The end of the run: the program closed as the desktop closes it, so that a sanitizer checks its
     // end too.
+    // The program may still be taking the last events and show another window in place of the one
+    // closed, and the close of a window it hid does nothing: the close goes to the window it shows,
+    // again whenever that is another.
     void finish() {
         if (!program_.running())
             return;
-        const std::vector<Shown> shown = x_.shown(program_.pid());
         input_.releaseAll();
-        close(shown, false);
+        Window closed = None;
         const auto began = Clock::now();
         while (Clock::now() - began < std::chrono::seconds(20)) {
             int status = 0;
             if (program_.ended(status)) {
                 ended(status);
                 return;
+            }
+            for (const Shown &s : x_.shown(program_.pid())) {
+                if (!s.managed)
+                    continue;
+                if (s.window != closed) {
+                    close({s}, false);
+                    closed = s.window;
+                }
+                break;
             }
             pause(50);
         }
