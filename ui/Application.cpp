@@ -146,6 +146,7 @@ Application::Application(int &argc, char **argv, QSize largestWindow, const QStr
 Application::~Application() = default;
 
 int Application::run() {
+    prepareSpeech();
     if (mainWindow)
         mainWindow->showForm();
     return QApplication::exec();

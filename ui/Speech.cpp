@@ -21,7 +21,8 @@ bool on = false;
 #ifdef UI_HAVE_SPEECH
 // The voice: made on first use, Russian, or none where the service or a Russian voice is missing.
 // Making it waits for the service's list of voices (about a second with espeak-ng's): it is made
-// once the program's window shows, for its task, and never again.
+// before the program's first window shows (prepareSpeech), so that no window the child sees waits
+// for it, and never again.
 QTextToSpeech *voice() {
     static QTextToSpeech *const made = []() -> QTextToSpeech * {
         if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
@@ -82,6 +83,13 @@ void speak(const QString &text) {
 #ifdef UI_HAVE_SPEECH
     if (QTextToSpeech *v = voice())
         v->say(text);
+#endif
+}
+
+void prepareSpeech() {
+#ifdef UI_HAVE_SPEECH
+    if (on)
+        voice();
 #endif
 }
 

@@ -18,6 +18,10 @@ bool takeSpeakOption(int &argc, char **argv);
 void setReadingAloud(bool on);
 bool readingAloud();
 
+// When reading aloud, finds the voice now: it takes about a second, which is better spent before the
+// first window shows than in a window that does not answer meanwhile.
+void prepareSpeech();
+
 // Speaks the text, when reading aloud and a voice is there.
 void speak(const QString &text);
 // Speaks the text whenever the control is clicked or takes the focus (a crossword's clue on its
