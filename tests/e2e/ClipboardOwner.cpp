@@ -56,6 +56,20 @@ struct Pending {
     Clock::time_point due;
 };
 
+// Sends the program a _NET_WM_PING carrying mark; a program whose event loop runs answers it.
+void sendPing(Display *d, Window program, Atom protocols, Atom ping, long mark) {
+    XEvent p{};
+    p.xclient.type = ClientMessage;
+    p.xclient.window = program;
+    p.xclient.message_type = protocols;
+    p.xclient.format = 32;
+    p.xclient.data.l[0] = long(ping);
+    p.xclient.data.l[1] = mark;
+    p.xclient.data.l[2] = long(program);
+    XSendEvent(d, program, False, NoEventMask, &p);
+    XFlush(d);
+}
+
 int own(Display *d, const char *mode, Atom selection, long bytes, Window program) {
     const Window root = DefaultRootWindow(d);
     const Window window = XCreateSimpleWindow(d, root, 0, 0, 1, 1, 0, 0, 0);
@@ -104,16 +118,7 @@ int own(Display *d, const char *mode, Atom selection, long bytes, Window program
             }
             if (e.type == SelectionRequest && !leave) {
                 if (!pinged && program) {
-                    XEvent p{};
-                    p.xclient.type = ClientMessage;
-                    p.xclient.window = program;
-                    p.xclient.message_type = protocols;
-                    p.xclient.format = 32;
-                    p.xclient.data.l[0] = long(ping);
-                    p.xclient.data.l[1] = pingMark;
-                    p.xclient.data.l[2] = long(program);
-                    XSendEvent(d, program, False, NoEventMask, &p);
-                    XFlush(d);
+                    sendPing(d, program, protocols, ping, pingMark);
                     pingedAt = Clock::now();
                     pinged = true;
                 }
@@ -176,16 +181,7 @@ int ping(Display *d, Window program) {
     const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False),
                ping = XInternAtom(d, "_NET_WM_PING", False);
     const long pingMark = 4712;
-    XEvent p{};
-    p.xclient.type = ClientMessage;
-    p.xclient.window = program;
-    p.xclient.message_type = protocols;
-    p.xclient.format = 32;
-    p.xclient.data.l[0] = long(ping);
-    p.xclient.data.l[1] = pingMark;
-    p.xclient.data.l[2] = long(program);
-    XSendEvent(d, program, False, NoEventMask, &p);
-    XFlush(d);
+    sendPing(d, program, protocols, ping, pingMark);
     const auto start = Clock::now();
     while (msSince(start) < 20000) {
         if (!waitForEvent(d, 100))
