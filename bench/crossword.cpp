@@ -86,6 +86,14 @@ struct BareCrossword {
     }
 };
 
+// The window shown with crossword 2 open and its 23 cells holding the texts.
+void showSecondFilled(crossword::CrosswordWindow &form, const std::vector<QString> &t) {
+    bench::showAndExpose(&form);
+    form.onShowSecond(); // "Кроссворд №2"
+    for (int i = 0; i < 23; ++i)
+        form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
+}
+
 // The check as the child starts it, by a click on its button, with the repaint of the cells it
 // coloured; or (handlerOnly) its handler alone, called directly.
 void check(const bench::Options &o, bool handlerOnly) {
@@ -107,10 +115,7 @@ void check(const bench::Options &o, bool handlerOnly) {
         return;
     }
     crossword::CrosswordWindow form;
-    bench::showAndExpose(&form);
-    form.onShowSecond(); // "Кроссворд №2"
-    for (int i = 0; i < 23; ++i)
-        form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
+    showSecondFilled(form, t);
     bench::settle();
     bench::perEvent(
         o,
@@ -146,10 +151,7 @@ void paste(const bench::Options &o) {
         uncolour = [&] { bare->uncolour(); };
     } else {
         form = std::make_unique<crossword::CrosswordWindow>();
-        bench::showAndExpose(form.get());
-        form->onShowSecond(); // "Кроссворд №2"
-        for (int i = 0; i < 23; ++i)
-            form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
+        showSecondFilled(*form, t);
         cell = form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(longCell));
         clickCheck = [&] { bench::click(form->second.checkButton()); };
         uncolour = [&] { form->second.uncolour(); };
@@ -203,10 +205,7 @@ void tab(const bench::Options &o) {
         return;
     }
     crossword::CrosswordWindow form;
-    bench::showAndExpose(&form);
-    form.onShowSecond(); // "Кроссворд №2"
-    for (int i = 0; i < 23; ++i)
-        form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
+    showSecondFilled(form, t);
     form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setFocus();
     bench::settle();
     bench::perEvent(o, [&](int) { press(&form); });
