@@ -216,3 +216,12 @@ wait_exit() {
   wait "$pid" && APP_STATUS=0 || APP_STATUS=$?
 }
 _ended() { ! _alive "$1"; }
+
+# The mapped X11 windows of a process, one id a line.
+mapped_windows() {
+  local w
+  for w in $(xdotool search --pid "$1" 2>/dev/null || true); do
+    xwininfo -id "$w" 2>/dev/null | grep -q "Map State: IsViewable" && echo "$w"
+  done
+  return 0
+}

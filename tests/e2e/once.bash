@@ -2,14 +2,6 @@
 # second start ends at once with status 0, and the running copy's window, covered by another window,
 # comes to the front; the program still has one window, and owns its name on the session bus.
 
-# The mapped X11 windows of a process, one id a line.
-mapped_windows() {
-  local w
-  for w in $(xdotool search --pid "$1" 2>/dev/null || true); do
-    xwininfo -id "$w" 2>/dev/null | grep -q "Map State: IsViewable" && echo "$w"
-  done
-  return 0
-}
 _one_mapped() { [ "$(mapped_windows "$1" | grep -c .)" = 1 ]; }
 
 # Whether the program's window is in front of the covering window (whose ground is white): most of its

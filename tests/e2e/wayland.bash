@@ -81,13 +81,7 @@ EOF
 }
 
 # The program's mapped X11 windows on XWayland, one id a line.
-x11_windows() {
-  local w
-  for w in $(xdotool search --pid "$APP_PID" 2>/dev/null || true); do
-    xwininfo -id "$w" 2>/dev/null | grep -q "Map State: IsViewable" && echo "$w"
-  done
-  return 0
-}
+x11_windows() { mapped_windows "$APP_PID"; }
 
 # Waits up to 10 s for the program's one mapped X11 window and sets WIN, OX, OY (its client area's
 # upper-left corner on the desktop), W and H (the client area's size).
