@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <array>
+#include <functional>
 #include <map>
 
 using namespace workbook;
@@ -87,9 +88,12 @@ public:
         book_->screen(1).showForm();
         everSolved_.fill(false);
         everShown_.fill(false);
+        // A screen's buttons watched from its first showing, which makes them: the rest of the event
+        // that showed it (the second click of a double click) may press them already.
+        shows_.first = [this](QObject *o) { watch(static_cast<ExerciseScreen *>(o)); };
         for (ExerciseScreen *s : book_->screens)
             s->installEventFilter(&shows_);
-        seeShown();
+        watch(&book_->screen(1));
     }
     void stop() override { book_.reset(); }
 
@@ -119,7 +123,6 @@ public:
     }
 
     void check(const soak::Step &step) override {
-        seeShown();
         int visible = 0;
         QStringList which;
         for (int n = 1; n <= 10; ++n)
@@ -220,16 +223,13 @@ private:
         int cursor = 0; // the fill cursor of a cipher screen
     };
 
-    // Marks the screens shown by now, and watches the buttons that a screen's first showing made.
-    void seeShown() {
-        for (int n = 1; n <= 10; ++n) {
-            ExerciseScreen *s = &book_->screen(n);
-            if (everShown_[n - 1] || !(s->isVisible() || shows_.shown.contains(s)))
-                continue;
-            everShown_[n - 1] = true;
-            for (QAbstractButton *b : s->findChildren<QAbstractButton *>())
-                QObject::connect(b, &QAbstractButton::clicked, [this, b] { clicked_.insert(b); });
-        }
+    // From a screen's first showing on: its buttons' clicks are recorded, and its controls checked.
+    void watch(ExerciseScreen *s) {
+        if (everShown_[s->number() - 1])
+            return;
+        everShown_[s->number() - 1] = true;
+        for (QAbstractButton *b : s->findChildren<QAbstractButton *>())
+            QObject::connect(b, &QAbstractButton::clicked, [this, b] { clicked_.insert(b); });
     }
 
     ExerciseScreen *shown() const {
@@ -552,9 +552,12 @@ private:
     // The screens shown at some time during the event: the others were hidden throughout.
     struct Shows : QObject {
         QSet<const QObject *> shown;
+        std::function<void(QObject *)> first; // at every showing; it acts on the first
         bool eventFilter(QObject *o, QEvent *e) override {
-            if (e->type() == QEvent::Show)
+            if (e->type() == QEvent::Show) {
                 shown.insert(o);
+                first(o);
+            }
             return false;
         }
     } shows_;
