@@ -18,7 +18,10 @@ QString spokenClue(const char *clue) {
 } // namespace
 
 CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Screens &screens)
-    : ExerciseScreen(frame, screens), table_(table), cursor_(int(table.clues.size())) {
+    : ExerciseScreen(frame, screens), table_(table), cursor_(int(table.clues.size())) {}
+
+void CipherScreen::makePuzzle() {
+    const CipherTable &table = table_;
     QWidget *c = client();
     auto numbers = [c](const std::vector<Placed> &labels) {
         int n = 0;
@@ -62,6 +65,7 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Sc
 }
 
 void CipherScreen::onTileClick(int tile) {
+    ensureControls();
     cells_[cursor_.value() - 1]->setText(tiles_[tile - 1]->caption());
     ui::announce(this,
                  QStringLiteral("%1 — в клетку %2").arg(tiles_[tile - 1]->caption()).arg(cursor_.value()));

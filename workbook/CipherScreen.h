@@ -45,6 +45,7 @@ public:
     int fillCursor() const { return cursor_.value(); }
 
 protected:
+    void makePuzzle() override;
     bool answerIsRight() const override;
     void clearAnswer() override;
 

@@ -54,7 +54,9 @@ const Card cards[10] = {
 
 } // namespace
 
-ClothingScreen::ClothingScreen(Screens &screens) : ExerciseScreen(frameOf(10), screens) {
+ClothingScreen::ClothingScreen(Screens &screens) : ExerciseScreen(frameOf(10), screens) {}
+
+void ClothingScreen::makePuzzle() {
     std::vector<QWidget *> buttons, places;
     for (int i = 0; i < 10; ++i) {
         const Card &card = cards[i];
@@ -76,6 +78,7 @@ ClothingScreen::ClothingScreen(Screens &screens) : ExerciseScreen(frameOf(10), s
 }
 
 void ClothingScreen::onCategoryClick(int card) {
+    ensureControls();
     choices_[card].step();
 }
 

@@ -19,6 +19,7 @@ public:
     void onCategoryClick(int card);
 
 protected:
+    void makePuzzle() override;
     bool answerIsRight() const override;
     void clearAnswer() override;
 

@@ -18,15 +18,31 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
     // The title bar shows no text.
     setAccessibleName(QStringLiteral("Рабочая тетрадь, задание %1").arg(frame.number));
     setFixedClientSize(frame.clientWidth, frame.clientHeight);
-    QWidget *c = client();
 
     QStringList task; // the title's lines, read as one sentence
-    for (const TitleLine &t : frame.titles) {
+    for (const TitleLine &t : frame.titles)
+        task << QString::fromUtf8(t.text);
+    setTask(task.join(u' ').simplified());
+
+    ui::Font verdictFont = style::verdict;
+    verdictFont.face = QString::fromLatin1(frame.verdictFace);
+    verdict_ = new ui::Label(client(), QString::fromLatin1(frame.verdict.name),
+                             {frame.verdict.left, frame.verdict.top}, verdictFont);
+    verdict_->setAccessibleDescription(QStringLiteral("Ответ"));
+
+    // The verdict timer runs from the start, except on screen 1.
+    verdictTimer.onTimer = [this] { onVerdictTimeout(); };
+    verdictTimer.setEnabled(!frame.timerStoppedAtCreation);
+}
+
+void ExerciseScreen::makeFrame() {
+    const FrameTable &frame = frame_;
+    QWidget *c = client();
+    for (const TitleLine &t : frame.titles)
         new ui::Label(c, QString::fromLatin1(t.name), {t.left, t.top}, style::title,
                       QString::fromUtf8(t.text));
-        task << QString::fromUtf8(t.text);
-    }
-    setTask(task.join(u' ').simplified());
+    // The verdict label, made before them, lies above the titles as a later label would.
+    verdict_->raise();
 
     for (int k = 1; k <= 10; ++k) {
         const char *name = frame.jump[k - 1];
@@ -56,16 +72,27 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
         next_->hide();
         next_->onClick = [this] { onNext(); };
     }
+}
 
-    ui::Font verdictFont = style::verdict;
-    verdictFont.face = QString::fromLatin1(frame.verdictFace);
-    verdict_ = new ui::Label(c, QString::fromLatin1(frame.verdict.name),
-                             {frame.verdict.left, frame.verdict.top}, verdictFont);
-    verdict_->setAccessibleDescription(QStringLiteral("Ответ"));
+void ExerciseScreen::setVisible(bool visible) {
+    if (visible && !controlsMade_) {
+        ensureControls();
+        // What the window's first showing did before the puzzle had controls: the focus on the first
+        // thing a child acts on, and each label measured against the controls around it.
+        if (firstFocus() && !focusWidget())
+            firstFocus()->setFocus(Qt::OtherFocusReason);
+        for (ui::Label *label : findChildren<ui::Label *>())
+            label->refit();
+    }
+    ui::Form::setVisible(visible);
+}
 
-    // FormCreate: the verdict timer is created running, except on screen 1.
-    verdictTimer.onTimer = [this] { onVerdictTimeout(); };
-    verdictTimer.setEnabled(!frame.timerStoppedAtCreation);
+void ExerciseScreen::ensureControls() {
+    if (controlsMade_)
+        return;
+    controlsMade_ = true;
+    makeFrame();
+    makePuzzle();
 }
 
 void ExerciseScreen::setPuzzleKeys(const std::vector<std::vector<QWidget *>> &groups, QWidget *first,
@@ -93,6 +120,7 @@ void ExerciseScreen::setPuzzleKeys(const std::vector<std::vector<QWidget *>> &gr
 }
 
 void ExerciseScreen::onDone() {
+    ensureControls();
     if (answerIsRight()) {
         verdict_->setCaption(verdictRight);
         ui::announce(this, verdictRight);
@@ -112,6 +140,7 @@ void ExerciseScreen::onDone() {
 }
 
 void ExerciseScreen::onRestart() {
+    ensureControls();
     if (frame_.restartStartsTimer)
         verdictTimer.setEnabled(true);
     clearAnswer();
@@ -127,6 +156,7 @@ void ExerciseScreen::onJump(int screen) {
 
 void ExerciseScreen::moveTo(int screen) {
     ExerciseScreen &next = screens_.screen(screen);
+    next.ensureControls(); // before its first showing, which then measures and focuses its controls
     hideForm();
     next.showForm();
 }

@@ -1,7 +1,12 @@
 #pragma once
 // The frame that all ten exercise screens share: title lines, jump bar, Done, Restart, Next and
 // Exit, the verdict label and its timer, and the rules by which it answers a right or wrong Done.
-// A puzzle supplies its answer test and the clearing of its answer.
+// A puzzle supplies its controls, its answer test and the clearing of its answer.
+//
+// The screen's verdict label and timer are made with it, so that the timer runs from the program's
+// start; its other controls, the frame's and the puzzle's (titles, buttons, tiles, pictures, their
+// fitted captions), are made when the screen is first shown, or first answered, whichever comes
+// first: a screen the child never opens costs little at the start.
 #include "ui/BitBtn.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -71,7 +76,18 @@ public:
     ui::Label *verdict() const { return verdict_; }
     ui::Timer verdictTimer{QStringLiteral("Timer1"), 2000};
 
+    // Makes the screen's controls if they are not made yet: before the screen is first shown (its
+    // first showing then focuses and measures them as the window's own), and in each handler that
+    // reaches them.
+    void ensureControls();
+    // A showing that comes first makes them too, as late as that.
+    void setVisible(bool visible) override;
+
 protected:
+    // Makes the puzzle's controls in the client area, after the frame's, and gives them to
+    // setPuzzleKeys. Called once.
+    virtual void makePuzzle() = 0;
+
     // The puzzle's controls as the keyboard takes them, the first group first: each a group of like
     // controls (one stop of Tab, the arrows within it), or a control of its own. Then come Done (or
     // Next), Restart, the jump bar (a group) and Exit. The focus is at first on `first`, or else on
@@ -86,12 +102,14 @@ protected:
     virtual void clearAnswer() = 0;
 
 private:
+    void makeFrame(); // the titles, the jump bar, Done, Restart, Next and Exit
     void moveTo(int screen);
 
     const FrameTable &frame_;
     Screens &screens_;
+    bool controlsMade_ = false;
     ui::Label *verdict_;
-    ui::BitBtn *exit_, *done_, *restart_, *next_ = nullptr;
+    ui::BitBtn *exit_ = nullptr, *done_ = nullptr, *restart_ = nullptr, *next_ = nullptr;
     std::vector<QWidget *> jumps_; // the jump bar, left to right
 };
 

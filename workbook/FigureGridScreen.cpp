@@ -44,9 +44,17 @@ ui::Image *picture(QWidget *slot, int number, const ui::Rect &at, const char *pa
 } // namespace
 
 FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTable &table, Screens &screens)
-    : ExerciseScreen(frame, screens) {
+    : ExerciseScreen(frame, screens), table_(table) {
+    for (const GridCell &cell : table.cells)
+        if (cell.slot)
+            slots_.push_back({.answer = cell.figure});
+}
+
+void FigureGridScreen::makePuzzle() {
+    const FigureGridTable &table = table_;
     QWidget *c = client();
     std::vector<QWidget *> grid; // the nine cells row by row, for the arrow keys
+    int slotsMade = 0;
     for (int i = 0; i < 9; ++i) {
         const GridCell &cell = table.cells[i];
         const ui::Rect at{columnLeft[i % 3], rowTop[i / 3], cellSize, cellSize};
@@ -61,17 +69,14 @@ FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTabl
             grid.push_back(given);
             continue;
         }
-        const int k = int(slots_.size()) + 1;
+        const int k = ++slotsMade;
+        Slot &slot = slots_[k - 1];
         auto *panel = new ui::Panel(c, QString::fromLatin1(cell.name), at);
         panel->setAccessibleDescription(where);
         grid.push_back(panel);
-        Slot slot{
-            .panel = panel,
-            .question =
-                picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName),
-            .figures = {},
-            .answer = cell.figure,
-        };
+        slot.panel = panel;
+        slot.question =
+            picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName);
         for (int f = 0; f < 3; ++f) {
             slot.figures[f] =
                 picture(panel, 4 * k - 2 + f, looks[f].inSlot, looks[f].picture, figureSize, looks[f].name);
@@ -85,13 +90,13 @@ FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTabl
         slot.question->onClick = panel->onClick;
         for (ui::Image *figure : slot.figures)
             figure->onClick = panel->onClick;
-        slots_.push_back(slot);
     }
     // The arrows walk the whole grid, given figures too: a child who cannot see it hears them.
     setPuzzleKeys({grid}, slots_.front().panel);
 }
 
 void FigureGridScreen::onSlotClick(int k) {
+    ensureControls();
     Slot &s = slots_[k - 1];
     switch (Figure(s.cursor.value())) {
     case Figure::Circle:

@@ -48,20 +48,22 @@ public:
     int choiceCursor(int slot) const { return slots_[slot - 1].cursor.value(); }
 
 protected:
+    void makePuzzle() override;
     bool answerIsRight() const override;
     void clearAnswer() override;
 
 private:
     struct Slot {
-        ui::Panel *panel;
-        ui::Image *question;
-        std::array<ui::Image *, 3> figures; // circle, triangle, square
+        ui::Panel *panel = nullptr; // the controls: made with the puzzle's
+        ui::Image *question = nullptr;
+        std::array<ui::Image *, 3> figures{}; // circle, triangle, square
         Figure answer;
         Counter cursor{3};
         ui::Image *figure(Figure f) const { return figures[int(f) - 1]; }
     };
 
-    std::vector<Slot> slots_;
+    const FigureGridTable &table_;
+    std::vector<Slot> slots_; // made with the screen, in the order of the table's slots
 };
 
 } // namespace workbook

@@ -8,7 +8,10 @@ const ui::Font signFont = ui::bold(QStringLiteral("Century Gothic"), 24, ui::clB
 } // namespace
 
 SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, Screens &screens)
-    : ExerciseScreen(frame, screens), table_(table) {
+    : ExerciseScreen(frame, screens), table_(table) {}
+
+void SignScreen::makePuzzle() {
+    const SignTable &table = table_;
     auto *panel = new ui::Panel(client(), QStringLiteral("Panel1"), table.panel);
     auto *image =
         new ui::Image(panel, QStringLiteral("Image1"), {0, 0, table.image.width(), table.image.height()});
@@ -34,6 +37,7 @@ SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, Screens 
 }
 
 void SignScreen::onSignClick() {
+    ensureControls();
     sign_.step();
 }
 

@@ -41,6 +41,7 @@ public:
     int choiceCursor() const { return sign_.cursor(); }
 
 protected:
+    void makePuzzle() override;
     bool answerIsRight() const override;
     void clearAnswer() override;
 

@@ -16,6 +16,8 @@ Workbook::Workbook() {
         exercises[n - 1] = std::make_unique<SignScreen>(frameOf(n), signTable(n), screens);
     exercises[9] = std::make_unique<ClothingScreen>(screens);
     pictureScreen = std::make_unique<PictureScreen>();
+    // The main window is shown at once; the other screens make their controls when the child opens them.
+    screen(1).ensureControls();
 }
 
 // The picture screen goes first, then screen 10 ... screen 1, the main window, last.

@@ -1,6 +1,7 @@
 #pragma once
 // The workbook's eleven windows: the ten exercise screens, each of its kind and made from its
 // tables, and the picture screen, created in that order, screen 1 first: it is the main window.
+// Screens 2 to 10 make their controls when first shown (ExerciseScreen.h).
 #include "workbook/ExerciseScreen.h"
 #include "workbook/PictureScreen.h"
 

@@ -1,7 +1,8 @@
 // The workbook under random events. After every event: exactly one exercise screen is visible and
 // the picture screen never is; a Solved screen never shows Done or Restart again; every cursor agrees
 // with what its controls show; a verdict is set only by Done and cleared only by its timer; a hidden
-// screen keeps its state; and a plain click does what its control does, and nothing else.
+// screen keeps its state; and a plain click does what its control does, and nothing else. A screen
+// makes its puzzle's controls when first shown: until then only its frame is checked.
 #include "Soak.h"
 #include "Support.h"
 #include "workbook/CipherScreen.h"
@@ -14,6 +15,7 @@
 #include <QSet>
 
 #include <array>
+#include <functional>
 #include <map>
 
 using namespace workbook;
@@ -85,11 +87,13 @@ public:
         book_ = std::make_unique<Workbook>();
         book_->screen(1).showForm();
         everSolved_.fill(false);
-        for (ExerciseScreen *s : book_->screens) {
-            for (QAbstractButton *b : s->findChildren<QAbstractButton *>())
-                QObject::connect(b, &QAbstractButton::clicked, [this, b] { clicked_.insert(b); });
+        everShown_.fill(false);
+        // A screen's buttons watched from its first showing, which makes them: the rest of the event
+        // that showed it (the second click of a double click) may press them already.
+        shows_.first = [this](QObject *o) { watch(static_cast<ExerciseScreen *>(o)); };
+        for (ExerciseScreen *s : book_->screens)
             s->installEventFilter(&shows_);
-        }
+        watch(&book_->screen(1));
     }
     void stop() override { book_.reset(); }
 
@@ -109,7 +113,7 @@ public:
             b.verdict = s.verdict()->text();
             b.timer = s.verdictTimer.enabled();
             b.visible = s.isVisible();
-            b.state = state(n);
+            b.state = everShown_[n - 1] ? state(n) : QStringList();
             if (puzzleOf(n) == Puzzle::Cipher)
                 b.cursor = static_cast<const CipherScreen &>(s).fillCursor();
         }
@@ -219,6 +223,15 @@ private:
         int cursor = 0; // the fill cursor of a cipher screen
     };
 
+    // From a screen's first showing on: its buttons' clicks are recorded, and its controls checked.
+    void watch(ExerciseScreen *s) {
+        if (everShown_[s->number() - 1])
+            return;
+        everShown_[s->number() - 1] = true;
+        for (QAbstractButton *b : s->findChildren<QAbstractButton *>())
+            QObject::connect(b, &QAbstractButton::clicked, [this, b] { clicked_.insert(b); });
+    }
+
     ExerciseScreen *shown() const {
         for (ExerciseScreen *s : book_->screens)
             if (s->isVisible())
@@ -286,24 +299,15 @@ private:
         const ExerciseScreen &s = book_->screen(n);
         const FrameTable &f = s.frame();
         const Before &b = before_[n - 1];
-        auto *done = find(&s, name(f.done.name));
-        auto *restart = find(&s, name(f.restart.name));
-        auto *next = f.next.name ? find(&s, name(f.next.name)) : nullptr;
-        const bool solved = done->isHidden();
+        const bool made = everShown_[n - 1]; // else it has no controls but its verdict label yet
+        auto *done = made ? find(&s, name(f.done.name)) : nullptr;
+        auto *restart = made ? find(&s, name(f.restart.name)) : nullptr;
+        const bool solved = made && done->isHidden();
         const QString verdict = s.verdict()->text();
         const QString where = QStringLiteral("screen %1: ").arg(n);
 
-        // The frame
-        SOAK_ASSERT(restart->isHidden() == solved,
-                    where + QStringLiteral("Done and Restart differ in visibility"));
-        if (next)
-            SOAK_ASSERT(next->isHidden() == !solved,
-                        where + QStringLiteral("Next is shown iff the screen is solved"));
-        SOAK_ASSERT(!find(&s, name(f.exit.name))->isHidden(), where + QStringLiteral("Exit is hidden"));
-        for (const char *jump : f.jump)
-            if (jump)
-                SOAK_ASSERT(!find(&s, name(jump))->isHidden(),
-                            where + QStringLiteral("a jump button is hidden"));
+        if (made)
+            checkFrame(s, solved, where);
         if (everSolved_[n - 1])
             SOAK_ASSERT(solved, where + QStringLiteral("a Solved screen shows Done or Restart again"));
         SOAK_ASSERT(verdict.isEmpty() || verdict == verdictRight || verdict == verdictWrong,
@@ -319,7 +323,52 @@ private:
                         where + QStringLiteral("the verdict timer ticks in %1 ms").arg(left));
         }
 
-        // The cursors agree with what the controls show.
+        if (made)
+            checkCursors(n, where);
+
+        if (step.event) {
+            // What changed, and what may change it.
+            // Done and Restart act on a click, or on Space while they have the focus.
+            const bool pressedDone = clicked_.contains(done);
+            const bool pressedRestart = clicked_.contains(restart);
+            if (solved && !everSolved_[n - 1])
+                SOAK_ASSERT(pressedDone, where + QStringLiteral("solved without a press on Done"));
+            if (verdict != b.verdict && !verdict.isEmpty())
+                SOAK_ASSERT(pressedDone, where + QStringLiteral("verdict \"%1\" without Done").arg(verdict));
+            if (verdict.isEmpty() && !b.verdict.isEmpty())
+                SOAK_ASSERT(step.clockRan && b.timer,
+                            where + QStringLiteral("the verdict went without a timer tick"));
+            if (s.verdictTimer.enabled() && !b.timer)
+                SOAK_ASSERT(pressedDone || pressedRestart,
+                            where + QStringLiteral("the verdict timer started by itself"));
+            if (!s.verdictTimer.enabled() && b.timer)
+                SOAK_ASSERT(step.clockRan,
+                            where + QStringLiteral("the verdict timer stopped without ticking"));
+            if (!b.visible && !shows_.shown.contains(&s))
+                SOAK_ASSERT(fingerprint(s) == b.fingerprint, where + QStringLiteral("changed while hidden"));
+        }
+        if (solved && !everSolved_[n - 1])
+            saw("screens solved");
+        everSolved_[n - 1] = solved;
+    }
+
+    void checkFrame(const ExerciseScreen &s, bool solved, const QString &where) {
+        const FrameTable &f = s.frame();
+        SOAK_ASSERT(find(&s, name(f.restart.name))->isHidden() == solved,
+                    where + QStringLiteral("Done and Restart differ in visibility"));
+        if (f.next.name)
+            SOAK_ASSERT(find(&s, name(f.next.name))->isHidden() == !solved,
+                        where + QStringLiteral("Next is shown iff the screen is solved"));
+        SOAK_ASSERT(!find(&s, name(f.exit.name))->isHidden(), where + QStringLiteral("Exit is hidden"));
+        for (const char *jump : f.jump)
+            if (jump)
+                SOAK_ASSERT(!find(&s, name(jump))->isHidden(),
+                            where + QStringLiteral("a jump button is hidden"));
+    }
+
+    // The cursors agree with what the controls show.
+    void checkCursors(int n, const QString &where) {
+        const ExerciseScreen &s = book_->screen(n);
         const QStringList st = state(n);
         switch (puzzleOf(n)) {
         case Puzzle::Cipher: {
@@ -366,31 +415,6 @@ private:
                             where + QStringLiteral("category \"%1\"").arg(caption));
             break;
         }
-
-        if (step.event) {
-            // What changed, and what may change it.
-            // Done and Restart act on a click, or on Space while they have the focus.
-            const bool pressedDone = clicked_.contains(done);
-            const bool pressedRestart = clicked_.contains(restart);
-            if (solved && !everSolved_[n - 1])
-                SOAK_ASSERT(pressedDone, where + QStringLiteral("solved without a press on Done"));
-            if (verdict != b.verdict && !verdict.isEmpty())
-                SOAK_ASSERT(pressedDone, where + QStringLiteral("verdict \"%1\" without Done").arg(verdict));
-            if (verdict.isEmpty() && !b.verdict.isEmpty())
-                SOAK_ASSERT(step.clockRan && b.timer,
-                            where + QStringLiteral("the verdict went without a timer tick"));
-            if (s.verdictTimer.enabled() && !b.timer)
-                SOAK_ASSERT(pressedDone || pressedRestart,
-                            where + QStringLiteral("the verdict timer started by itself"));
-            if (!s.verdictTimer.enabled() && b.timer)
-                SOAK_ASSERT(step.clockRan,
-                            where + QStringLiteral("the verdict timer stopped without ticking"));
-            if (!b.visible && !shows_.shown.contains(&s))
-                SOAK_ASSERT(fingerprint(s) == b.fingerprint, where + QStringLiteral("changed while hidden"));
-        }
-        if (solved && !everSolved_[n - 1])
-            saw("screens solved");
-        everSolved_[n - 1] = solved;
     }
 
     // A plain click did what its control does, and nothing else.
@@ -520,6 +544,7 @@ private:
 
     std::unique_ptr<Workbook> book_;
     std::array<bool, 10> everSolved_{};
+    std::array<bool, 10> everShown_{}; // its puzzle's controls made
     std::array<Before, 10> before_;
     QPointer<QWidget> target_;
     QSet<const QObject *> clicked_; // the buttons that acted during the event
@@ -527,9 +552,12 @@ private:
     // The screens shown at some time during the event: the others were hidden throughout.
     struct Shows : QObject {
         QSet<const QObject *> shown;
+        std::function<void(QObject *)> first; // at every showing; it acts on the first
         bool eventFilter(QObject *o, QEvent *e) override {
-            if (e->type() == QEvent::Show)
+            if (e->type() == QEvent::Show) {
                 shown.insert(o);
+                first(o);
+            }
             return false;
         }
     } shows_;

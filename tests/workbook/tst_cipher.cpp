@@ -43,6 +43,8 @@ private slots:
         QFETCH(QString, letter);
         const int size = n == 1 ? 3 : 5, top = n == 1 ? 88 : 96;
         const int k = (size - row) * size + column;
+        if (n != 1)
+            show(n); // its tiles are made when it is first shown
         auto *tile = find<ui::Panel>(&screen(n), QString("Panel%1").arg(k));
         QCOMPARE(tile->caption(), letter);
         QCOMPARE(tile->geometry(), QRect(24 + 40 * (column - 1), top + 40 * (size - row), 41, 41));

@@ -43,6 +43,8 @@ private slots:
     }
     void everyScreenHasItsFrame() {
         QFETCH(int, n);
+        if (n != 1)
+            show(n); // its frame is made when it is first shown
         const ExerciseScreen &s = book->screen(n);
         const FrameTable &f = s.frame();
         QCOMPARE(s.client()->size(), QSize(f.clientWidth, f.clientHeight));
