@@ -1,5 +1,6 @@
 #include "launcher/ProgramButton.h"
 
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -10,6 +11,33 @@ namespace launcher {
 namespace {
 constexpr int pictureTop = 10; // layout pixels from the top edge to the picture
 constexpr int captionGap = 4;  // layout pixels between the picture and the name
+
+// A tile's bevel, the same on every tile that has the same look (state, size, ratio and colours):
+// drawn once for each look and shared by the tiles, so that six tiles draw one bevel, not six.
+QPixmap sharedBevel(const QStyleOptionButton &face, const QWidget *tile) {
+    const qreal dpr = tile->devicePixelRatioF();
+    QString key = QStringLiteral("launcher-tile-%1-%2x%3-%4")
+                      .arg(int(face.state))
+                      .arg(face.rect.width())
+                      .arg(face.rect.height())
+                      .arg(dpr);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Light, QPalette::Midlight,
+                                     QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::Highlight})
+        key += u'-' + QString::number(face.palette.color(role).rgba(), 16);
+    QPixmap bevel;
+    if (QPixmapCache::find(key, &bevel))
+        return bevel;
+    bevel = QPixmap((QSizeF(face.rect.size()) * dpr).toSize());
+    bevel.setDevicePixelRatio(dpr);
+    bevel.fill(Qt::transparent);
+    QPainter p(&bevel);
+    QStyleOptionButton at = face;
+    at.rect = QRect(QPoint(0, 0), face.rect.size());
+    tile->style()->drawControl(QStyle::CE_PushButtonBevel, &at, &p, tile);
+    p.end();
+    QPixmapCache::insert(key, bevel);
+    return bevel;
+}
 } // namespace
 
 ProgramButton::ProgramButton(QWidget *container, const QString &name, const ui::Rect &rect,
@@ -45,7 +73,7 @@ void ProgramButton::drawFace(QPainter *painter, const QStyleOptionButton &option
     QStyleOptionButton face = option;
     if (starting_)
         face.state = (face.state | QStyle::State_Sunken) & ~QStyle::State_Raised;
-    style()->drawControl(QStyle::CE_PushButtonBevel, &face, painter, this);
+    painter->drawPixmap(face.rect.topLeft(), sharedBevel(face, this));
 
     const QSize picture = iconSize();
     const int shift = isDown() || starting_ ? 1 : 0; // a pressed button's face moves down and right

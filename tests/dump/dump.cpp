@@ -34,6 +34,16 @@
 #include "sorting/journey/Journey.h"
 #define MAKE std::make_unique<sorting::ClickToRemove>(journey::screenTable())
 #define LARGEST journey::largestWindow
+#elif defined(DUMP_informatika)
+#include "launcher/LauncherWindow.h"
+#include "launcher/TeacherGuide.h"
+// The launcher's window and its teacher's guide, which the window makes when it is first opened.
+struct Informatika {
+    launcher::LauncherWindow window;
+    launcher::TeacherGuide guide;
+};
+#define MAKE std::make_unique<Informatika>()
+#define LARGEST launcher::windowSize
 #endif
 
 #include <QApplication>
