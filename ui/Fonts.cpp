@@ -121,36 +121,25 @@ QFont toQFont(const Font &font) {
     return f;
 }
 
-namespace {
-
-QFont searchFitted(const QFont &font, const QString &caption, int room) {
+int fittingPixelSize(const QFont &font, qreal room, int smallest,
+                     const std::function<qreal(const QFont &)> &width) {
     QFont f = font;
-    const int designed = f.pixelSize();
-    const int wide = QFontMetrics(f).horizontalAdvance(caption);
+    const int own = f.pixelSize();
+    const qreal wide = width(f);
     if (wide <= room)
-        return f;
-    // A caption's width grows about in proportion to the pixel height: the search for the largest
-    // height that fits starts where the proportion puts it, and a larger height is measured only
-    // where the proportion leaves a doubt (a few pixels of hinting), so that few sizes are loaded.
-    auto fits = [&](int height) {
+        return own;
+    // A text's width grows about in proportion to the pixel height: the heights are tried from the
+    // largest down, and a height at which the proportion puts the text more than two pixels (more
+    // than hinting moves it) past the room is not measured, so that few sizes are loaded.
+    for (int height = own - 1; height >= smallest; --height) {
+        if (wide * height > (room + 2) * own)
+            continue;
         f.setPixelSize(height);
-        return QFontMetrics(f).horizontalAdvance(caption) <= room;
-    };
-    auto mayFit = [&](int height) { return qint64(wide) * height <= qint64(room + 2) * designed; };
-    int height = std::clamp(int(qint64(designed) * std::max(room, 0) / std::max(wide, 1)), 1, designed - 1);
-    if (fits(height)) {
-        while (height + 1 < designed && mayFit(height + 1) && fits(height + 1))
-            ++height;
-    } else {
-        while (height > 1 && !fits(height - 1))
-            --height;
-        height = std::max(height - 1, 1);
+        if (width(f) <= room)
+            return height;
     }
-    f.setPixelSize(height);
-    return f;
+    return 0;
 }
-
-} // namespace
 
 QFont fittedFont(const QFont &font, const QString &caption, int room) {
     if (caption.isEmpty() || font.pixelSize() <= 0)
@@ -161,7 +150,10 @@ QFont fittedFont(const QFont &font, const QString &caption, int room) {
     const QString key = font.key() + u'|' + QString::number(room) + u'|' + caption;
     int *height = found.object(key);
     if (!height) {
-        height = new int(searchFitted(font, caption, room).pixelSize());
+        const auto advance = [&caption](const QFont &f) {
+            return qreal(QFontMetrics(f).horizontalAdvance(caption));
+        };
+        height = new int(std::max(fittingPixelSize(font, room, 1, advance), 1));
         found.insert(key, height);
     }
     QFont f = font;

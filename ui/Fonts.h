@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+
+#include <functional>
 #include <utility>
 
 namespace ui {
@@ -31,6 +33,13 @@ QFont toQFont(const Font &font);
 // may run wider than the face the layout was made for). Every control that shows a caption in a
 // fixed space draws it so.
 QFont fittedFont(const QFont &font, const QString &caption, int room);
+
+// The one search for a fitted size: the largest pixel height, at most the font's own and at least
+// smallest, at which a text fits room pixels across, as width measures the text in the font at that
+// height; 0 where it fits at none. fittedFont measures a caption's advance; an edit box its letters'
+// ink (ui/Edit.h).
+int fittingPixelSize(const QFont &font, qreal room, int smallest,
+                     const std::function<qreal(const QFont &)> &width);
 
 // A control's fitted caption font, measured again only when its font, caption or room change.
 class CaptionFit {
