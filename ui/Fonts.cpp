@@ -19,18 +19,9 @@ struct Substitution {
     QStringList substitutes;
 };
 
+// Each face the programs ask for by name and its substitutes, best first (ui/faces.txt).
 const Substitution table[] = {
-    {"Comic Sans MS", {"Andika", "eurofurence", "Comfortaa"}},
-    {"Century Gothic", {"URW Gothic"}},
-    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-    {"MS Serif", {"Liberation Serif", "DejaVu Serif"}},
-    {"Tahoma", {"DejaVu Sans Condensed", "PT Sans"}},
-    {"Arial Unicode MS", {"Liberation Sans", "DejaVu Sans"}},
-    {"a_Campus", {"Roboto Slab", "DejaVu Serif Condensed"}},
-    {"a_RewinderMedium", {"Play", "Jura"}},
-    {"a_MonumentoTitul", {"Bebas Neue", "Yanone Kaffeesatz"}},
-    {"a_FuturaRoundDemi", {"Comfortaa", "eurofurence"}},
-    {"A La Russ", {"TriodPostnaja", "Old Standard TT"}},
+#include "ui/FaceTable.inc"
 };
 
 // A face name beginning with "@" asks for vertical CJK layout; for Russian text it is the face itself.
@@ -56,20 +47,14 @@ bool installed(const QString &family) {
     return installedFamilies().contains(family.toCaseFolded());
 }
 
-// The substitutes of a face the layouts name, best first; none for any other face.
-const QStringList &substitutesOf(const QString &face) {
-    static const QStringList none;
-    for (const Substitution &s : table)
-        if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)
-            return s.substitutes;
-    return none;
-}
-
-// The family that draws a face none of whose substitutes is installed: DejaVu Sans, which every
-// desktop has (the package requires it), or else Liberation Sans; none where neither is there.
+// The family that draws a face none of whose substitutes is installed: the first installed last
+// resort of ui/faces.txt (DejaVu Sans, which every desktop has and the package requires, or else
+// Liberation Sans); none where none is there.
 const QString &lastResort() {
     static const QString family = [] {
-        for (const char *name : {"DejaVu Sans", "Liberation Sans"})
+        for (const char *name : {
+#include "ui/LastResort.inc"
+             })
             if (installed(QString::fromLatin1(name)))
                 return QString::fromLatin1(name);
         return QString();
@@ -97,6 +82,21 @@ QString resolvedFamily(const QString &face) {
 }
 
 } // namespace
+
+QStringList substitutedFaces() {
+    QStringList faces;
+    for (const Substitution &s : table)
+        faces << QString::fromLatin1(s.face);
+    return faces;
+}
+
+const QStringList &substitutesOf(const QString &face) {
+    static const QStringList none;
+    for (const Substitution &s : table)
+        if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)
+            return s.substitutes;
+    return none;
+}
 
 QFont toQFont(const Font &font) {
     const QString face = plainFace(font.face);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -24,6 +25,12 @@ struct Font {
 inline Font bold(QString face, int height, QColor color) {
     return {.face = std::move(face), .height = height, .color = color, .bold = true};
 }
+
+// The faces of the table of substitutes (ui/faces.txt), in its order, and the substitutes of a face,
+// best first: the installed families that draw it where it is not installed itself (none for a face
+// the table does not name).
+QStringList substitutedFaces();
+const QStringList &substitutesOf(const QString &face);
 
 // The Qt font for a face, with the corrections the substitutes need, at the windows' pixels.
 QFont toQFont(const Font &font);

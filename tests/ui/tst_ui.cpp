@@ -183,16 +183,23 @@ private slots:
 
     void substitutesHaveCyrillic_data() {
         QTest::addColumn<QString>("face");
-        for (const char *face :
-             {"Comic Sans MS", "Century Gothic", "MS Sans Serif", "MS Serif", "Tahoma", "@Arial Unicode MS",
-              "a_Campus", "a_RewinderMedium", "a_MonumentoTitul", "a_FuturaRoundDemi", "A La Russ"})
-            QTest::newRow(face) << QString::fromLatin1(face);
+        for (const QString &face : ui::substitutedFaces())
+            QTest::newRow(qPrintable(face)) << face;
+        QTest::newRow("@Arial Unicode MS") << QStringLiteral("@Arial Unicode MS"); // vertical CJK: the face
     }
+    // Each face of the table is drawn by its first substitute: tools/setup installs every one of
+    // them, and the table names them as the fonts name themselves.
     void substitutesHaveCyrillic() {
         QFETCH(QString, face);
         const QFont font = ui::toQFont(ui::bold(face, 24, ui::clBlack));
         const QString family = QFontInfo(font).family();
         QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+        const QStringList &substitutes = ui::substitutesOf(face.startsWith(u'@') ? face.mid(1) : face);
+        QVERIFY(!substitutes.isEmpty());
+        // a family that several foundries make is named with its foundry, "URW Gothic [UKWN]"
+        QVERIFY2(
+            family.section(QLatin1String(" ["), 0, 0).compare(substitutes.front(), Qt::CaseInsensitive) == 0,
+            qPrintable(family + " draws " + face + ", not " + substitutes.front()));
         const QRawFont raw = QRawFont::fromFont(font);
         for (QChar ch : QStringLiteral("АБВЖЩЪЫЭЮЯабвжщъыэюяЁё"))
             QVERIFY2(raw.supportsCharacter(ch), qPrintable(family + ": " + ch));
