@@ -1,5 +1,5 @@
 #pragma once
-// What every control kind shares: its layout name, its rectangle in its container's client area, its
+// What every control kind shares: its object name, its rectangle in its container's client area, its
 // place in the stacking order, and click routing.
 //
 // Stacking: within one container, controls with a window of their own (panels, edit boxes, buttons,
@@ -26,11 +26,11 @@ namespace ui {
 
 enum class Layer { Graphic, Windowed };
 
-// Names the control, puts it at its rectangle (in layout pixels) and into its place in the
+// Names the control, puts it at its rectangle (in unscaled pixels) and into its place in the
 // container's stacking order.
 void place(QWidget *control, const QString &name, const Rect &rect, Layer layer);
 
-// Moves the control's top-left corner to a point of its container's layout.
+// Moves the control's top-left corner to a point of its container (in unscaled pixels).
 void moveControl(QWidget *control, int left, int top);
 
 // The states a colour is set for: every one (active, inactive, disabled: a disabled answer cell keeps
@@ -49,7 +49,7 @@ void setTextFont(QWidget *control, const Font &font, QPalette::ColorRole letters
 // Whether the control lies in the windowed group of its container.
 bool isWindowed(const QWidget *control);
 
-// Whether the widget is a control of a layout (placed by place()), rather than a part of one.
+// Whether the widget is a control (placed by place()), rather than a part of one.
 bool isControl(const QWidget *widget);
 
 // The keys of play without a mouse: Space and Return (or Enter) act as a click does; an arrow key

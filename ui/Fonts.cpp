@@ -115,7 +115,7 @@ QFont toQFont(const Font &font) {
         f.setWeight(demiOnly ? QFont::DemiBold : QFont::Bold);
     }
     f.setItalic(font.italic);
-    // Every text of the layouts is Russian, which every substitute face draws whole: no fall-back
+    // Every text of the programs is Russian, which every substitute face draws whole: no fall-back
     // faces are looked for (fontconfig sorts all installed fonts for each family that may need them).
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     return f;

@@ -37,7 +37,7 @@ QFont toQFont(const Font &font);
 
 // The font a caption is drawn in where it has room pixels across: the font itself where the caption
 // fits, else the same face at the largest smaller pixel height at which it does (a substitute face
-// may run wider than the face the layout was made for). Every control that shows a caption in a
+// may run wider than the face it stands for). Every control that shows a caption in a
 // fixed space draws it so.
 QFont fittedFont(const QFont &font, const QString &caption, int room);
 

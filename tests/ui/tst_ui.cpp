@@ -117,7 +117,7 @@ private slots:
         QVERIFY(plain.isMinimized());
     }
 
-    // A caption keeps its designed size wherever it fits, and only where it would run into the bevel
+    // A caption keeps its font's own size wherever it fits, and only where it would run into the bevel
     // (beside a glyph), the next control on its line or the window's edge is it drawn smaller: at
     // the largest size that fits.
     void captionsShrinkOnlyWhereTheyDoNotFit_data() {
