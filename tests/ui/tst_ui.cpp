@@ -185,7 +185,8 @@ private slots:
         QTest::addColumn<QString>("face");
         for (const QString &face : ui::substitutedFaces())
             QTest::newRow(qPrintable(face)) << face;
-        QTest::newRow("@Arial Unicode MS") << QStringLiteral("@Arial Unicode MS"); // vertical CJK: the face
+        // "@" asks for vertical CJK writing, which for Russian text is the face itself
+        QTest::newRow("@ and a face") << u'@' + ui::substitutedFaces().front();
     }
     // Each face of the table is drawn by its first substitute: tools/setup installs every one of
     // them, and the table names them as the fonts name themselves.
