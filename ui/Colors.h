@@ -22,9 +22,9 @@ inline const QColor clWhite{255, 255, 255};
 inline const QColor clSkyBlue{166, 202, 240};
 
 // The colours of the windows' own parts. Fixed, whatever the desktop's scheme, so that every
-// classroom machine shows the same thing, and chosen so that every letter the programs draw on them reaches a
-// contrast of 3 : 1 at least (ui/Contrast.h): red letters on the button face, white ones and the menu's black
-// ones on the menu bar.
+// classroom machine shows the same thing, and chosen so that every letter the programs draw on them
+// reaches a contrast of 3 : 1 at least (ui/Contrast.h): red letters on the button face, white ones
+// and the menu's black ones on the menu bar.
 inline const QColor clBtnFace{236, 234, 228};
 inline const QColor clBtnHighlight{255, 255, 255};
 inline const QColor clBtnShadow{128, 128, 128};
