@@ -15,6 +15,15 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The fonts, as ui/faces.txt lists them ("face | family | package" a line): the one package required
+# (the first last resort's) and every family and package beside it, which are only recommended.
+faces_lines() { grep -v '^#' "$(dirname "$0")/../ui/faces.txt" | grep -v '^[[:space:]]*$'; }
+field() { awk -F'|' -v n="$1" '{gsub(/^[ \t]+|[ \t]+$/, "", $n); print $n}'; }
+font_required=$(faces_lines | grep '^\*' | head -1 | field 3)
+recommended_packages=$(faces_lines | field 3 | grep -vx "$font_required" | sort -u)
+recommended_families=$(faces_lines | awk -F'|' -v r="$font_required" '{p = $3; gsub(/[ \t]/, "", p); if (p != r) print $2}' |
+    field 1 | tr '[:upper:]' '[:lower:]' | tr -d ' ' | sort -u)
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -57,7 +66,11 @@ if [ "$kind" = DEB ]; then
     done
     other_fonts=$(tr ' ' '\n' <<<"$required" | grep '^fonts-' | grep -vx fonts-dejavu-core || true)
     [ -z "$other_fonts" ] || fail "Depends requires fonts beyond DejaVu: $other_fonts"
-    [ "$(tr ',' '\n' <<<"$recommends" | grep -c 'fonts-')" -ge 9 ] || fail "Recommends lacks the substitute fonts"
+    [[ $required == *" $font_required "* ]] || fail "Depends lacks the font of the last resort, $font_required"
+    recommended=$(names "$recommends")
+    for font in $recommended_packages; do
+        [[ $recommended == *" $font "* ]] || fail "Recommends lacks $font (ui/faces.txt)"
+    done
     IFS=',' read -r -a groups <<<"$depends"
     for group in "${groups[@]}"; do
         ok=0
@@ -138,7 +151,9 @@ else
     [ -z "$other" ] || fail "Requires names what only some systems know: $other"
     recommends=$(rpm -qp --recommends "$rpm")
     echo "Recommends: $(tr '\n' ' ' <<<"$recommends")"
-    [ "$(grep -c 'font(' <<<"$recommends")" -ge 9 ] || fail "Recommends lacks the fonts: $recommends"
+    for family in $recommended_families; do
+        grep -q "font($family)" <<<"$recommends" || fail "Recommends lacks font($family) (ui/faces.txt)"
+    done
     grep -Ev '^\(font\([a-z]+\)( or font\([a-z]+\))*\)$' <<<"$recommends" |
         grep -Evx '\(qt6-qttranslations or qt6-translations\)|\(qt6-qtspeech-speechd or qt6-qtspeech\)|\(speech-dispatcher\)|\(espeak-ng\)' &&
         fail "a weak dependency other than a choice of fonts, Qt's texts or speech"

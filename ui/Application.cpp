@@ -58,9 +58,9 @@ private:
     bool across_;
 };
 
-// Fusion, with the narrow button margins of the layouts' platform: the captions were fitted to
-// buttons whose text may come almost to their edges. A menu bar's margins and the room around its
-// items grow and shrink with the layout scale, as its letters do.
+// Fusion, with narrow button margins: the programs' captions are sized for buttons whose text
+// may come almost to their edges. A menu bar's margins and the room around its
+// items grow and shrink with the window scale, as its letters do.
 class LayoutStyle : public QProxyStyle {
 public:
     LayoutStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}

@@ -17,7 +17,7 @@ void initialise();
 
 class Application {
 public:
-    // largestWindow: the program's largest window, in layout pixels (see connectFitted); the
+    // largestWindow: the program's largest window, in unscaled pixels (see connectFitted); the
     // windows are scaled to fit the screen, and grown to it with the option "--large". With the
     // option "--speak" the program reads aloud (ui/Speech.h). appId: the program's name on the
     // desktop (ru.informatika.Workbook), under which it runs as one copy (see SingleInstance): where

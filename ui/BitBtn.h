@@ -1,7 +1,7 @@
 #pragma once
 // A push button with a caption in its own font and colour and an optional glyph (a picture left of
-// the caption, or alone). The Ignore kind carries the stock glyph of its kind: a small green walking
-// figure. With the keyboard focus, Space and Return press it as a click does.
+// the caption, or alone). The Ignore kind is an exit button: it carries a small green walking figure
+// beside its caption. With the keyboard focus, Space and Return press it as a click does.
 #include "ui/Control.h"
 #include "ui/Fonts.h"
 
@@ -22,7 +22,7 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
     void setUiFont(const Font &font);
-    // A glyph drawn at glyphSize (in layout pixels); its transparent parts show the button face.
+    // A glyph drawn at glyphSize (in unscaled pixels); its transparent parts show the button face.
     // Drawn when first shown, at the pixel ratio of the screen the button is shown on, and again
     // wherever that ratio changes (the window moved to another screen, or the desktop's scale
     // changed).

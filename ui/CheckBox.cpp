@@ -8,7 +8,7 @@
 namespace ui {
 
 namespace {
-constexpr int boxGap = 8; // layout pixels between the box and its caption
+constexpr int boxGap = 8; // unscaled pixels between the box and its caption
 }
 
 CheckBox::CheckBox(QWidget *container, const QString &name, const Rect &rect, const Font &font,

@@ -1,5 +1,6 @@
 #pragma once
-// The colours the layouts name, with fixed values: the standard palette and the classic desktop scheme.
+// The colours the programs draw in, with fixed values: the sixteen of the standard palette (and sky
+// blue), and those of the windows' own parts (faces, bevels, boxes, menu bar).
 #include <QColor>
 
 namespace ui {
@@ -20,9 +21,10 @@ inline const QColor clAqua{0, 255, 255};
 inline const QColor clWhite{255, 255, 255};
 inline const QColor clSkyBlue{166, 202, 240};
 
-// Desktop colours. Fixed, so that every classroom machine shows the same thing, and chosen so that
-// every letter the layouts draw on them reaches a contrast of 3 : 1 at least (ui/Contrast.h): red
-// letters on the button face, white ones and the menu's black ones on the menu bar.
+// The colours of the windows' own parts. Fixed, whatever the desktop's scheme, so that every
+// classroom machine shows the same thing, and chosen so that every letter the programs draw on them
+// reaches a contrast of 3 : 1 at least (ui/Contrast.h): red letters on the button face, white ones
+// and the menu's black ones on the menu bar.
 inline const QColor clBtnFace{236, 234, 228};
 inline const QColor clBtnHighlight{255, 255, 255};
 inline const QColor clBtnShadow{128, 128, 128};

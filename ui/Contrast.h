@@ -1,10 +1,10 @@
 #pragma once
 // High contrast ("--contrast"): every text, and the mark of a wrong answer, drawn at least 7 : 1
 // against its ground (the contrast ratio of relative luminances, (L1 + 0.05) / (L2 + 0.05)), with the
-// same layout and the same pictures. A ground of middle lightness, on which neither black nor white
-// letters would reach it, is made darker or lighter, whichever changes it less; letters that fall
-// short on their ground are made darker or lighter, by as little as reaches the ratio, so that they
-// keep their hue where they can. Without the option every colour is drawn as it is given.
+// same controls in the same places and the same pictures. A ground of middle lightness, on which neither
+// black nor white letters would reach it, is made darker or lighter, whichever changes it less; letters that
+// fall short on their ground are made darker or lighter, by as little as reaches the ratio, so that they keep
+// their hue where they can. Without the option every colour is drawn as it is given.
 #include <QColor>
 
 namespace ui {

@@ -29,16 +29,18 @@ std::optional<Direction> arrowOf(const QKeyEvent *e) {
     }
 }
 
-void setColorRole(QWidget *control, QPalette::ColorRole role, QColor color) {
+void setColorRole(QWidget *control, QPalette::ColorRole role, QColor color, States states) {
     QPalette p = control->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, role, color);
+    p.setColor(QPalette::Active, role, color);
+    p.setColor(QPalette::Inactive, role, color);
+    if (states == States::All)
+        p.setColor(QPalette::Disabled, role, color);
     control->setPalette(p);
 }
 
-void setTextFont(QWidget *control, const Font &font, QPalette::ColorRole letters) {
+void setTextFont(QWidget *control, const Font &font, QPalette::ColorRole letters, States states) {
     control->setFont(toQFont(font));
-    setColorRole(control, letters, font.color);
+    setColorRole(control, letters, font.color, states);
 }
 
 bool isWindowed(const QWidget *control) {

@@ -1,5 +1,5 @@
 #pragma once
-// What every control kind shares: its layout name, its rectangle in its container's client area, its
+// What every control kind shares: its object name, its rectangle in its container's client area, its
 // place in the stacking order, and click routing.
 //
 // Stacking: within one container, controls with a window of their own (panels, edit boxes, buttons,
@@ -26,24 +26,30 @@ namespace ui {
 
 enum class Layer { Graphic, Windowed };
 
-// Names the control, puts it at its rectangle (in layout pixels) and into its place in the
+// Names the control, puts it at its rectangle (in unscaled pixels) and into its place in the
 // container's stacking order.
 void place(QWidget *control, const QString &name, const Rect &rect, Layer layer);
 
-// Moves the control's top-left corner to a point of its container's layout.
+// Moves the control's top-left corner to a point of its container (in unscaled pixels).
 void moveControl(QWidget *control, int left, int top);
 
-// Sets a colour of the control in every state (active, inactive, disabled): a disabled answer cell
-// keeps its letter colour.
-void setColorRole(QWidget *control, QPalette::ColorRole role, QColor color);
+// The states a colour is set for: every one (active, inactive, disabled: a disabled answer cell keeps
+// its letter colour), or the enabled ones only (a disabled item greyed as the style greys it).
+enum class States { All, Enabled };
 
-// The control's font, with its letter colour in the given role, in every state.
-void setTextFont(QWidget *control, const Font &font, QPalette::ColorRole letters);
+// Sets a colour of the control in those states.
+void setColorRole(QWidget *control, QPalette::ColorRole role, QColor color, States states = States::All);
+
+// The one way a control takes a font: its Qt font (toQFont), and the font's colour for its letters in
+// the given role. A control that draws its letters itself against a ground that changes (a panel, an
+// edit box) keeps the colour itself and takes only toQFont.
+void setTextFont(QWidget *control, const Font &font, QPalette::ColorRole letters,
+                 States states = States::All);
 
 // Whether the control lies in the windowed group of its container.
 bool isWindowed(const QWidget *control);
 
-// Whether the widget is a control of a layout (placed by place()), rather than a part of one.
+// Whether the widget is a control (placed by place()), rather than a part of one.
 bool isControl(const QWidget *widget);
 
 // The keys of play without a mouse: Space and Return (or Enter) act as a click does; an arrow key

@@ -11,7 +11,7 @@
 namespace ui {
 
 constexpr double minDesktopScale = 0.5; // below it no text could be read
-constexpr double maxDesktopScale = 8;   // beyond every screen made (an 8K screen is 7.5 layouts wide)
+constexpr double maxDesktopScale = 8;   // beyond every screen made (an 8K screen is 7.5 windows of 1024 wide)
 constexpr int normalFontDpi = 96;       // the fonts' resolution at the scale of 1
 
 // Whether a value of QT_SCALE_FACTOR is one to draw at.

@@ -24,14 +24,13 @@ namespace {
 std::optional<Letters> search(QFont font, const QString &text, qreal room, QPaintDevice *device) {
     if (text.size() > room)
         return std::nullopt;
-    const int designed = font.pixelSize();
-    for (int height = designed; height > 0 && height * 5 >= designed * 4; --height) {
-        font.setPixelSize(height);
-        const QRectF ink = QFontMetricsF(font, device).tightBoundingRect(text);
-        if (ink.width() <= room)
-            return Letters{font, ink};
-    }
-    return std::nullopt;
+    const auto ink = [&](const QFont &f) { return QFontMetricsF(f, device).tightBoundingRect(text); };
+    const int height = fittingPixelSize(font, room, (font.pixelSize() * 4 + 4) / 5,
+                                        [&](const QFont &f) { return ink(f).width(); });
+    if (height <= 0)
+        return std::nullopt;
+    font.setPixelSize(height);
+    return Letters{font, ink(font)};
 }
 
 // The same, found once for a face, size, text, room and the device's resolution: a cell is drawn

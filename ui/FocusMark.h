@@ -2,12 +2,12 @@
 // The focus mark: a thick ring around the control that has the keyboard focus (around the chosen
 // item where a menu bar has it), that a child sees from the back of the class: a core of
 // markColour between two black edges, so that it stands out on every ground, light or dark, at
-// markWidth layout pixels (scaled with the window). The ring lies around the control, inside the
+// markWidth unscaled pixels (scaled with the window). The ring lies around the control, inside the
 // window; a control carried by the keyboard (AutoDrag) wears it twice as wide.
 //
 // The mark shows only once a key of play without a mouse has been pressed (Tab, an arrow, Home, End,
 // Space, Return) and goes again at the next press of a mouse button or a finger, so that play with
-// the mouse looks as the layouts do. It is no control: the pointer goes through it, and assistive
+// the mouse shows no mark. It is no control: the pointer goes through it, and assistive
 // technology does not see it.
 #include <QColor>
 
@@ -16,7 +16,7 @@ class QWidget;
 namespace ui {
 
 inline const QColor markColour{255, 140, 0}; // dark orange
-constexpr int markEdge = 1, markCore = 3;    // layout pixels: edge, core, edge
+constexpr int markEdge = 1, markCore = 3;    // unscaled pixels: edge, core, edge
 constexpr int markWidth = 2 * markEdge + markCore;
 
 // Called by initialise(), before any window exists; once is enough.

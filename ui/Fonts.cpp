@@ -19,18 +19,9 @@ struct Substitution {
     QStringList substitutes;
 };
 
+// Each face the programs ask for by name and its substitutes, best first (ui/faces.txt).
 const Substitution table[] = {
-    {"Comic Sans MS", {"Andika", "eurofurence", "Comfortaa"}},
-    {"Century Gothic", {"URW Gothic"}},
-    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-    {"MS Serif", {"Liberation Serif", "DejaVu Serif"}},
-    {"Tahoma", {"DejaVu Sans Condensed", "PT Sans"}},
-    {"Arial Unicode MS", {"Liberation Sans", "DejaVu Sans"}},
-    {"a_Campus", {"Roboto Slab", "DejaVu Serif Condensed"}},
-    {"a_RewinderMedium", {"Play", "Jura"}},
-    {"a_MonumentoTitul", {"Bebas Neue", "Yanone Kaffeesatz"}},
-    {"a_FuturaRoundDemi", {"Comfortaa", "eurofurence"}},
-    {"A La Russ", {"TriodPostnaja", "Old Standard TT"}},
+#include "ui/FaceTable.inc"
 };
 
 // A face name beginning with "@" asks for vertical CJK layout; for Russian text it is the face itself.
@@ -56,20 +47,14 @@ bool installed(const QString &family) {
     return installedFamilies().contains(family.toCaseFolded());
 }
 
-// The substitutes of a face the layouts name, best first; none for any other face.
-const QStringList &substitutesOf(const QString &face) {
-    static const QStringList none;
-    for (const Substitution &s : table)
-        if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)
-            return s.substitutes;
-    return none;
-}
-
-// The family that draws a face none of whose substitutes is installed: DejaVu Sans, which every
-// desktop has (the package requires it), or else Liberation Sans; none where neither is there.
+// The family that draws a face none of whose substitutes is installed: the first installed last
+// resort of ui/faces.txt (DejaVu Sans, which every desktop has and the package requires, or else
+// Liberation Sans); none where none is there.
 const QString &lastResort() {
     static const QString family = [] {
-        for (const char *name : {"DejaVu Sans", "Liberation Sans"})
+        for (const char *name : {
+#include "ui/LastResort.inc"
+             })
             if (installed(QString::fromLatin1(name)))
                 return QString::fromLatin1(name);
         return QString();
@@ -98,6 +83,21 @@ QString resolvedFamily(const QString &face) {
 
 } // namespace
 
+QStringList substitutedFaces() {
+    QStringList faces;
+    for (const Substitution &s : table)
+        faces << QString::fromLatin1(s.face);
+    return faces;
+}
+
+const QStringList &substitutesOf(const QString &face) {
+    static const QStringList none;
+    for (const Substitution &s : table)
+        if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)
+            return s.substitutes;
+    return none;
+}
+
 QFont toQFont(const Font &font) {
     const QString face = plainFace(font.face);
     // Asked for by the installed family itself: a face that is not installed would first be looked
@@ -115,42 +115,31 @@ QFont toQFont(const Font &font) {
         f.setWeight(demiOnly ? QFont::DemiBold : QFont::Bold);
     }
     f.setItalic(font.italic);
-    // Every text of the layouts is Russian, which every substitute face draws whole: no fall-back
+    // Every text of the programs is Russian, which every substitute face draws whole: no fall-back
     // faces are looked for (fontconfig sorts all installed fonts for each family that may need them).
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     return f;
 }
 
-namespace {
-
-QFont searchFitted(const QFont &font, const QString &caption, int room) {
+int fittingPixelSize(const QFont &font, qreal room, int smallest,
+                     const std::function<qreal(const QFont &)> &width) {
     QFont f = font;
-    const int designed = f.pixelSize();
-    const int wide = QFontMetrics(f).horizontalAdvance(caption);
+    const int own = f.pixelSize();
+    const qreal wide = width(f);
     if (wide <= room)
-        return f;
-    // A caption's width grows about in proportion to the pixel height: the search for the largest
-    // height that fits starts where the proportion puts it, and a larger height is measured only
-    // where the proportion leaves a doubt (a few pixels of hinting), so that few sizes are loaded.
-    auto fits = [&](int height) {
+        return own;
+    // A text's width grows about in proportion to the pixel height: the heights are tried from the
+    // largest down, and a height at which the proportion puts the text more than two pixels (more
+    // than hinting moves it) past the room is not measured, so that few sizes are loaded.
+    for (int height = own - 1; height >= smallest; --height) {
+        if (wide * height > (room + 2) * own)
+            continue;
         f.setPixelSize(height);
-        return QFontMetrics(f).horizontalAdvance(caption) <= room;
-    };
-    auto mayFit = [&](int height) { return qint64(wide) * height <= qint64(room + 2) * designed; };
-    int height = std::clamp(int(qint64(designed) * std::max(room, 0) / std::max(wide, 1)), 1, designed - 1);
-    if (fits(height)) {
-        while (height + 1 < designed && mayFit(height + 1) && fits(height + 1))
-            ++height;
-    } else {
-        while (height > 1 && !fits(height - 1))
-            --height;
-        height = std::max(height - 1, 1);
+        if (width(f) <= room)
+            return height;
     }
-    f.setPixelSize(height);
-    return f;
+    return 0;
 }
-
-} // namespace
 
 QFont fittedFont(const QFont &font, const QString &caption, int room) {
     if (caption.isEmpty() || font.pixelSize() <= 0)
@@ -161,7 +150,10 @@ QFont fittedFont(const QFont &font, const QString &caption, int room) {
     const QString key = font.key() + u'|' + QString::number(room) + u'|' + caption;
     int *height = found.object(key);
     if (!height) {
-        height = new int(searchFitted(font, caption, room).pixelSize());
+        const auto advance = [&caption](const QFont &f) {
+            return qreal(QFontMetrics(f).horizontalAdvance(caption));
+        };
+        height = new int(std::max(fittingPixelSize(font, room, 1, advance), 1));
         found.insert(key, height);
     }
     QFont f = font;

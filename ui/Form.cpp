@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 #include "ui/AutoDrag.h"
 #include "ui/Contrast.h"
+#include "ui/Control.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/Scale.h"
@@ -99,10 +100,7 @@ void Form::setColor(QColor color) {
 }
 
 void Form::setFormFont(const Font &font) {
-    setFont(toQFont(font));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, font.color);
-    setPalette(p);
+    setTextFont(this, font, QPalette::WindowText);
 }
 
 void Form::setMenuBar(QWidget *bar) {

@@ -1,5 +1,6 @@
 #pragma once
-// A window. Its controls live in client(), the client area, in which layout positions are given.
+// A window. Its controls live in client(), the client area, in which their places are given (in
+// unscaled pixels).
 // The first window created is the program's main window: closing it ends the program; closing any
 // other window only hides it.
 #include "ui/Colors.h"
@@ -18,8 +19,8 @@ class Form : public QWidget {
 public:
     enum class Placement {
         ScreenCenter, // centred at its first showing, back where it was last when shown again
-        Designed,     // at its designed place on the screen
-        Maximized,    // opens maximized; restores to its designed place and size
+        Designed,     // at the place setDesignedGeometry gives
+        Maximized,    // opens maximized; restores to that place and size
     };
 
     explicit Form(const QString &name);
@@ -27,10 +28,12 @@ public:
 
     QWidget *client() const { return client_; }
 
-    // The client area's size in layout pixels, for a window that the desktop may not resize.
+    // The client area's size in unscaled pixels, for a window that the desktop may not resize.
     void setFixedClientSize(int width, int height);
-    // The designed place on the screen and outer size (frame included, as the layouts give it; the
-    // size in layout pixels, the place in the screen's).
+    // The window's place on the screen and its outer size, frame included (a frame of
+    // designedBorder and designedCaption, whatever the desktop draws): the size in unscaled pixels,
+    // the place in the screen's. The programs' windows were sized with such a frame, which their
+    // tables keep.
     void setDesignedGeometry(int left, int top, int outerWidth, int outerHeight);
     void setPlacement(Placement placement) { placement_ = placement; }
     Placement placement() const { return placement_; }
@@ -68,11 +71,12 @@ public:
     QString task() const { return task_; }
 
     // The window's drag-over handler, if it takes drags on its ground (see AutoDrag): the dragged
-    // control, the pointer in the client area (in layout pixels), and the state. Returns whether it accepts
+    // control, the pointer in the client area (in unscaled pixels), and the state. Returns whether it accepts
     // the drag.
     std::function<bool(QWidget *source, QPoint at, DragState state)> onDragOver;
 
-    // The frame around the client area that the designed outer sizes assume.
+    // The frame around the client area that setDesignedGeometry's outer size includes: a border of
+    // 4 pixels on each side and a title bar of 19 above, the classic desktop's frame.
     static constexpr int designedBorder = 4;
     static constexpr int designedCaption = 19;
 

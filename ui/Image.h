@@ -1,6 +1,6 @@
 #pragma once
 // A picture control, drawn on its container's surface: a picture stretched to the control without
-// keeping proportions, or drawn at its own size (in layout pixels) from the top-left corner and
+// keeping proportions, or drawn at its own size (in unscaled pixels) from the top-left corner and
 // clipped to the control.
 #include "ui/Control.h"
 
@@ -16,7 +16,7 @@ public:
     Image(QWidget *container, const QString &name, const Rect &rect);
 
     // path: a resource (":/workbook/wall.svg"). For Fit::Clip, pictureSize is the picture's own size
-    // in layout pixels (default: the size the picture file gives).
+    // in unscaled pixels (default: the size the picture file gives).
     void setPicture(const QString &path, Fit fit, QSize pictureSize = {});
     const QString &picturePath() const { return path_; }
 

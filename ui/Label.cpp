@@ -23,10 +23,7 @@ Label::Label(QWidget *container, const QString &name, const Rect &rect, const Fo
 }
 
 void Label::setUiFont(const Font &font) {
-    setFont(toQFont(font));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, font.color);
-    setPalette(p);
+    setTextFont(this, font, QPalette::WindowText);
     sizeToText();
 }
 

@@ -3,7 +3,7 @@
 //
 // Its text keeps clear of the controls beside it and within its container: where the label's font
 // would carry it into the next control on its line or past the container's edge (a substitute face
-// may run wider than the face the layout was made for), the text is drawn at the largest smaller
+// may run wider than the face it stands for), the text is drawn at the largest smaller
 // pixel height that stays clear. A label that keeps its rectangle keeps its text inside it.
 #include "ui/Control.h"
 #include "ui/Fonts.h"

@@ -15,16 +15,15 @@ namespace ui {
 MainMenu::MainMenu(Form *form, const QString &name, const Font &font) : QMenuBar(form), form_(form) {
     setObjectName(name);
     setNativeMenuBar(false);
-    setFont(toQFont(font));
-    QPalette p = palette();
-    const QColor bar = shownGround(clMenuBar), letters = shownText(font.color, bar);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Window, bar);
-        p.setColor(group, QPalette::Button, bar);
-        p.setColor(group, QPalette::ButtonText, letters);
-        p.setColor(group, QPalette::WindowText, letters);
-    }
-    setPalette(p);
+    // The bar and its letters as high contrast draws them, in the enabled states: a disabled item
+    // is greyed as the style greys it.
+    const QColor bar = shownGround(clMenuBar);
+    Font shown = font;
+    shown.color = shownText(font.color, bar);
+    setTextFont(this, shown, QPalette::WindowText, States::Enabled);
+    setColorRole(this, QPalette::ButtonText, shown.color, States::Enabled);
+    setColorRole(this, QPalette::Window, bar, States::Enabled);
+    setColorRole(this, QPalette::Button, bar, States::Enabled);
     setFocusPolicy(Qt::TabFocus);
     form->setMenuBar(this);
 }

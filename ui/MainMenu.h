@@ -6,7 +6,7 @@
 // The bar is a stop of Tab. While it has the focus, the left and right arrow keys (and Home and End)
 // choose an item, and Space or Return acts as a click on the chosen item, or on the first where none
 // is chosen yet; Tab chooses the first item as it enters the bar. Nothing shows chosen until a key
-// has been used, so the bar may have the focus from the start and look as the layout does.
+// has been used, so the bar may have the focus from the start and look as it does without it.
 #include "ui/Fonts.h"
 
 #include <QMenuBar>

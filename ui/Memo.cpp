@@ -30,8 +30,9 @@ Memo::Memo(QWidget *container, const QString &name, const Rect &rect, const Font
 }
 
 void Memo::setUiFont(const Font &font) {
-    setFont(toQFont(font));
-    setColorRole(this, QPalette::Text, shownText(font.color, palette().color(QPalette::Base)));
+    Font shown = font; // its letters as high contrast draws them on the box's ground
+    shown.color = shownText(font.color, palette().color(QPalette::Base));
+    setTextFont(this, shown, QPalette::Text);
 }
 
 void Memo::makeRoom(qsizetype needed) {

@@ -7,7 +7,7 @@
 namespace ui {
 
 void drawRaisedBevel(QPainter &p, const QRect &r) {
-    // One layout pixel wide, filled rather than stroked, so that it covers whole pixels of the window
+    // One unscaled pixel wide, filled rather than stroked, so that it covers whole pixels of the window
     // at any scale (and on a high-density screen as many device pixels as the desktop scales it).
     const int w = lineWidth();
     p.fillRect(r.left(), r.top(), r.width(), w, clBtnHighlight);

@@ -1,6 +1,6 @@
 #pragma once
-// A panel: a windowed control with a raised bevel one layout pixel wide, a face colour and a centred caption.
-// Used as a letter or word tile, a number tile, a figure slot or a container of other controls.
+// A panel: a windowed control with a raised bevel one unscaled pixel wide, a face colour and a centred
+// caption. Used as a letter or word tile, a number tile, a figure slot or a container of other controls.
 #include "ui/CaptionFamily.h"
 #include "ui/Colors.h"
 #include "ui/Control.h"
@@ -45,7 +45,7 @@ private:
     std::shared_ptr<CaptionFamily> family_;
 };
 
-// Draws a raised bevel one layout pixel wide around r.
+// Draws a raised bevel one unscaled pixel wide around r.
 void drawRaisedBevel(class QPainter &p, const QRect &r);
 
 } // namespace ui

@@ -19,7 +19,7 @@ void Shape::setFillColor(QColor fill) {
 }
 
 void Shape::paintEvent(QPaintEvent *) {
-    // The outline is one layout pixel wide, on whole pixels of the window; on a high-density screen as
+    // The outline is one unscaled pixel wide, on whole pixels of the window; on a high-density screen as
     // many device pixels as the desktop scales it, and the rectangle covers every device pixel of its box.
     QPainter p(this);
     const int w = lineWidth();

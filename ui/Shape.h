@@ -1,6 +1,6 @@
 #pragma once
 // A shape drawn on its container's surface: a filled rectangle, or a filled circle centred in the
-// control's box, with a black outline one layout pixel wide. The whole box is the control, also
+// control's box, with a black outline one unscaled pixel wide. The whole box is the control, also
 // outside a circle.
 #include "ui/Control.h"
 

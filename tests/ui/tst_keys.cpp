@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(focused(), QString("Panel8")); // the group's stop is the one left
     }
 
-    // The mark: none in a mouse's play; once a key of play is used, a ring of markWidth layout pixels
+    // The mark: none in a mouse's play; once a key of play is used, a ring of markWidth unscaled pixels
     // around the focused control in the mark's colours, over what lies beneath, or, on a side where
     // a neighbour or the window's edge leaves no room, just inside the control's edge; it follows the
     // focus and the control, lets the pointer through, is no part of what assistive technology sees,
@@ -257,7 +257,7 @@ private slots:
 
     // Wherever a control lies, the mark shows its four sides whole inside the window and covers no
     // other control: at the window's corners and edges, beside a label, in a grid of tiles, on a
-    // page that holds the control (which it may cover), and at 2.19 times the layout.
+    // page that holds the control (which it may cover), and at a window scale of 2.19.
     void theMarkKeepsClearOfEdgesAndNeighbours_data() {
         QTest::addColumn<QRect>("control");
         QTest::addColumn<QRect>("beside"); // another control, or none
@@ -324,7 +324,7 @@ private slots:
         form = std::make_unique<ui::Form>("Form1");
     }
 
-    // A menu bar grows with the layout as its letters do: the room between its items' letters and
+    // A menu bar grows with the window scale as its letters do: the room between its items' letters and
     // the bar's height are the factor times what they are at scale 1 (at --large the gaps were the
     // same 17 pixels at every factor).
     void theMenuBarGrowsWithTheLayout() {

@@ -38,8 +38,8 @@ private slots:
         QCOMPARE(ui::fitFactor(window, available, large), factor);
     }
 
-    // At any layout scale, smaller or larger, controls that meet in the layout still meet (a row of
-    // tiles, a panel on a panel), and a point of the window comes back to the layout within a pixel.
+    // At any window scale, smaller or larger, controls that meet unscaled still meet (a row of
+    // tiles, a panel on a panel), and a point of the window comes back unscaled within a pixel.
     void layoutPixelsScaleByTheirEdges_data() {
         QTest::addColumn<double>("scale");
         QTest::newRow("1") << 1.0;

@@ -117,7 +117,7 @@ private slots:
         QVERIFY(plain.isMinimized());
     }
 
-    // A caption keeps its designed size wherever it fits, and only where it would run into the bevel
+    // A caption keeps its font's own size wherever it fits, and only where it would run into the bevel
     // (beside a glyph), the next control on its line or the window's edge is it drawn smaller: at
     // the largest size that fits.
     void captionsShrinkOnlyWhereTheyDoNotFit_data() {
@@ -183,16 +183,24 @@ private slots:
 
     void substitutesHaveCyrillic_data() {
         QTest::addColumn<QString>("face");
-        for (const char *face :
-             {"Comic Sans MS", "Century Gothic", "MS Sans Serif", "MS Serif", "Tahoma", "@Arial Unicode MS",
-              "a_Campus", "a_RewinderMedium", "a_MonumentoTitul", "a_FuturaRoundDemi", "A La Russ"})
-            QTest::newRow(face) << QString::fromLatin1(face);
+        for (const QString &face : ui::substitutedFaces())
+            QTest::newRow(qPrintable(face)) << face;
+        // "@" asks for vertical CJK writing, which for Russian text is the face itself
+        QTest::newRow("@ and a face") << u'@' + ui::substitutedFaces().front();
     }
+    // Each face of the table is drawn by its first substitute: tools/setup installs every one of
+    // them, and the table names them as the fonts name themselves.
     void substitutesHaveCyrillic() {
         QFETCH(QString, face);
         const QFont font = ui::toQFont(ui::bold(face, 24, ui::clBlack));
         const QString family = QFontInfo(font).family();
         QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+        const QStringList &substitutes = ui::substitutesOf(face.startsWith(u'@') ? face.mid(1) : face);
+        QVERIFY(!substitutes.isEmpty());
+        // a family that several foundries make is named with its foundry, "URW Gothic [UKWN]"
+        QVERIFY2(
+            family.section(QLatin1String(" ["), 0, 0).compare(substitutes.front(), Qt::CaseInsensitive) == 0,
+            qPrintable(family + " draws " + face + ", not " + substitutes.front()));
         const QRawFont raw = QRawFont::fromFont(font);
         for (QChar ch : QStringLiteral("АБВЖЩЪЫЭЮЯабвжщъыэюяЁё"))
             QVERIFY2(raw.supportsCharacter(ch), qPrintable(family + ": " + ch));
