@@ -24,10 +24,10 @@
 
 namespace {
 
-// Crossword 2's letters, Edit1 ... Edit23.
+// Crossword 2's letters, its cells 1 ... 23.
 const char *const letters[23] = {"Ш", "А", "О", "Б", "А", "Н", "Н", "Р", "О", "Д", "Г", "М",
                                  "Л", "Т", "Е", "О", "Т", "М", "О", "Р", "Т", "И", "М"};
-constexpr int longCell = 5; // Edit5, the cell that holds the long paste
+constexpr int longCell = 5; // the cell that holds the long paste
 
 // The texts in the cells before a check: every fifth cell wrong, and the long one when asked for.
 std::vector<QString> texts(int size) {
@@ -91,7 +91,7 @@ void showSecondFilled(crossword::CrosswordWindow &form, const std::vector<QStrin
     bench::showAndExpose(&form);
     form.onShowSecond(); // "Кроссворд №2"
     for (int i = 0; i < 23; ++i)
-        form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
+        form.second.cell(i + 1)->setText(t[i]);
 }
 
 // The check as the child starts it, by a click on its button, with the repaint of the cells it
@@ -152,7 +152,7 @@ void paste(const bench::Options &o) {
     } else {
         form = std::make_unique<crossword::CrosswordWindow>();
         showSecondFilled(*form, t);
-        cell = form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(longCell));
+        cell = form->second.cell(longCell);
         clickCheck = [&] { bench::click(form->second.checkButton()); };
         uncolour = [&] { form->second.uncolour(); };
     }
@@ -206,7 +206,7 @@ void tab(const bench::Options &o) {
     }
     crossword::CrosswordWindow form;
     showSecondFilled(form, t);
-    form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setFocus();
+    form.second.cell(1)->setFocus();
     bench::settle();
     bench::perEvent(o, [&](int) { press(&form); });
 }

@@ -48,9 +48,9 @@ QStringList acceptedForms(int cell, QChar letter, const std::vector<LetterForms>
 
 } // namespace
 
-Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std::vector<LetterForms> &letters,
-                     const std::vector<ExtraForm> &extras)
+Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std::vector<LetterForms> &letters)
     : panel_(new ui::Panel(container, QString::fromLatin1(table.panel), table.rect, table.color)) {
+    const QString name = panel_->objectName();
     panel_->hide();
     panel_->setAccessibleName(QString::fromUtf8(table.title));
     if (table.showHints)
@@ -58,10 +58,17 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
 
     // A clue's lines, each after the first, read as one text: a clue begins with its number.
     std::vector<std::vector<QLabel *>> clues;
+    QString clueName;
     for (const Question &q : table.questions) {
-        auto *line = new ui::Label(panel_, QString::fromLatin1(q.label), {q.left, q.top},
-                                   ui::bold(sans, 13, table.labelColor), QString::fromUtf8(q.caption));
-        if (clues.empty() || line->caption().front().isDigit())
+        const QString caption = QString::fromUtf8(q.caption);
+        const bool first = clues.empty() || caption.front().isDigit();
+        if (first)
+            clueName = name + QStringLiteral("Clue") + caption.section(u'.', 0, 0);
+        const QString lineName =
+            first ? clueName : clueName + QStringLiteral("Line%1").arg(clues.back().size() + 1);
+        auto *line =
+            new ui::Label(panel_, lineName, {q.left, q.top}, ui::bold(sans, 13, table.labelColor), caption);
+        if (first)
             clues.emplace_back();
         clues.back().push_back(line);
     }
@@ -71,10 +78,10 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
         clueOf[clue.front()->text().section(u'.', 0, 0).toInt()] = clue.front()->accessibleName();
     }
 
-    std::map<int, Square> squares; // by the number in the cell's name
+    std::map<int, Square> squares; // by the cell's number
     for (const Word &word : table.words) {
-        auto *tile =
-            new ui::Panel(panel_, QString::fromLatin1(word.tile), {word.tileLeft, word.tileTop, 33, 33});
+        auto *tile = new ui::Panel(panel_, name + QStringLiteral("Tile%1").arg(word.number),
+                                   {word.tileLeft, word.tileTop, 33, 33});
         tile->setUiFont(ui::bold(sans, 19, table.digitColor));
         tile->setCaption(QString::number(word.number));
         ui::speakOn(tile, clueOf[word.number]); // read aloud: the clue, when its number is clicked
@@ -95,20 +102,20 @@ Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std:
     std::vector<QWidget *> squaresInGrid;
     const ui::Font letterFont = ui::bold(sans, 19, table.letterColor);
     for (const auto &[number, s] : squares) {
-        auto *edit =
-            new ui::Edit(panel_, QStringLiteral("Edit%1").arg(number), {s.left, s.top, 33, 32}, letterFont);
+        auto *edit = new ui::Edit(panel_, name + QStringLiteral("Cell%1").arg(number),
+                                  {s.left, s.top, 33, 32}, letterFont);
         edit->setAlignment(Qt::AlignCenter); // a letter in the middle of its square
         edit->setAccessibleName(QString::fromUtf8(table.title) + QStringLiteral(", ") +
                                 s.places.join(QStringLiteral(" и ")));
-        cells_.push_back({edit, acceptedForms(number, s.letter, letters, extras)});
+        cells_.push_back({edit, acceptedForms(number, s.letter, letters, table.extras)});
         tabOrder.push_back(edit);
         squaresInGrid.push_back(edit);
     }
     // Tab keeps to the cells' order; the arrows keep to the grid's rows and columns.
     new ui::KeyGroup(squaresInGrid, ui::KeyGroup::Tab::Through, ui::KeyGroup::Arrows::InLine);
 
-    button_ = new ui::Button(panel_, QString::fromLatin1(table.button), table.buttonRect,
-                             QStringLiteral("Проверка"));
+    button_ =
+        new ui::Button(panel_, name + QStringLiteral("Check"), table.buttonRect, QStringLiteral("Проверка"));
     tabOrder.push_back(button_);
     ui::setTabOrder(tabOrder);
 }

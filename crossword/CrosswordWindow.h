@@ -17,8 +17,7 @@ public:
     // Both crosswords start hidden, until the menu shows one.
     CrosswordWindow();
 
-    // The menu's items (the layouts' r11Click, N21Click, N2Click, N1Click) and the crosswords' Check
-    // buttons (Button2Click, Button1Click).
+    // What the menu's items and the crosswords' Check buttons do.
     void onShowFirst();   // "Кроссворд №1"
     void onShowSecond();  // "Кроссворд №2"
     void onClear();       // "Очистка"
@@ -26,9 +25,8 @@ public:
     void onCheckFirst();  // Check of crossword 1
     void onCheckSecond(); // Check of crossword 2
 
-    ui::MainMenu *menu; // MainMenu1
-    Crossword first;    // Panel1
-    Crossword second;   // Panel2
+    ui::MainMenu *menu;
+    Crossword first, second;
 };
 
 } // namespace crossword

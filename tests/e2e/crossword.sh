@@ -37,7 +37,7 @@ note "no crossword at the start"
 
 # A cell by its left and top in its panel (both panels lie at 56,8).
 cell_at() { click_at $((56 + $1 + 16)) $((M + 8 + $2 + 16)); }
-# Clicks a control of a panel by its layout rectangle in the panel.
+# Clicks a control of a panel by its rectangle in the panel.
 click_in_panel() { click_rect $((56 + $1)) $((M + 8 + $2)) "$3" "$4"; }
 expect_cells() { cells_are "$@" || fail "$wrong"; }
 # The white and the purple cells of a check, on screenshots taken until they show.

@@ -25,7 +25,7 @@ type_cells() {
   local k
   for k in "$@"; do press "Cyrillic_$k" Tab; done
 }
-# Crossword 1: Edit24 ... Edit46 (О Б К Л А В С С А Л И А Т У Р А К Ъ Е Ц Л К), then Проверка.
+# Crossword 1: its cells 1 ... 22 (О Б К Л А В С С А Л И А Т У Р А К Ъ Е Ц Л К), then Проверка.
 type_cells o be ka el a ve es es a el i a te u er a ka hardsign ie tse el ka
 press space
 # Every square of crossword 1 (its letters are purple too: the squares' grounds are read).
@@ -40,7 +40,7 @@ one=$KEYS
 press Tab Right Return
 two_shown() { [ "$(pixel "$1" 60 $((M + 12)))" = "$maroon" ]; }
 await_shot "$E2E_TMP/two.png" two_shown || fail "Кроссворд №2 is not shown"
-# Edit1 ... Edit23: Ш А О Б А Н Н Р О Д Г М Л Т Е О Т М О Р Т И М
+# Its cells 1 ... 23: Ш А О Б А Н Н Р О Д Г М Л Т Е О Т М О Р Т И М
 type_cells sha a o be a en en er o de ghe em el te ie o te em o er te i em
 press space
 two_cells="152,56 56,88 88,88 248,216 152,280 216,216"
@@ -49,7 +49,7 @@ await_shot "$E2E_TMP/two-checked.png" cells_are white $two_cells || fail "crossw
 [ "$(count_colour "$E2E_TMP/two-checked.png" "$purple" 56 "$M" 552 400)" = 0 ] || fail "crossword 2: purple after a right check"
 note "crossword 2 solved and checked with $((KEYS - one)) keys"
 
-# A wrong letter in the last square (Edit23, М at 152,280), Проверка again: that square turns purple.
+# A wrong letter in the last square (cell 23, М at 152,280), Проверка again: that square turns purple.
 press shift+Tab x Tab space
 await_shot "$E2E_TMP/wrong.png" cells_are purple 152,280 || fail "crossword 2: $wrong after a wrong letter"
 cells_are "$E2E_TMP/wrong.png" white 56,88 248,216 || fail "crossword 2: $wrong"

@@ -3,7 +3,6 @@
 // before, and white only at the start or after "Очистка", which leaves every cell white and empty;
 // a check colours exactly the wrong cells of its own crossword; a hidden crossword keeps its letters.
 #include "Soak.h"
-#include "Support.h"
 #include "crossword/CrosswordWindow.h"
 
 #include <QAbstractButton>
@@ -13,23 +12,21 @@
 
 #include <map>
 
-using support::find;
-
 namespace {
 
 const QColor white{255, 255, 255}; // clWindow
 const QColor purple{128, 0, 128};  // clPurple
 
-// The letter of every square, by the number of its cell (Edit<n>), read along the words.
+// The letter of every square, by the number of its cell, read along the words.
 std::map<int, QChar> squares(int crossword) {
     struct Word {
         const char *answer;
         std::vector<int> cells;
     };
-    static const std::vector<Word> one = {{"КЛАВИАТУРА", {26, 27, 28, 29, 35, 36, 37, 38, 39, 40}},
-                                          {"КЛАСС", {26, 34, 33, 32, 31}},
-                                          {"ЦИКЛ", {44, 35, 41, 45}},
-                                          {"ОБЪЕКТ", {24, 25, 42, 43, 46, 37}}};
+    static const std::vector<Word> one = {{"КЛАВИАТУРА", {3, 4, 5, 6, 11, 12, 13, 14, 15, 16}},
+                                          {"КЛАСС", {3, 10, 9, 8, 7}},
+                                          {"ЦИКЛ", {20, 11, 17, 21}},
+                                          {"ОБЪЕКТ", {1, 2, 18, 19, 22, 13}}};
     static const std::vector<Word> two = {{"АЛГОРИТМ", {5, 13, 11, 9, 8, 22, 21, 23}},
                                           {"ШАБЛОН", {1, 2, 4, 13, 3, 6}},
                                           {"МЕТОД", {12, 15, 14, 9, 10}},
@@ -44,7 +41,7 @@ std::map<int, QChar> squares(int crossword) {
 }
 
 // Whether a cell's text counts as right: its letter in either case, or a Latin look-alike.
-bool accepted(int cell, QChar letter, const QString &text) {
+bool accepted(int crossword, int cell, QChar letter, const QString &text) {
     static const std::map<QChar, QChar> latin = {{u'А', u'a'}, {u'В', u'b'}, {u'Е', u'e'}, {u'И', u'n'},
                                                  {u'К', u'k'}, {u'М', u'm'}, {u'Н', u'h'}, {u'О', u'o'},
                                                  {u'Р', u'p'}, {u'С', u'c'}, {u'Т', u't'}, {u'У', u'y'}};
@@ -56,7 +53,7 @@ bool accepted(int cell, QChar letter, const QString &text) {
     const auto it = latin.find(letter);
     if (it != latin.end() && (c == it->second || c == it->second.toUpper()))
         return true;
-    return cell == 20 && c == u'r';
+    return crossword == 2 && cell == 20 && c == u'r';
 }
 
 struct Cell {
@@ -73,8 +70,7 @@ public:
         cells_.clear();
         for (int c : {1, 2})
             for (const auto &[n, letter] : squares(c))
-                cells_.push_back(
-                    {c, n, letter, find<QLineEdit>(form_.get(), QStringLiteral("Edit%1").arg(n))});
+                cells_.push_back({c, n, letter, (c == 1 ? form_->first : form_->second).cell(n)});
         everShown_ = false;
         for (QAction *a : form_->menu->actions())
             QObject::connect(a, &QAction::triggered, [this, a] { chosen_ << a->objectName(); });
@@ -103,11 +99,11 @@ public:
             SOAK_ASSERT(one || two, QStringLiteral("no crossword is shown after one was"));
         everShown_ = one || two;
 
-        const bool cleared = chosen_.contains(QStringLiteral("N2"));
+        const bool cleared = chosen_.contains(QStringLiteral("clearItem"));
         for (size_t i = 0; i < cells_.size(); ++i) {
             const Cell &c = cells_[i];
             const QColor colour = static_cast<ui::Edit *>(c.edit)->color();
-            const QString at = QStringLiteral("crossword %1, Edit%2 \"%3\": ")
+            const QString at = QStringLiteral("crossword %1, cell %2 \"%3\": ")
                                    .arg(c.crossword)
                                    .arg(c.number)
                                    .arg(c.edit->text());
@@ -121,7 +117,8 @@ public:
                 continue;
             }
             if (checked_.contains(c.crossword)) {
-                const QColor expected = accepted(c.number, c.letter, c.edit->text()) ? was : purple;
+                const QColor expected =
+                    accepted(c.crossword, c.number, c.letter, c.edit->text()) ? was : purple;
                 SOAK_ASSERT(colour == expected, at + QStringLiteral("%1 after a check").arg(colour.name()));
             } else {
                 SOAK_ASSERT(colour == was, at + QStringLiteral("changed colour without a check or a clear"));
@@ -135,9 +132,9 @@ public:
         }
         if (!step.event)
             return;
-        if (chosen_.contains(QStringLiteral("r11")))
+        if (chosen_.contains(QStringLiteral("crossword1Item")))
             SOAK_ASSERT(one, QStringLiteral("\"Кроссворд №1\" did not show crossword 1"));
-        if (chosen_.contains(QStringLiteral("N21")))
+        if (chosen_.contains(QStringLiteral("crossword2Item")))
             SOAK_ASSERT(two, QStringLiteral("\"Кроссворд №2\" did not show crossword 2"));
         if (chosen_.isEmpty())
             SOAK_ASSERT(one == shown_[0] && two == shown_[1],
@@ -155,7 +152,8 @@ public:
     void hint(soak::Input &input, quint32 amount) override {
         const int c = amount % 2 ? 1 : 2;
         if (panel(c)->isHidden()) {
-            QAction *item = form_->menu->item(c == 1 ? QStringLiteral("r11") : QStringLiteral("N21"));
+            QAction *item = form_->menu->item(c == 1 ? QStringLiteral("crossword1Item")
+                                                     : QStringLiteral("crossword2Item"));
             input.click(form_->menu, form_->menu->actionGeometry(item).center());
         }
         quint32 r = amount;
