@@ -23,68 +23,19 @@ private slots:
     void cleanup() { w.reset(); }
 
     // Both crosswords solved, then one cell given a text: the check of its crossword colours that cell
-    // alone, or nothing.
+    // alone, or nothing. (Every form against every letter: tests/crossword/rules.cpp.)
     void oneCellAgainstItsForms_data() {
         QTest::addColumn<int>("crossword");
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("wrong");
-        // both cases of the Cyrillic letter
-        QTest::newRow("К capital") << 1 << 17 << "К" << false;
-        QTest::newRow("к small") << 1 << 17 << "к" << false;
-        QTest::newRow("ш small") << 2 << 1 << "ш" << false;
-        QTest::newRow("ъ small") << 1 << 18 << "ъ" << false;
-        // the Latin look-alikes
-        QTest::newRow("A in А") << 1 << 5 << "A" << false;
-        QTest::newRow("a in А") << 2 << 2 << "a" << false;
-        QTest::newRow("B in В") << 1 << 6 << "B" << false;
-        QTest::newRow("e in Е") << 2 << 15 << "e" << false;
-        QTest::newRow("N in И") << 1 << 11 << "N" << false;
-        QTest::newRow("k in К") << 1 << 22 << "k" << false;
-        QTest::newRow("M in М") << 2 << 12 << "M" << false;
-        QTest::newRow("h in Н") << 2 << 6 << "h" << false;
-        QTest::newRow("O in О") << 1 << 1 << "O" << false;
-        QTest::newRow("p in Р") << 1 << 15 << "p" << false;
-        QTest::newRow("c in С") << 1 << 7 << "c" << false;
-        QTest::newRow("T in Т") << 2 << 21 << "T" << false;
-        QTest::newRow("y in У") << 1 << 14 << "y" << false;
-        // letters that have none
-        QTest::newRow("b in Б") << 1 << 2 << "b" << true;
-        QTest::newRow("r in Г") << 2 << 11 << "r" << true;
-        QTest::newRow("D in Д") << 2 << 10 << "D" << true;
-        QTest::newRow("JI in Л") << 2 << 13 << "JI" << true;
-        QTest::newRow("L in Л") << 1 << 4 << "L" << true;
-        QTest::newRow("u in Ц") << 1 << 20 << "u" << true;
-        QTest::newRow("W in Ш") << 2 << 1 << "W" << true;
-        QTest::newRow("b in Ъ") << 1 << 18 << "b" << true;
-        // "r" only in the last cell of МОНИТОР
-        QTest::newRow("r in cell 20 of crossword 2") << 2 << 20 << "r" << false;
-        QTest::newRow("R in cell 20 of crossword 2") << 2 << 20 << "R" << true;
-        QTest::newRow("r in cell 8 of crossword 2") << 2 << 8 << "r" << true;
-        QTest::newRow("r in cell 15 of crossword 1") << 1 << 15 << "r" << true;
-        // whole texts only
+        QTest::newRow("Cyrillic") << 1 << 17 << "к" << false;
+        QTest::newRow("a Latin look-alike") << 2 << 21 << "T" << false;
+        QTest::newRow("the one extra form") << 2 << 20 << "r" << false;
+        QTest::newRow("the extra form elsewhere") << 2 << 8 << "r" << true;
+        QTest::newRow("a shared square") << 1 << 11 << "и" << false;
+        QTest::newRow("a wrong letter") << 1 << 5 << "Л" << true;
         QTest::newRow("two letters") << 1 << 3 << "КК" << true;
-        QTest::newRow("space after") << 1 << 3 << "К " << true;
-        QTest::newRow("space before") << 1 << 3 << " К" << true;
-        QTest::newRow("space") << 1 << 3 << " " << true;
-        QTest::newRow("empty") << 1 << 3 << "" << true;
-        QTest::newRow("tab") << 2 << 3 << "О\t" << true;
-        QTest::newRow("emoji") << 2 << 3 << "😀" << true;
-        QTest::newRow("и and a combining breve") << 2 << 22 << "и\u0306" << true;
-        QTest::newRow("й in И") << 2 << 22 << "й" << true;
-        // shared cells, right
-        QTest::newRow("К of КЛАВИАТУРА and КЛАСС") << 1 << 3 << "К" << false;
-        QTest::newRow("И of КЛАВИАТУРА and ЦИКЛ") << 1 << 11 << "и" << false;
-        QTest::newRow("Т of КЛАВИАТУРА and ОБЪЕКТ") << 1 << 13 << "Т" << false;
-        QTest::newRow("Л of АЛГОРИТМ and ШАБЛОН") << 2 << 13 << "Л" << false;
-        QTest::newRow("О of АЛГОРИТМ and МЕТОД") << 2 << 9 << "о" << false;
-        QTest::newRow("И of АЛГОРИТМ and МОНИТОР") << 2 << 22 << "И" << false;
-        // a letter of a neighbouring square
-        QTest::newRow("Л of the next square, in cell 5 of crossword 1") << 1 << 5 << "Л" << true;
-        QTest::newRow("А of the next square, in cell 10 of crossword 1") << 1 << 10 << "А" << true;
-        QTest::newRow("Л of the next square, in cell 17 of crossword 1") << 1 << 17 << "Л" << true;
-        QTest::newRow("Г of the next square, in cell 13 of crossword 2") << 2 << 13 << "Г" << true;
-        QTest::newRow("Т of the next square, in cell 15 of crossword 2") << 2 << 15 << "Т" << true;
     }
     void oneCellAgainstItsForms() {
         QFETCH(int, crossword);
