@@ -6,10 +6,8 @@
 
 namespace crossword {
 
-namespace {
-
 // clang-format off
-const CrosswordTable crossword1 = {
+const CrosswordTable crossword1Table = {
     .title = "Кроссворд №1", .panel = "crossword1", .rect = {56, 8, 553, 401},
     .color = ui::clGradientActiveCaption, .showHints = false,
     .labelColor = ui::clWindowText, .digitColor = ui::clWindowText, .letterColor = ui::clPurple,
@@ -29,7 +27,7 @@ const CrosswordTable crossword1 = {
     .buttonRect = {408, 296, 121, 41},
 };
 
-const CrosswordTable crossword2 = {
+const CrosswordTable crossword2Table = {
     .title = "Кроссворд №2", .panel = "crossword2", .rect = {56, 8, 552, 400},
     .color = ui::clMaroon, .showHints = true,
     .labelColor = ui::clWhite, .digitColor = ui::clBlue, .letterColor = ui::clRed,
@@ -45,11 +43,9 @@ const CrosswordTable crossword2 = {
 
 // clang-format on
 
-} // namespace
-
 CrosswordWindow::CrosswordWindow()
     : ui::Form(QStringLiteral("crosswordWindow")), menu(new ui::MainMenu(this, QStringLiteral("menu"))),
-      first(client(), crossword1, letterForms), second(client(), crossword2, letterForms) {
+      first(client(), crossword1Table, letterForms), second(client(), crossword2Table, letterForms) {
     setWindowTitle(QStringLiteral("Разгадай кроссворд"));
     setColor(ui::clBtnFace);
     menu->addItem(QStringLiteral("crossword1Item"), QStringLiteral("Кроссворд №1"),
@@ -58,7 +54,7 @@ CrosswordWindow::CrosswordWindow()
                   [this] { onShowSecond(); });
     menu->addItem(QStringLiteral("clearItem"), QStringLiteral("Очистка"), [this] { onClear(); });
     menu->addItem(QStringLiteral("exitItem"), QStringLiteral("Выход"), [this] { onExit(); });
-    setDesignedGeometry(179, 168, 696, 475); // at 179,168 on the screen, 696 x 475 with its frame
+    setDesignedGeometry(windowPlace.x(), windowPlace.y(), windowOuterSize.width(), windowOuterSize.height());
     first.checkButton()->onClick = [this] { onCheckFirst(); };
     second.checkButton()->onClick = [this] { onCheckSecond(); };
     setFirstFocus(menu); // the first thing to act on: choosing a crossword

@@ -8,8 +8,17 @@
 
 namespace crossword {
 
-// The program's largest window, for fitting it to the screen: the window, menu bar included.
-inline constexpr QSize largestWindow{688, 448};
+// Where the window opens on the screen, and its outer size, frame included, at factor 1.
+inline constexpr QPoint windowPlace{179, 168};
+inline constexpr QSize windowOuterSize{696, 475};
+// The program's largest window, for fitting it to the screen: the window, menu bar included, without
+// its frame (688 x 448).
+inline constexpr QSize largestWindow =
+    windowOuterSize -
+    QSize(2 * ui::Form::designedBorder, 2 * ui::Form::designedBorder + ui::Form::designedCaption);
+
+// The two crosswords, the menu's first and second.
+extern const CrosswordTable crossword1Table, crossword2Table;
 
 class CrosswordWindow : public ui::Form {
     Q_OBJECT

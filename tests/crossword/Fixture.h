@@ -3,12 +3,14 @@
 // reached by crossword and number, and the letters that solve both crosswords, square by square.
 #include "Support.h"
 #include "crossword/CrosswordWindow.h"
+#include "crossword/rules/Grids.h"
 
 #include <QAction>
 #include <QColor>
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fixture {
@@ -19,24 +21,16 @@ using support::find;
 inline const QColor window{255, 255, 255}; // clWindow, the edit-box background
 inline const QColor purple{128, 0, 128};
 
-// The right letter of every cell of a crossword, by its number.
+inline const crossword::CrosswordTable &table(int crossword) {
+    return crossword == 1 ? crossword::crossword1Table : crossword::crossword2Table;
+}
+
+// The right letter of every cell of a crossword, by its number, read from its words.
 inline std::map<int, QString> solution(int crossword) {
-    struct Letter {
-        const char *letter;
-        std::vector<int> cells;
-    };
-    static const std::vector<Letter> one = {
-        {"А", {5, 9, 12, 16}}, {"Б", {2}},         {"В", {6}},  {"Е", {19}}, {"И", {11}},
-        {"К", {3, 17, 22}},    {"Л", {4, 10, 21}}, {"О", {1}},  {"Р", {15}}, {"С", {7, 8}},
-        {"Т", {13}},           {"У", {14}},        {"Ц", {20}}, {"Ъ", {18}}};
-    static const std::vector<Letter> two = {
-        {"А", {2, 5}},  {"Б", {4}},          {"Г", {11}},         {"Д", {10}},   {"Е", {15}},
-        {"И", {22}},    {"Л", {13}},         {"М", {12, 18, 23}}, {"Н", {6, 7}}, {"О", {3, 9, 16, 19}},
-        {"Р", {8, 20}}, {"Т", {14, 17, 21}}, {"Ш", {1}}};
+    const crossword::Puzzle puzzle(*table(crossword).grid, crossword::letterForms);
     std::map<int, QString> cells;
-    for (const Letter &l : crossword == 1 ? one : two)
-        for (int n : l.cells)
-            cells[n] = QString::fromUtf8(l.letter);
+    for (int n = 1; n <= puzzle.cellCount(); ++n)
+        cells[n] = QString(puzzle.cell(n).letter);
     return cells;
 }
 

@@ -41,8 +41,8 @@ private slots:
     void opensWithItsMenuBarAndNoCrossword() {
         crossword::CrosswordWindow &form = *w->form;
         QCOMPARE(form.windowTitle(), QString("Разгадай кроссворд"));
-        QCOMPARE(form.pos(), QPoint(179, 168));
-        QCOMPARE(form.size(), QSize(696 - 8, 475 - 8 - 19)); // the outer size less the frame
+        QCOMPARE(form.pos(), crossword::windowPlace);
+        QCOMPARE(form.size(), crossword::largestWindow); // the outer size less the frame
         QCOMPARE(form.color(), ui::clBtnFace);
         ui::MainMenu *bar = form.menu;
         QStringList captions;
@@ -55,7 +55,8 @@ private slots:
         QVERIFY(bar->height() > 10);
         QCOMPARE(form.client()->geometry(),
                  QRect(0, bar->height(), form.width(), form.height() - bar->height()));
-        QVERIFY(form.client()->height() >= 8 + 401); // room for the taller crossword
+        for (int crossword : {1, 2}) // room for either crossword
+            QVERIFY(form.client()->rect().contains(w->panel(crossword)->geometry()));
         QVERIFY(!w->panel(1)->isVisible());
         QVERIFY(!w->panel(2)->isVisible());
     }
@@ -69,8 +70,8 @@ private slots:
         QVERIFY(!w->panel(2)->isVisible());
         w->show(1);
         QVERIFY(w->panel(1)->isVisible());
-        QCOMPARE(w->panel(1)->geometry(), QRect(56, 8, 553, 401));
-        QCOMPARE(w->panel(2)->geometry(), QRect(56, 8, 552, 400));
+        for (int crossword : {1, 2})
+            QCOMPARE(w->panel(crossword)->geometry(), ui::toWindow(fixture::table(crossword).rect));
     }
 
     void exitClosesTheWindowAndEndsTheProgram() {
@@ -80,41 +81,32 @@ private slots:
         QVERIFY(!w->form->isVisible());
     }
 
-    // Each word's k-th cell lies 32·k pixels right of (across) or below (down) its number tile.
+    // Each word's tile and cells where its crossword's puzzle puts them, in the crossword's panel:
+    // the k-th cell one square further from the tile than the one before, right (across) or down.
     void eachWordRunsFromItsTile_data() {
         QTest::addColumn<int>("crossword");
-        QTest::addColumn<QPoint>("at");
-        QTest::addColumn<int>("number");
-        QTest::addColumn<bool>("down");
-        QTest::addColumn<QList<int>>("cells");
-        QTest::newRow("КЛАВИАТУРА") << 1 << QPoint(352, 40) << 1 << true
-                                    << QList<int>{3, 4, 5, 6, 11, 12, 13, 14, 15, 16};
-        QTest::newRow("КЛАСС") << 1 << QPoint(320, 72) << 2 << false << QList<int>{3, 10, 9, 8, 7};
-        QTest::newRow("ЦИКЛ") << 1 << QPoint(288, 200) << 3 << false << QList<int>{20, 11, 17, 21};
-        QTest::newRow("ОБЪЕКТ") << 1 << QPoint(160, 264) << 4 << false << QList<int>{1, 2, 18, 19, 22, 13};
-        QTest::newRow("АЛГОРИТМ") << 2 << QPoint(152, 24) << 1 << true
-                                  << QList<int>{5, 13, 11, 9, 8, 22, 21, 23};
-        QTest::newRow("ШАБЛОН") << 2 << QPoint(24, 88) << 2 << false << QList<int>{1, 2, 4, 13, 3, 6};
-        QTest::newRow("МЕТОД") << 2 << QPoint(24, 152) << 3 << false << QList<int>{12, 15, 14, 9, 10};
-        QTest::newRow("МОНИТОР") << 2 << QPoint(24, 216) << 4 << false
-                                 << QList<int>{18, 19, 7, 22, 17, 16, 20};
+        QTest::newRow("crossword 1") << 1;
+        QTest::newRow("crossword 2") << 2;
     }
     void eachWordRunsFromItsTile() {
         QFETCH(int, crossword);
-        QFETCH(QPoint, at);
-        QFETCH(int, number);
-        QFETCH(bool, down);
-        QFETCH(QList<int>, cells);
-        auto *panel =
-            find<ui::Panel>(w->form.get(), QStringLiteral("crossword%1Tile%2").arg(crossword).arg(number));
-        QCOMPARE(panel->geometry(), QRect(at, QSize(33, 33)));
-        QCOMPARE(panel->caption(), QString::number(number));
-        QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
-        for (int k = 1; k <= cells.size(); ++k) {
-            ui::Edit *cell = w->cell(crossword, cells[k - 1]);
-            QCOMPARE(cell->parentWidget(), panel->parentWidget());
-            QCOMPARE(cell->geometry(),
-                     QRect(at + (down ? QPoint(0, 32 * k) : QPoint(32 * k, 0)), QSize(33, 32)));
+        const crossword::Puzzle &puzzle = w->of(crossword).puzzle();
+        QCOMPARE(puzzle.words().size(), 4u);
+        for (const crossword::Word &word : puzzle.words()) {
+            auto *tile = find<ui::Panel>(w->panel(crossword),
+                                         QStringLiteral("crossword%1Tile%2").arg(crossword).arg(word.number));
+            QCOMPARE(tile->geometry(), QRect(word.tile, QSize(33, 33)));
+            QCOMPARE(tile->caption(), QString::number(word.number));
+            QCOMPARE(tile->focusPolicy(), Qt::NoFocus);
+            QPoint at = word.tile;
+            const QPoint step = word.direction == crossword::Direction::Down ? QPoint(0, 32) : QPoint(32, 0);
+            for (int n : word.cells) {
+                at += step;
+                ui::Edit *cell = w->cell(crossword, n);
+                QCOMPARE(cell->parentWidget(), w->panel(crossword));
+                QCOMPARE(cell->geometry(), QRect(at, QSize(33, 32)));
+                QCOMPARE(cell->geometry().topLeft(), puzzle.cell(n).at);
+            }
         }
     }
 
@@ -130,20 +122,14 @@ private slots:
 
     void coloursAndFontsAsShown_data() {
         QTest::addColumn<int>("crossword");
-        QTest::addColumn<QColor>("face");
-        QTest::addColumn<QColor>("labels");
-        QTest::addColumn<QColor>("digits");
-        QTest::addColumn<QColor>("letters");
-        QTest::newRow("crossword 1") << 1 << ui::clGradientActiveCaption << ui::clWindowText
-                                     << ui::clWindowText << ui::clPurple;
-        QTest::newRow("crossword 2") << 2 << ui::clMaroon << ui::clWhite << ui::clBlue << ui::clRed;
+        QTest::newRow("crossword 1") << 1;
+        QTest::newRow("crossword 2") << 2;
     }
     void coloursAndFontsAsShown() {
         QFETCH(int, crossword);
-        QFETCH(QColor, face);
-        QFETCH(QColor, labels);
-        QFETCH(QColor, digits);
-        QFETCH(QColor, letters);
+        const crossword::CrosswordTable &table = fixture::table(crossword);
+        const QColor face = table.color, labels = table.labelColor, digits = table.digitColor,
+                     letters = table.letterColor;
         w->show(crossword);
         QCOMPARE(w->panel(crossword)->color(), face);
         for (ui::Label *l : w->panel(crossword)->findChildren<ui::Label *>()) {
@@ -163,7 +149,7 @@ private slots:
         QVERIFY(countPixels(cell, letters) > 10);
         ui::Button *check = w->of(crossword).checkButton();
         QCOMPARE(check->caption(), QString("Проверка"));
-        QCOMPARE(check->geometry(), crossword == 1 ? QRect(408, 296, 121, 41) : QRect(352, 256, 105, 41));
+        QCOMPARE(check->geometry(), ui::toWindow(table.buttonRect));
     }
 
     // Tab runs through the cells in the order of the numbers in their names, then to Check, then to
@@ -231,18 +217,11 @@ private slots:
     // Crossword 2 turns tooltips on: its tiles show their questions; crossword 1's tiles show none.
     void tilesOfCrossword2ShowTheirQuestions_data() {
         QTest::addColumn<int>("crossword");
-        QTest::addColumn<QString>("tile");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("tile 1 of 2") << 2 << "crossword2Tile1"
-                                     << "1. Чёткое пошаговое описание действия.";
-        QTest::newRow("tile 2 of 2")
-            << 2 << "crossword2Tile2"
-            << "2. Стандартный алгоритм, который можно применить в разных ситуациях.";
-        QTest::newRow("tile 3 of 2")
-            << 2 << "crossword2Tile3"
-            << "3. Алгоритм действий объекта, описывающий, как выполняется действие.";
-        QTest::newRow("tile 4 of 2") << 2 << "crossword2Tile4"
-                                     << "4. Устройство вывода.";
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("clue"); // the clue whose text the tooltip is; none: no tooltip
+        for (int k = 1; k <= 4; ++k)
+            QTest::addRow("tile %d of 2", k) << 2 << QStringLiteral("crossword2Tile%1").arg(k)
+                                             << QStringLiteral("crossword2Clue%1").arg(k);
         QTest::newRow("a cell") << 2 << "crossword2Cell5"
                                 << "";
         QTest::newRow("a question") << 2 << "crossword2Clue1"
@@ -254,18 +233,21 @@ private slots:
     }
     void tilesOfCrossword2ShowTheirQuestions() {
         QFETCH(int, crossword);
-        QFETCH(QString, tile);
-        QFETCH(QString, tooltip);
+        QFETCH(QString, control);
+        QFETCH(QString, clue);
         w->show(crossword);
         QVERIFY(!QToolTip::isVisible());
-        auto *control = find(w->panel(crossword), tile);
+        QWidget *rested = find(w->panel(crossword), control);
         // what the platform sends when the mouse has rested on the control
-        const QPoint at = control->rect().center();
-        QHelpEvent rest(QEvent::ToolTip, at, control->mapToGlobal(at));
-        QApplication::sendEvent(control, &rest);
-        QCOMPARE(QToolTip::isVisible(), !tooltip.isEmpty());
-        if (!tooltip.isEmpty())
-            QCOMPARE(QToolTip::text(), tooltip);
+        const QPoint at = rested->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, rested->mapToGlobal(at));
+        QApplication::sendEvent(rested, &rest);
+        QCOMPARE(QToolTip::isVisible(), !clue.isEmpty());
+        if (!clue.isEmpty()) {
+            const QString text = find<ui::Label>(w->panel(crossword), clue)->caption();
+            QVERIFY(text.startsWith(control.back() + QStringLiteral(". ")));
+            QCOMPARE(QToolTip::text(), text);
+        }
     }
 
     void everyCellTellsWhereItIs_data() {

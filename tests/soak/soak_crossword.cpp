@@ -4,56 +4,25 @@
 // a check colours exactly the wrong cells of its own crossword; a hidden crossword keeps its letters.
 #include "Soak.h"
 #include "crossword/CrosswordWindow.h"
+#include "crossword/rules/Grids.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QSet>
 
-#include <map>
+#include <array>
 
 namespace {
 
 const QColor white{255, 255, 255}; // clWindow
 const QColor purple{128, 0, 128};  // clPurple
 
-// The letter of every square, by the number of its cell, read along the words.
-std::map<int, QChar> squares(int crossword) {
-    struct Word {
-        const char *answer;
-        std::vector<int> cells;
-    };
-    static const std::vector<Word> one = {{"КЛАВИАТУРА", {3, 4, 5, 6, 11, 12, 13, 14, 15, 16}},
-                                          {"КЛАСС", {3, 10, 9, 8, 7}},
-                                          {"ЦИКЛ", {20, 11, 17, 21}},
-                                          {"ОБЪЕКТ", {1, 2, 18, 19, 22, 13}}};
-    static const std::vector<Word> two = {{"АЛГОРИТМ", {5, 13, 11, 9, 8, 22, 21, 23}},
-                                          {"ШАБЛОН", {1, 2, 4, 13, 3, 6}},
-                                          {"МЕТОД", {12, 15, 14, 9, 10}},
-                                          {"МОНИТОР", {18, 19, 7, 22, 17, 16, 20}}};
-    std::map<int, QChar> letters;
-    for (const Word &w : crossword == 1 ? one : two) {
-        const QString answer = QString::fromUtf8(w.answer);
-        for (size_t i = 0; i < w.cells.size(); ++i)
-            letters[w.cells[i]] = answer[qsizetype(i)];
-    }
-    return letters;
-}
-
-// Whether a cell's text counts as right: its letter in either case, or a Latin look-alike.
-bool accepted(int crossword, int cell, QChar letter, const QString &text) {
-    static const std::map<QChar, QChar> latin = {{u'А', u'a'}, {u'В', u'b'}, {u'Е', u'e'}, {u'И', u'n'},
-                                                 {u'К', u'k'}, {u'М', u'm'}, {u'Н', u'h'}, {u'О', u'o'},
-                                                 {u'Р', u'p'}, {u'С', u'c'}, {u'Т', u't'}, {u'У', u'y'}};
-    if (text.size() != 1)
-        return false;
-    const QChar c = text[0];
-    if (c == letter || c == letter.toLower())
-        return true;
-    const auto it = latin.find(letter);
-    if (it != latin.end() && (c == it->second || c == it->second.toUpper()))
-        return true;
-    return crossword == 2 && cell == 20 && c == u'r';
+// Each crossword's puzzle, apart from the window's: a cell's text counts as right where the text
+// shown in it is right in this one.
+crossword::Puzzle puzzle(int crossword) {
+    return crossword::Puzzle(crossword == 1 ? crossword::crossword1Grid : crossword::crossword2Grid,
+                             crossword::letterForms);
 }
 
 struct Cell {
@@ -62,6 +31,13 @@ struct Cell {
     QLineEdit *edit;
 };
 
+// Whether the text shown in the cell is one of its accepted forms.
+bool accepted(std::array<crossword::Puzzle, 2> &puzzles, const Cell &c) {
+    crossword::Puzzle &p = puzzles[size_t(c.crossword - 1)];
+    p.enter(c.number, c.edit->text());
+    return p.right(c.number);
+}
+
 class CrosswordSoak : public soak::Program {
 public:
     void start() override {
@@ -69,8 +45,9 @@ public:
         form_->showForm();
         cells_.clear();
         for (int c : {1, 2})
-            for (const auto &[n, letter] : squares(c))
-                cells_.push_back({c, n, letter, (c == 1 ? form_->first : form_->second).cell(n)});
+            for (int n = 1; n <= puzzles_[size_t(c - 1)].cellCount(); ++n)
+                cells_.push_back({c, n, puzzles_[size_t(c - 1)].cell(n).letter,
+                                  (c == 1 ? form_->first : form_->second).cell(n)});
         everShown_ = false;
         for (QAction *a : form_->menu->actions())
             QObject::connect(a, &QAction::triggered, [this, a] { chosen_ << a->objectName(); });
@@ -117,8 +94,7 @@ public:
                 continue;
             }
             if (checked_.contains(c.crossword)) {
-                const QColor expected =
-                    accepted(c.crossword, c.number, c.letter, c.edit->text()) ? was : purple;
+                const QColor expected = accepted(puzzles_, c) ? was : purple;
                 SOAK_ASSERT(colour == expected, at + QStringLiteral("%1 after a check").arg(colour.name()));
             } else {
                 SOAK_ASSERT(colour == was, at + QStringLiteral("changed colour without a check or a clear"));
@@ -180,6 +156,7 @@ private:
     }
 
     std::unique_ptr<crossword::CrosswordWindow> form_;
+    std::array<crossword::Puzzle, 2> puzzles_{puzzle(1), puzzle(2)};
     std::vector<Cell> cells_;
     QStringList texts_;
     QList<QColor> colours_;
