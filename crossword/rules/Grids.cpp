@@ -4,6 +4,9 @@ namespace crossword {
 
 using enum Direction;
 
+// A cell's number is its place in Tab order, which follows neither the words nor the rows (crossword
+// 1 begins at ОБЪЕКТ's О): the order the crosswords have always had, kept for the children who know it.
+
 // clang-format off
 const Grid crossword1Grid = {
     .words = {
