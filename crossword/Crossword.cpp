@@ -30,68 +30,76 @@ QString place(const Puzzle::Place &p) {
 Crossword::Crossword(QWidget *container, const CrosswordTable &table, const std::vector<LetterForms> &letters)
     : table_(table), puzzle_(*table.grid, letters),
       panel_(new ui::Panel(container, QString::fromLatin1(table.panel), table.rect, table.color)) {
-    const QString name = panel_->objectName();
     panel_->hide();
     panel_->setAccessibleName(QString::fromUtf8(table.title));
     if (table.showHints)
         ui::setShowHint(panel_, true);
+    addTiles(addClues());
+    addCells();
+    button_ = new ui::Button(panel_, panel_->objectName() + QStringLiteral("Check"), table.buttonRect,
+                             QStringLiteral("Проверка"));
+    std::vector<QWidget *> tabOrder(cells_.begin(), cells_.end());
+    tabOrder.push_back(button_);
+    ui::setTabOrder(tabOrder);
+}
 
+std::map<int, QString> Crossword::addClues() {
     // A clue's lines, each after the first, read as one text: a clue begins with its number.
     std::vector<std::vector<QLabel *>> clues;
     QString clueName;
-    for (const Question &q : table.questions) {
+    for (const Question &q : table_.questions) {
         const QString caption = QString::fromUtf8(q.caption);
         const bool first = clues.empty() || caption.front().isDigit();
         if (first)
-            clueName = name + QStringLiteral("Clue") + caption.section(u'.', 0, 0);
+            clueName = panel_->objectName() + QStringLiteral("Clue") + caption.section(u'.', 0, 0);
         const QString lineName =
             first ? clueName : clueName + QStringLiteral("Line%1").arg(clues.back().size() + 1);
         auto *line =
-            new ui::Label(panel_, lineName, {q.left, q.top}, ui::bold(sans, 13, table.labelColor), caption);
+            new ui::Label(panel_, lineName, {q.left, q.top}, ui::bold(sans, 13, table_.labelColor), caption);
         if (first)
             clues.emplace_back();
         clues.back().push_back(line);
     }
-    std::map<int, QString> clueOf; // by the word's number, as read
+    std::map<int, QString> clueOf;
     for (const std::vector<QLabel *> &clue : clues) {
         ui::joinLines(clue);
         clueOf[clue.front()->text().section(u'.', 0, 0).toInt()] = clue.front()->accessibleName();
     }
+    return clueOf;
+}
 
+void Crossword::addTiles(const std::map<int, QString> &clueOf) {
     for (const Word &word : puzzle_.words()) {
-        auto *tile = new ui::Panel(panel_, name + QStringLiteral("Tile%1").arg(word.number),
+        const QString clue = clueOf.contains(word.number) ? clueOf.at(word.number) : QString();
+        auto *tile = new ui::Panel(panel_, panel_->objectName() + QStringLiteral("Tile%1").arg(word.number),
                                    {word.tile.x(), word.tile.y(), square, square});
-        tile->setUiFont(ui::bold(sans, 19, table.digitColor));
+        tile->setUiFont(ui::bold(sans, 19, table_.digitColor));
         tile->setCaption(QString::number(word.number));
-        ui::speakOn(tile, clueOf[word.number]); // read aloud: the clue, when its number is clicked
-        if (table.showHints)
-            ui::setHint(tile, clueOf[word.number]);
+        ui::speakOn(tile, clue); // read aloud: the clue, when its number is clicked
+        if (table_.showHints)
+            ui::setHint(tile, clue);
     }
+}
 
-    std::vector<QWidget *> tabOrder;
-    const ui::Font letterFont = ui::bold(sans, 19, table.letterColor);
+void Crossword::addCells() {
+    const ui::Font letterFont = ui::bold(sans, 19, table_.letterColor);
     for (int number = 1; number <= puzzle_.cellCount(); ++number) {
         const Puzzle::Cell &c = puzzle_.cell(number);
-        auto *edit = new ui::Edit(panel_, name + QStringLiteral("Cell%1").arg(number),
+        auto *edit = new ui::Edit(panel_, panel_->objectName() + QStringLiteral("Cell%1").arg(number),
                                   {c.at.x(), c.at.y(), square, square - 1}, letterFont);
         edit->setAlignment(Qt::AlignCenter); // a letter in the middle of its square
         QStringList places;
         for (const Puzzle::Place &p : c.places)
             places << place(p);
-        edit->setAccessibleName(QString::fromUtf8(table.title) + QStringLiteral(", ") +
+        edit->setAccessibleName(QString::fromUtf8(table_.title) + QStringLiteral(", ") +
                                 places.join(QStringLiteral(" и ")));
         QObject::connect(edit, &QLineEdit::textChanged, panel_,
                          [this, number](const QString &text) { puzzle_.enter(number, text); });
         cells_.push_back(edit);
-        tabOrder.push_back(edit);
     }
     // Tab keeps to the cells' order; the arrows keep to the grid's rows and columns.
-    new ui::KeyGroup(tabOrder, ui::KeyGroup::Tab::Through, ui::KeyGroup::Arrows::InLine);
-
-    button_ =
-        new ui::Button(panel_, name + QStringLiteral("Check"), table.buttonRect, QStringLiteral("Проверка"));
-    tabOrder.push_back(button_);
-    ui::setTabOrder(tabOrder);
+    new ui::KeyGroup(std::vector<QWidget *>(cells_.begin(), cells_.end()), ui::KeyGroup::Tab::Through,
+                     ui::KeyGroup::Arrows::InLine);
 }
 
 int Crossword::check() {

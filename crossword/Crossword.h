@@ -13,6 +13,7 @@
 #include "ui/Edit.h"
 #include "ui/Panel.h"
 
+#include <map>
 #include <vector>
 
 namespace crossword {
@@ -61,6 +62,10 @@ public:
     void empty();    // every cell's text
 
 private:
+    std::map<int, QString> addClues(); // the clue lines; returns each clue's text, by its word's number
+    void addTiles(const std::map<int, QString> &clueOf);
+    void addCells();
+
     const CrosswordTable &table_;
     Puzzle puzzle_;
     ui::Panel *panel_;
