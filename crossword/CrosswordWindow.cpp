@@ -48,9 +48,9 @@ CrosswordWindow::CrosswordWindow()
       first(client(), crossword1Table, letterForms), second(client(), crossword2Table, letterForms) {
     setWindowTitle(QStringLiteral("Разгадай кроссворд"));
     setColor(ui::clBtnFace);
-    menu->addItem(QStringLiteral("crossword1Item"), QStringLiteral("Кроссворд №1"),
+    menu->addItem(QStringLiteral("crossword1Item"), QString::fromUtf8(crossword1Table.title),
                   [this] { onShowFirst(); });
-    menu->addItem(QStringLiteral("crossword2Item"), QStringLiteral("Кроссворд №2"),
+    menu->addItem(QStringLiteral("crossword2Item"), QString::fromUtf8(crossword2Table.title),
                   [this] { onShowSecond(); });
     menu->addItem(QStringLiteral("clearItem"), QStringLiteral("Очистка"), [this] { onClear(); });
     menu->addItem(QStringLiteral("exitItem"), QStringLiteral("Выход"), [this] { onExit(); });
