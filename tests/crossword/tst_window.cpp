@@ -91,20 +91,23 @@ private slots:
     void eachWordRunsFromItsTile() {
         QFETCH(int, crossword);
         const crossword::Puzzle &puzzle = w->of(crossword).puzzle();
+        const int square = crossword::Crossword::square, pitch = crossword::Puzzle::pitch;
+        QCOMPARE(pitch, square - 1); // a word's neighbouring squares share their edge's pixel
         QCOMPARE(puzzle.words().size(), 4u);
         for (const crossword::Word &word : puzzle.words()) {
             auto *tile = find<ui::Panel>(w->panel(crossword),
                                          QStringLiteral("crossword%1Tile%2").arg(crossword).arg(word.number));
-            QCOMPARE(tile->geometry(), QRect(word.tile, QSize(33, 33)));
+            QCOMPARE(tile->geometry(), QRect(word.tile, QSize(square, square)));
             QCOMPARE(tile->caption(), QString::number(word.number));
             QCOMPARE(tile->focusPolicy(), Qt::NoFocus);
             QPoint at = word.tile;
-            const QPoint step = word.direction == crossword::Direction::Down ? QPoint(0, 32) : QPoint(32, 0);
+            const QPoint step =
+                word.direction == crossword::Direction::Down ? QPoint(0, pitch) : QPoint(pitch, 0);
             for (int n : word.cells) {
                 at += step;
                 ui::Edit *cell = w->cell(crossword, n);
                 QCOMPARE(cell->parentWidget(), w->panel(crossword));
-                QCOMPARE(cell->geometry(), QRect(at, QSize(33, 32)));
+                QCOMPARE(cell->geometry(), QRect(at, QSize(square, square - 1)));
                 QCOMPARE(cell->geometry().topLeft(), puzzle.cell(n).at);
             }
         }
