@@ -7,6 +7,7 @@
 // focus on by Tab through crossword 2.
 #include "Harness.h"
 #include "crossword/CrosswordWindow.h"
+#include "crossword/rules/Grids.h"
 #include "ui/Colors.h"
 #include "ui/Edit.h"
 
@@ -24,16 +25,21 @@
 
 namespace {
 
-// Crossword 2's letters, Edit1 ... Edit23.
-const char *const letters[23] = {"Ш", "А", "О", "Б", "А", "Н", "Н", "Р", "О", "Д", "Г", "М",
-                                 "Л", "Т", "Е", "О", "Т", "М", "О", "Р", "Т", "И", "М"};
-constexpr int longCell = 5; // Edit5, the cell that holds the long paste
+// Crossword 2's letters, its cells 1 ... 23, read from its words.
+std::vector<QString> letters() {
+    const crossword::Puzzle puzzle(*crossword::crossword2Table.grid, crossword::letterForms);
+    std::vector<QString> l;
+    for (int n = 1; n <= puzzle.cellCount(); ++n)
+        l.push_back(QString(puzzle.cell(n).letter));
+    return l;
+}
+constexpr int longCell = 5; // the cell that holds the long paste
 
 // The texts in the cells before a check: every fifth cell wrong, and the long one when asked for.
 std::vector<QString> texts(int size) {
-    std::vector<QString> t;
-    for (int i = 0; i < 23; ++i)
-        t.push_back(i % 5 == 4 ? QStringLiteral("Х") : QString::fromUtf8(letters[i]));
+    std::vector<QString> t = letters();
+    for (size_t i = 4; i < t.size(); i += 5)
+        t[i] = QStringLiteral("Х");
     if (size > 0)
         t[longCell - 1] = QString(size, QChar(0x042F)); // Я ...
     return t;
@@ -48,25 +54,27 @@ struct BareCrossword {
     QPushButton *button;
 
     explicit BareCrossword(const std::vector<QString> &t) {
-        window.setFixedSize(688, 448);
+        const crossword::CrosswordTable &table = crossword::crossword2Table;
+        window.setFixedSize(crossword::largestWindow);
         panel = new QWidget(&window);
-        panel->setGeometry(56, 8, 552, 400);
+        panel->setGeometry(ui::toWindow(table.rect));
         panel->setAutoFillBackground(true);
         QPalette p = panel->palette();
-        p.setColor(QPalette::Window, ui::clMaroon);
+        p.setColor(QPalette::Window, table.color);
         panel->setPalette(p);
-        for (int i = 0; i < 23; ++i) {
+        const std::vector<QString> right = letters();
+        for (size_t i = 0; i < t.size(); ++i) {
             auto *cell = new QLineEdit(panel);
-            cell->setGeometry(24 + 34 * (i % 12), 40 + 64 * (i / 12), 33, 32);
+            const int k = int(i);
+            cell->setGeometry(24 + 34 * (k % 12), 40 + 64 * (k / 12), 33, 32);
             cell->setFont(bench::font(19, true));
             cell->setMaxLength(std::numeric_limits<int>::max());
             cell->setText(t[i]);
-            const QString letter = QString::fromUtf8(letters[i]);
             cells.push_back(cell);
-            accepted.push_back({letter, letter.toLower()});
+            accepted.push_back({right[i], right[i].toLower()});
         }
         button = new QPushButton(QStringLiteral("Проверка"), panel);
-        button->setGeometry(408, 296, 121, 41);
+        button->setGeometry(ui::toWindow(table.buttonRect));
         QObject::connect(button, &QPushButton::clicked, [this] { check(); });
         bench::showAndExpose(&window);
     }
@@ -76,7 +84,7 @@ struct BareCrossword {
         cell->setPalette(p);
     }
     void check() {
-        for (int i = 0; i < 23; ++i)
+        for (size_t i = 0; i < cells.size(); ++i)
             if (!accepted[i].contains(cells[i]->text()))
                 setColor(cells[i], ui::clPurple);
     }
@@ -90,8 +98,8 @@ struct BareCrossword {
 void showSecondFilled(crossword::CrosswordWindow &form, const std::vector<QString> &t) {
     bench::showAndExpose(&form);
     form.onShowSecond(); // "Кроссворд №2"
-    for (int i = 0; i < 23; ++i)
-        form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(t[i]);
+    for (size_t i = 0; i < t.size(); ++i)
+        form.second.cell(int(i) + 1)->setText(t[i]);
 }
 
 // The check as the child starts it, by a click on its button, with the repaint of the cells it
@@ -152,7 +160,7 @@ void paste(const bench::Options &o) {
     } else {
         form = std::make_unique<crossword::CrosswordWindow>();
         showSecondFilled(*form, t);
-        cell = form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(longCell));
+        cell = form->second.cell(longCell);
         clickCheck = [&] { bench::click(form->second.checkButton()); };
         uncolour = [&] { form->second.uncolour(); };
     }
@@ -206,7 +214,7 @@ void tab(const bench::Options &o) {
     }
     crossword::CrosswordWindow form;
     showSecondFilled(form, t);
-    form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setFocus();
+    form.second.cell(1)->setFocus();
     bench::settle();
     bench::perEvent(o, [&](int) { press(&form); });
 }

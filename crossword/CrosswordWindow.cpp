@@ -1,107 +1,60 @@
 #include "crossword/CrosswordWindow.h"
 
+#include "crossword/rules/Grids.h"
 #include "ui/Announce.h"
 #include "ui/FocusMark.h"
 
 namespace crossword {
 
-namespace {
-
-using enum Direction;
-
 // clang-format off
-const CrosswordTable crossword1 = {
-    .title = "Кроссворд №1", .panel = "Panel1", .rect = {56, 8, 553, 401},
+const CrosswordTable crossword1Table = {
+    .title = "Кроссворд №1", .panel = "crossword1", .rect = {56, 8, 553, 401},
     .color = ui::clGradientActiveCaption, .showHints = false,
     .labelColor = ui::clWindowText, .digitColor = ui::clWindowText, .letterColor = ui::clPurple,
-    .words = {
-        {.number = 1, .direction = Down,   .tile = "Panel7",  .tileLeft = 352, .tileTop = 40,  .answer = "КЛАВИАТУРА", .cells = {26, 27, 28, 29, 35, 36, 37, 38, 39, 40}},
-        {.number = 2, .direction = Across, .tile = "Panel9",  .tileLeft = 320, .tileTop = 72,  .answer = "КЛАСС",      .cells = {26, 34, 33, 32, 31}},
-        {.number = 3, .direction = Across, .tile = "Panel8",  .tileLeft = 288, .tileTop = 200, .answer = "ЦИКЛ",       .cells = {44, 35, 41, 45}},
-        {.number = 4, .direction = Across, .tile = "Panel10", .tileLeft = 160, .tileTop = 264, .answer = "ОБЪЕКТ",     .cells = {24, 25, 42, 43, 46, 37}},
-    },
+    .grid = &crossword1Grid,
     .questions = {
-        {.label = "Label5",  .left = 16,  .top = 32,  .caption = "1. Устройство ввода."},
-        {.label = "Label6",  .left = 16,  .top = 88,  .caption = "2. Множество, которое имеет общий "},
-        {.label = "Label14", .left = 24,  .top = 104, .caption = "набор характеристик."},
-        {.label = "Label7",  .left = 8,   .top = 304, .caption = "3. Повторяющееся исполнение одних и тех же "},
-        {.label = "Label13", .left = 24,  .top = 320, .caption = "команд алгоритма."},
-        {.label = "Label8",  .left = 8,   .top = 152, .caption = "4. Любой предмет, явление, процесс "},
-        {.label = "Label9",  .left = 24,  .top = 168, .caption = "или состояние, которое воспринимается"},
-        {.label = "Label10", .left = 24,  .top = 184, .caption = "нашим сознанием как некое целое,"},
-        {.label = "Label11", .left = 24,  .top = 200, .caption = "характеризуется признаками"},
-        {.label = "Label12", .left = 24,  .top = 216, .caption = "и имеет имя."},
+        {.left = 16,  .top = 32,  .caption = "1. Устройство ввода."},
+        {.left = 16,  .top = 88,  .caption = "2. Множество, которое имеет общий "},
+        {.left = 24,  .top = 104, .caption = "набор характеристик."},
+        {.left = 8,   .top = 304, .caption = "3. Повторяющееся исполнение одних и тех же "},
+        {.left = 24,  .top = 320, .caption = "команд алгоритма."},
+        {.left = 8,   .top = 152, .caption = "4. Любой предмет, явление, процесс "},
+        {.left = 24,  .top = 168, .caption = "или состояние, которое воспринимается"},
+        {.left = 24,  .top = 184, .caption = "нашим сознанием как некое целое,"},
+        {.left = 24,  .top = 200, .caption = "характеризуется признаками"},
+        {.left = 24,  .top = 216, .caption = "и имеет имя."},
     },
-    .button = "Button2", .buttonRect = {408, 296, 121, 41},
+    .buttonRect = {408, 296, 121, 41},
 };
 
-const CrosswordTable crossword2 = {
-    .title = "Кроссворд №2", .panel = "Panel2", .rect = {56, 8, 552, 400},
+const CrosswordTable crossword2Table = {
+    .title = "Кроссворд №2", .panel = "crossword2", .rect = {56, 8, 552, 400},
     .color = ui::clMaroon, .showHints = true,
     .labelColor = ui::clWhite, .digitColor = ui::clBlue, .letterColor = ui::clRed,
-    .words = {
-        {.number = 1, .direction = Down,   .tile = "Panel3",  .tileLeft = 152, .tileTop = 24,
-             .hint = "1. Чёткое пошаговое описание действия.",
-             .answer = "АЛГОРИТМ", .cells = {5, 13, 11, 9, 8, 22, 21, 23}},
-        {.number = 2, .direction = Across, .tile = "Panel4",  .tileLeft = 24,  .tileTop = 88,
-             .hint = "2. Стандартный алгоритм, который можно применить в разных ситуациях.",
-             .answer = "ШАБЛОН", .cells = {1, 2, 4, 13, 3, 6}},
-        {.number = 3, .direction = Across, .tile = "Panel5",  .tileLeft = 24,  .tileTop = 152,
-             .hint = "3. Алгоритм действий объекта, описывающий, как выполняется действие.",
-             .answer = "МЕТОД", .cells = {12, 15, 14, 9, 10}},
-        {.number = 4, .direction = Across, .tile = "Panel6",  .tileLeft = 24,  .tileTop = 216,
-             .hint = "4. Устройство вывода.",
-             .answer = "МОНИТОР", .cells = {18, 19, 7, 22, 17, 16, 20}},
-    },
+    .grid = &crossword2Grid,
     .questions = {
-        {.label = "Label1",  .left = 240, .top = 64,  .caption = "1. Чёткое пошаговое описание действия."},
-        {.label = "Label2",  .left = 8,   .top = 320, .caption = "2. Стандартный алгоритм, который можно применить в разных ситуациях."},
-        {.label = "Label3",  .left = 8,   .top = 360, .caption = "3. Алгоритм действий объекта, описывающий, как выполняется действие."},
-        {.label = "Label4",  .left = 328, .top = 184, .caption = "4. Устройство вывода."},
+        {.left = 240, .top = 64,  .caption = "1. Чёткое пошаговое описание действия."},
+        {.left = 8,   .top = 320, .caption = "2. Стандартный алгоритм, который можно применить в разных ситуациях."},
+        {.left = 8,   .top = 360, .caption = "3. Алгоритм действий объекта, описывающий, как выполняется действие."},
+        {.left = 328, .top = 184, .caption = "4. Устройство вывода."},
     },
-    .button = "Button1", .buttonRect = {352, 256, 105, 41},
+    .buttonRect = {352, 256, 105, 41},
 };
 
-// Every letter of both crosswords: upper- and lower-case Cyrillic, and the Latin look-alikes of the
-// letters that have them.
-const std::vector<LetterForms> letters = {
-    {.letter = u'А', .forms = {"а", "А", "a", "A"}},
-    {.letter = u'Б', .forms = {"б", "Б"}},
-    {.letter = u'В', .forms = {"в", "В", "b", "B"}},
-    {.letter = u'Г', .forms = {"г", "Г"}},
-    {.letter = u'Д', .forms = {"д", "Д"}},
-    {.letter = u'Е', .forms = {"е", "Е", "e", "E"}},
-    {.letter = u'И', .forms = {"и", "И", "n", "N"}},
-    {.letter = u'К', .forms = {"к", "К", "k", "K"}},
-    {.letter = u'Л', .forms = {"л", "Л"}},
-    {.letter = u'М', .forms = {"м", "М", "m", "M"}},
-    {.letter = u'Н', .forms = {"н", "Н", "h", "H"}},
-    {.letter = u'О', .forms = {"о", "О", "o", "O"}},
-    {.letter = u'Р', .forms = {"р", "Р", "p", "P"}},
-    {.letter = u'С', .forms = {"с", "С", "c", "C"}},
-    {.letter = u'Т', .forms = {"т", "Т", "t", "T"}},
-    {.letter = u'У', .forms = {"у", "У", "y", "Y"}},
-    {.letter = u'Ц', .forms = {"ц", "Ц"}},
-    {.letter = u'Ш', .forms = {"ш", "Ш"}},
-    {.letter = u'Ъ', .forms = {"ъ", "Ъ"}},
-};
-
-// The last cell of МОНИТОР also takes the Latin "r".
-const std::vector<ExtraForm> extras = {{.cell = 20, .form = "r"}};
 // clang-format on
 
-} // namespace
-
 CrosswordWindow::CrosswordWindow()
-    : ui::Form(QStringLiteral("Form1")), menu(new ui::MainMenu(this, QStringLiteral("MainMenu1"))),
-      first(client(), crossword1, letters, extras), second(client(), crossword2, letters, extras) {
+    : ui::Form(QStringLiteral("crosswordWindow")), menu(new ui::MainMenu(this, QStringLiteral("menu"))),
+      first(client(), crossword1Table, letterForms), second(client(), crossword2Table, letterForms) {
     setWindowTitle(QStringLiteral("Разгадай кроссворд"));
     setColor(ui::clBtnFace);
-    menu->addItem(QStringLiteral("r11"), QStringLiteral("Кроссворд №1"), [this] { onShowFirst(); });
-    menu->addItem(QStringLiteral("N21"), QStringLiteral("Кроссворд №2"), [this] { onShowSecond(); });
-    menu->addItem(QStringLiteral("N2"), QStringLiteral("Очистка"), [this] { onClear(); });
-    menu->addItem(QStringLiteral("N1"), QStringLiteral("Выход"), [this] { onExit(); });
-    setDesignedGeometry(179, 168, 696, 475);
+    menu->addItem(QStringLiteral("crossword1Item"), QString::fromUtf8(crossword1Table.title),
+                  [this] { onShowFirst(); });
+    menu->addItem(QStringLiteral("crossword2Item"), QString::fromUtf8(crossword2Table.title),
+                  [this] { onShowSecond(); });
+    menu->addItem(QStringLiteral("clearItem"), QStringLiteral("Очистка"), [this] { onClear(); });
+    menu->addItem(QStringLiteral("exitItem"), QStringLiteral("Выход"), [this] { onExit(); });
+    setDesignedGeometry(windowPlace.x(), windowPlace.y(), windowOuterSize.width(), windowOuterSize.height());
     first.checkButton()->onClick = [this] { onCheckFirst(); };
     second.checkButton()->onClick = [this] { onCheckSecond(); };
     setFirstFocus(menu); // the first thing to act on: choosing a crossword

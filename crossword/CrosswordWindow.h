@@ -8,8 +8,17 @@
 
 namespace crossword {
 
-// The program's largest window, for fitting it to the screen: the window, menu bar included.
-inline constexpr QSize largestWindow{688, 448};
+// Where the window opens on the screen, and its outer size, frame included, at factor 1.
+inline constexpr QPoint windowPlace{179, 168};
+inline constexpr QSize windowOuterSize{696, 475};
+// The program's largest window, for fitting it to the screen: the window, menu bar included, without
+// its frame (688 x 448).
+inline constexpr QSize largestWindow =
+    windowOuterSize -
+    QSize(2 * ui::Form::designedBorder, 2 * ui::Form::designedBorder + ui::Form::designedCaption);
+
+// The two crosswords, the menu's first and second.
+extern const CrosswordTable crossword1Table, crossword2Table;
 
 class CrosswordWindow : public ui::Form {
     Q_OBJECT
@@ -17,8 +26,7 @@ public:
     // Both crosswords start hidden, until the menu shows one.
     CrosswordWindow();
 
-    // The menu's items (the layouts' r11Click, N21Click, N2Click, N1Click) and the crosswords' Check
-    // buttons (Button2Click, Button1Click).
+    // What the menu's items and the crosswords' Check buttons do.
     void onShowFirst();   // "Кроссворд №1"
     void onShowSecond();  // "Кроссворд №2"
     void onClear();       // "Очистка"
@@ -26,9 +34,8 @@ public:
     void onCheckFirst();  // Check of crossword 1
     void onCheckSecond(); // Check of crossword 2
 
-    ui::MainMenu *menu; // MainMenu1
-    Crossword first;    // Panel1
-    Crossword second;   // Panel2
+    ui::MainMenu *menu;
+    Crossword first, second;
 };
 
 } // namespace crossword

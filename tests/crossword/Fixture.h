@@ -1,14 +1,16 @@
 #pragma once
 // The crossword window shown on the offscreen platform, its menu clicked at its items, its cells
-// found by name, and the letters that solve both crosswords, square by square.
+// reached by crossword and number, and the letters that solve both crosswords, square by square.
 #include "Support.h"
 #include "crossword/CrosswordWindow.h"
+#include "crossword/rules/Grids.h"
 
 #include <QAction>
 #include <QColor>
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fixture {
@@ -19,34 +21,16 @@ using support::find;
 inline const QColor window{255, 255, 255}; // clWindow, the edit-box background
 inline const QColor purple{128, 0, 128};
 
-// The right letter of every cell, by the number in its name.
+inline const crossword::CrosswordTable &table(int crossword) {
+    return crossword == 1 ? crossword::crossword1Table : crossword::crossword2Table;
+}
+
+// The right letter of every cell of a crossword, by its number, read from its words.
 inline std::map<int, QString> solution(int crossword) {
-    struct Letter {
-        const char *letter;
-        std::vector<int> cells;
-    };
-    static const std::vector<Letter> one = {{"А", {28, 33, 36, 40}},
-                                            {"Б", {25}},
-                                            {"В", {29}},
-                                            {"Е", {43}},
-                                            {"И", {35}},
-                                            {"К", {26, 41, 46}},
-                                            {"Л", {27, 34, 45}},
-                                            {"О", {24}},
-                                            {"Р", {39}},
-                                            {"С", {31, 32}},
-                                            {"Т", {37}},
-                                            {"У", {38}},
-                                            {"Ц", {44}},
-                                            {"Ъ", {42}}};
-    static const std::vector<Letter> two = {
-        {"А", {2, 5}},  {"Б", {4}},          {"Г", {11}},         {"Д", {10}},   {"Е", {15}},
-        {"И", {22}},    {"Л", {13}},         {"М", {12, 18, 23}}, {"Н", {6, 7}}, {"О", {3, 9, 16, 19}},
-        {"Р", {8, 20}}, {"Т", {14, 17, 21}}, {"Ш", {1}}};
+    const crossword::Puzzle puzzle(*table(crossword).grid, crossword::letterForms);
     std::map<int, QString> cells;
-    for (const Letter &l : crossword == 1 ? one : two)
-        for (int n : l.cells)
-            cells[n] = QString::fromUtf8(l.letter);
+    for (int n = 1; n <= puzzle.cellCount(); ++n)
+        cells[n] = QString(puzzle.cell(n).letter);
     return cells;
 }
 
@@ -65,6 +49,9 @@ inline std::vector<int> cellsOf(int crossword) {
     return numbers;
 }
 
+// A cell: its crossword, and its number there.
+using Cell = std::pair<int, int>;
+
 struct Window {
     Window() : form(std::make_unique<crossword::CrosswordWindow>()) {
         form->showForm();
@@ -78,25 +65,24 @@ struct Window {
         QVERIFY(action);
         click(bar, bar->actionGeometry(action).center());
     }
-    void show(int crossword) { menu(crossword == 1 ? "r11" : "N21"); }
-    void check(int crossword) { click(form.get(), crossword == 1 ? "Button2" : "Button1"); }
+    void show(int crossword) { menu(crossword == 1 ? "crossword1Item" : "crossword2Item"); }
+    void check(int crossword) { click(of(crossword).checkButton()); }
 
-    ui::Edit *cell(int n) const { return find<ui::Edit>(form.get(), QStringLiteral("Edit%1").arg(n)); }
-    ui::Panel *panel(int crossword) const {
-        return find<ui::Panel>(form.get(), crossword == 1 ? "Panel1" : "Panel2");
-    }
+    crossword::Crossword &of(int crossword) const { return crossword == 1 ? form->first : form->second; }
+    ui::Edit *cell(int crossword, int n) const { return of(crossword).cell(n); }
+    ui::Panel *panel(int crossword) const { return of(crossword).panel(); }
 
     void solve(int crossword) {
         for (const auto &[n, letter] : solution(crossword))
-            cell(n)->setText(letter);
+            cell(crossword, n)->setText(letter);
     }
-    // The cells of both crosswords that are purple now, in the order of their numbers.
-    std::vector<int> purpleCells() const {
-        std::vector<int> cells;
-        for (int crossword : {2, 1}) // Edit1..Edit23, then Edit24..Edit46
+    // The cells of both crosswords that are purple now, crossword 1's first.
+    std::vector<Cell> purpleCells() const {
+        std::vector<Cell> cells;
+        for (int crossword : {1, 2})
             for (int n : cellsOf(crossword))
-                if (cell(n)->color() == fixture::purple)
-                    cells.push_back(n);
+                if (cell(crossword, n)->color() == fixture::purple)
+                    cells.push_back({crossword, n});
         return cells;
     }
 

@@ -36,10 +36,10 @@ private slots:
 
     // Return at the start chooses the first item, "Кроссворд №1"; its first cell has the focus.
     void theMenuBarHasTheFocusAtTheStart() {
-        QCOMPARE(keys.focused(), QString("MainMenu1"));
+        QCOMPARE(keys.focused(), QString("menu"));
         keys.press(Qt::Key_Return);
         QVERIFY(w->panel(1)->isVisible());
-        QCOMPARE(keys.focused(), QString("Edit24"));
+        QCOMPARE(keys.focused(), QString("crossword1Cell1"));
         QCOMPARE(session->quits, 0);
     }
 
@@ -56,14 +56,16 @@ private slots:
         // ОБЪЕКТ along its row to Т, up КЛАВИАТУРА to И, across ЦИКЛ, up К's column over the empty
         // squares to КЛАСС and back; nothing lies right of Л.
         QCOMPARE(walk,
-                 (QStringList{"Edit24", "Edit25", "Edit42", "Edit43", "Edit46", "Edit37", "Edit36", "Edit35",
-                              "Edit44", "Edit35", "Edit41", "Edit34", "Edit41", "Edit45", "Edit45"}));
+                 (QStringList{"crossword1Cell1", "crossword1Cell2", "crossword1Cell18", "crossword1Cell19",
+                              "crossword1Cell22", "crossword1Cell13", "crossword1Cell12", "crossword1Cell11",
+                              "crossword1Cell20", "crossword1Cell11", "crossword1Cell17", "crossword1Cell10",
+                              "crossword1Cell17", "crossword1Cell21", "crossword1Cell21"}));
         // A cell entered by an arrow has its text selected: typing replaces it.
         fixture::type(QApplication::focusWidget(), "Ж");
         keys.press(Qt::Key_Left);
         keys.press(Qt::Key_Right);
         fixture::type(QApplication::focusWidget(), "л");
-        QCOMPARE(w->cell(45)->text(), QString("л"));
+        QCOMPARE(w->cell(1, 21)->text(), QString("л"));
     }
 
     // Crossword 2 by the keys: Shift+Tab from the first cell to the menu bar, the arrows to its
@@ -72,44 +74,44 @@ private slots:
     void aCrosswordSolvedAndCheckedByTheKeys() {
         keys.press(Qt::Key_Return);
         keys.press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(keys.focused(), QString("MainMenu1"));
+        QCOMPARE(keys.focused(), QString("menu"));
         keys.press({Qt::Key_Right, Qt::Key_Return});
         QVERIFY(w->panel(2)->isVisible());
-        QCOMPARE(keys.focused(), QString("Edit1"));
+        QCOMPARE(keys.focused(), QString("crossword2Cell1"));
         for (const auto &[n, letter] : solution(2)) {
             fixture::type(QApplication::focusWidget(), letter);
             ++keys.count;
             keys.press(Qt::Key_Tab);
         }
-        QCOMPARE(keys.focused(), QString("Button1"));
+        QCOMPARE(keys.focused(), QString("crossword2Check"));
         keys.press(Qt::Key_Space);
-        QCOMPARE(w->purpleCells(), std::vector<int>{});
+        QCOMPARE(w->purpleCells(), std::vector<fixture::Cell>{});
         QCOMPARE(said(), QString("Все клетки верны"));
         qInfo("crossword 2 solved and checked: %d keys from the start", keys.count + 1);
 
         keys.press(Qt::Key_Tab); // on to the menu bar, and round to the first cell
         keys.press(Qt::Key_Tab);
-        QCOMPARE(keys.focused(), QString("Edit1"));
+        QCOMPARE(keys.focused(), QString("crossword2Cell1"));
         fixture::type(QApplication::focusWidget(), "Ж");
         keys.press({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
-        fixture::type(QApplication::focusWidget(), "Щ"); // Edit4
+        fixture::type(QApplication::focusWidget(), "Щ"); // the fourth cell
         for (int i = 0; i < 20; ++i)
             keys.press(Qt::Key_Tab);
-        QCOMPARE(keys.focused(), QString("Button1"));
+        QCOMPARE(keys.focused(), QString("crossword2Check"));
         keys.press(Qt::Key_Return);
-        QCOMPARE(w->purpleCells(), (std::vector<int>{1, 4}));
+        QCOMPARE(w->purpleCells(), (std::vector<fixture::Cell>{{2, 1}, {2, 4}}));
         QCOMPARE(said(), QString("Неверных клеток: 2"));
-        QCOMPARE(w->cell(4)->accessibleDescription(), QString("отмечена фиолетовым"));
-        QCOMPARE(w->cell(2)->accessibleDescription(), QString());
+        QCOMPARE(w->cell(2, 4)->accessibleDescription(), QString("отмечена фиолетовым"));
+        QCOMPARE(w->cell(2, 2)->accessibleDescription(), QString());
         keys.press(Qt::Key_Tab, Qt::ShiftModifier); // back to the menu bar for Очистка
-        QCOMPARE(keys.focused(), QString("Edit23"));
+        QCOMPARE(keys.focused(), QString("crossword2Cell23"));
         for (int i = 0; i < 23; ++i)
             keys.press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(keys.focused(), QString("MainMenu1"));
+        QCOMPARE(keys.focused(), QString("menu"));
         keys.press({Qt::Key_End, Qt::Key_Left, Qt::Key_Space});
-        QCOMPARE(w->purpleCells(), std::vector<int>{});
-        QCOMPARE(w->cell(4)->accessibleDescription(), QString());
-        QCOMPARE(w->cell(4)->text(), QString());
+        QCOMPARE(w->purpleCells(), std::vector<fixture::Cell>{});
+        QCOMPARE(w->cell(2, 4)->accessibleDescription(), QString());
+        QCOMPARE(w->cell(2, 4)->text(), QString());
     }
 
     // Tab brings the focus to the menu bar, lighting its first item; a click in a square takes the
@@ -117,18 +119,18 @@ private slots:
     void theMenuItemGoesOutWithTheFocus() {
         keys.press(Qt::Key_Return);
         keys.press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(keys.focused(), QString("MainMenu1"));
+        QCOMPARE(keys.focused(), QString("menu"));
         QAction *first = w->form->menu->actions().front();
         QCOMPARE(w->form->menu->activeAction(), first);
         QAccessibleInterface *item = QAccessible::queryAccessibleInterface(w->form->menu)->child(0);
         QVERIFY(item->state().focused);
-        fixture::click(w->cell(25));
-        QCOMPARE(keys.focused(), QString("Edit25"));
+        fixture::click(w->cell(1, 2));
+        QCOMPARE(keys.focused(), QString("crossword1Cell2"));
         QCOMPARE(w->form->menu->activeAction(), nullptr);
         QVERIFY(!item->state().focused);
         keys.press(Qt::Key_Tab, Qt::ShiftModifier); // and back by the keys, lit again
         keys.press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(keys.focused(), QString("MainMenu1"));
+        QCOMPARE(keys.focused(), QString("menu"));
         QCOMPARE(w->form->menu->activeAction(), first);
     }
 
@@ -136,7 +138,7 @@ private slots:
     void chosenWithTheMouseTheFocusStays() {
         w->show(1);
         QVERIFY(!ui::keysInUse());
-        QCOMPARE(keys.focused(), QString("MainMenu1"));
+        QCOMPARE(keys.focused(), QString("menu"));
     }
 };
 

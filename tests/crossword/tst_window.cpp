@@ -41,8 +41,8 @@ private slots:
     void opensWithItsMenuBarAndNoCrossword() {
         crossword::CrosswordWindow &form = *w->form;
         QCOMPARE(form.windowTitle(), QString("Разгадай кроссворд"));
-        QCOMPARE(form.pos(), QPoint(179, 168));
-        QCOMPARE(form.size(), QSize(696 - 8, 475 - 8 - 19)); // the outer size less the frame
+        QCOMPARE(form.pos(), crossword::windowPlace);
+        QCOMPARE(form.size(), crossword::largestWindow); // the outer size less the frame
         QCOMPARE(form.color(), ui::clBtnFace);
         ui::MainMenu *bar = form.menu;
         QStringList captions;
@@ -55,7 +55,8 @@ private slots:
         QVERIFY(bar->height() > 10);
         QCOMPARE(form.client()->geometry(),
                  QRect(0, bar->height(), form.width(), form.height() - bar->height()));
-        QVERIFY(form.client()->height() >= 8 + 401); // room for the taller crossword
+        for (int crossword : {1, 2}) // room for either crossword
+            QVERIFY(form.client()->rect().contains(w->panel(crossword)->geometry()));
         QVERIFY(!w->panel(1)->isVisible());
         QVERIFY(!w->panel(2)->isVisible());
     }
@@ -69,83 +70,69 @@ private slots:
         QVERIFY(!w->panel(2)->isVisible());
         w->show(1);
         QVERIFY(w->panel(1)->isVisible());
-        QCOMPARE(w->panel(1)->geometry(), QRect(56, 8, 553, 401));
-        QCOMPARE(w->panel(2)->geometry(), QRect(56, 8, 552, 400));
+        for (int crossword : {1, 2})
+            QCOMPARE(w->panel(crossword)->geometry(), ui::toWindow(fixture::table(crossword).rect));
     }
 
     void exitClosesTheWindowAndEndsTheProgram() {
         const int before = session->quits;
-        w->menu("N1");
+        w->menu("exitItem");
         QCOMPARE(session->quits, before + 1);
         QVERIFY(!w->form->isVisible());
     }
 
-    // Each word's k-th cell lies 32·k pixels right of (across) or below (down) its number tile.
+    // Each word's tile and cells where its crossword's puzzle puts them, in the crossword's panel:
+    // the k-th cell one square further from the tile than the one before, right (across) or down.
     void eachWordRunsFromItsTile_data() {
-        QTest::addColumn<QString>("tile");
-        QTest::addColumn<QPoint>("at");
-        QTest::addColumn<int>("number");
-        QTest::addColumn<bool>("down");
-        QTest::addColumn<QList<int>>("cells");
-        QTest::newRow("КЛАВИАТУРА") << "Panel7" << QPoint(352, 40) << 1 << true
-                                    << QList<int>{26, 27, 28, 29, 35, 36, 37, 38, 39, 40};
-        QTest::newRow("КЛАСС") << "Panel9" << QPoint(320, 72) << 2 << false << QList<int>{26, 34, 33, 32, 31};
-        QTest::newRow("ЦИКЛ") << "Panel8" << QPoint(288, 200) << 3 << false << QList<int>{44, 35, 41, 45};
-        QTest::newRow("ОБЪЕКТ") << "Panel10" << QPoint(160, 264) << 4 << false
-                                << QList<int>{24, 25, 42, 43, 46, 37};
-        QTest::newRow("АЛГОРИТМ") << "Panel3" << QPoint(152, 24) << 1 << true
-                                  << QList<int>{5, 13, 11, 9, 8, 22, 21, 23};
-        QTest::newRow("ШАБЛОН") << "Panel4" << QPoint(24, 88) << 2 << false << QList<int>{1, 2, 4, 13, 3, 6};
-        QTest::newRow("МЕТОД") << "Panel5" << QPoint(24, 152) << 3 << false << QList<int>{12, 15, 14, 9, 10};
-        QTest::newRow("МОНИТОР") << "Panel6" << QPoint(24, 216) << 4 << false
-                                 << QList<int>{18, 19, 7, 22, 17, 16, 20};
+        QTest::addColumn<int>("crossword");
+        QTest::newRow("crossword 1") << 1;
+        QTest::newRow("crossword 2") << 2;
     }
     void eachWordRunsFromItsTile() {
-        QFETCH(QString, tile);
-        QFETCH(QPoint, at);
-        QFETCH(int, number);
-        QFETCH(bool, down);
-        QFETCH(QList<int>, cells);
-        auto *panel = find<ui::Panel>(w->form.get(), tile);
-        QCOMPARE(panel->geometry(), QRect(at, QSize(33, 33)));
-        QCOMPARE(panel->caption(), QString::number(number));
-        QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
-        for (int k = 1; k <= cells.size(); ++k) {
-            ui::Edit *cell = w->cell(cells[k - 1]);
-            QCOMPARE(cell->parentWidget(), panel->parentWidget());
-            QCOMPARE(cell->geometry(),
-                     QRect(at + (down ? QPoint(0, 32 * k) : QPoint(32 * k, 0)), QSize(33, 32)));
+        QFETCH(int, crossword);
+        const crossword::Puzzle &puzzle = w->of(crossword).puzzle();
+        const int square = crossword::Crossword::square, pitch = crossword::Puzzle::pitch;
+        QCOMPARE(pitch, square - 1); // a word's neighbouring squares share their edge's pixel
+        QCOMPARE(puzzle.words().size(), 4u);
+        for (const crossword::Word &word : puzzle.words()) {
+            auto *tile = find<ui::Panel>(w->panel(crossword),
+                                         QStringLiteral("crossword%1Tile%2").arg(crossword).arg(word.number));
+            QCOMPARE(tile->geometry(), QRect(word.tile, QSize(square, square)));
+            QCOMPARE(tile->caption(), QString::number(word.number));
+            QCOMPARE(tile->focusPolicy(), Qt::NoFocus);
+            QPoint at = word.tile;
+            const QPoint step =
+                word.direction == crossword::Direction::Down ? QPoint(0, pitch) : QPoint(pitch, 0);
+            for (int n : word.cells) {
+                at += step;
+                ui::Edit *cell = w->cell(crossword, n);
+                QCOMPARE(cell->parentWidget(), w->panel(crossword));
+                QCOMPARE(cell->geometry(), QRect(at, QSize(square, square - 1)));
+                QCOMPARE(cell->geometry().topLeft(), puzzle.cell(n).at);
+            }
         }
     }
 
     void crosswordsHaveTheirOwnCellsAndNoOthers() {
         for (int crossword : {1, 2}) {
-            QList<int> names;
-            for (ui::Edit *e : w->panel(crossword)->findChildren<ui::Edit *>())
-                names << e->objectName().mid(4).toInt();
-            std::sort(names.begin(), names.end());
-            const std::vector<int> expected = cellsOf(crossword);
-            QCOMPARE(names, QList<int>(expected.begin(), expected.end()));
+            QList<ui::Edit *> cells;
+            for (int n = 1; n <= w->of(crossword).cellCount(); ++n)
+                cells << w->cell(crossword, n);
+            QCOMPARE(w->panel(crossword)->findChildren<ui::Edit *>(), cells);
+            QCOMPARE(cells.size(), qsizetype(cellsOf(crossword).size()));
         }
-        QVERIFY(!w->form->findChild<ui::Edit *>("Edit30"));
     }
 
     void coloursAndFontsAsShown_data() {
         QTest::addColumn<int>("crossword");
-        QTest::addColumn<QColor>("face");
-        QTest::addColumn<QColor>("labels");
-        QTest::addColumn<QColor>("digits");
-        QTest::addColumn<QColor>("letters");
-        QTest::newRow("crossword 1") << 1 << ui::clGradientActiveCaption << ui::clWindowText
-                                     << ui::clWindowText << ui::clPurple;
-        QTest::newRow("crossword 2") << 2 << ui::clMaroon << ui::clWhite << ui::clBlue << ui::clRed;
+        QTest::newRow("crossword 1") << 1;
+        QTest::newRow("crossword 2") << 2;
     }
     void coloursAndFontsAsShown() {
         QFETCH(int, crossword);
-        QFETCH(QColor, face);
-        QFETCH(QColor, labels);
-        QFETCH(QColor, digits);
-        QFETCH(QColor, letters);
+        const crossword::CrosswordTable &table = fixture::table(crossword);
+        const QColor face = table.color, labels = table.labelColor, digits = table.digitColor,
+                     letters = table.letterColor;
         w->show(crossword);
         QCOMPARE(w->panel(crossword)->color(), face);
         for (ui::Label *l : w->panel(crossword)->findChildren<ui::Label *>()) {
@@ -153,19 +140,19 @@ private slots:
             QVERIFY(l->font().bold());
             QCOMPARE(l->font().pixelSize(), 13);
         }
-        auto *tile = find<ui::Panel>(w->panel(crossword), crossword == 1 ? "Panel7" : "Panel3");
+        auto *tile = find<ui::Panel>(w->panel(crossword), QStringLiteral("crossword%1Tile1").arg(crossword));
         QCOMPARE(tile->color(), ui::clBtnFace);
         QVERIFY(countPixels(tile, digits) > 10);
-        ui::Edit *cell = w->cell(cellsOf(crossword).front());
+        ui::Edit *cell = w->cell(crossword, 1);
         QCOMPARE(cell->palette().color(QPalette::Text), letters);
         QCOMPARE(cell->color(), ui::clWindow);
         QCOMPARE(cell->font().pixelSize(), 19);
         QVERIFY(cell->font().bold());
         cell->setText("Ж");
         QVERIFY(countPixels(cell, letters) > 10);
-        auto *check = find<ui::Button>(w->panel(crossword), crossword == 1 ? "Button2" : "Button1");
+        ui::Button *check = w->of(crossword).checkButton();
         QCOMPARE(check->caption(), QString("Проверка"));
-        QCOMPARE(check->geometry(), crossword == 1 ? QRect(408, 296, 121, 41) : QRect(352, 256, 105, 41));
+        QCOMPARE(check->geometry(), ui::toWindow(table.buttonRect));
     }
 
     // Tab runs through the cells in the order of the numbers in their names, then to Check, then to
@@ -179,11 +166,11 @@ private slots:
         QFETCH(int, crossword);
         w->show(crossword);
         const std::vector<int> cells = cellsOf(crossword);
-        support::click(w->cell(cells.front()));
+        support::click(w->cell(crossword, 1));
         QStringList expected, visited{focused()};
         for (int n : cells)
-            expected << QStringLiteral("Edit%1").arg(n);
-        expected << (crossword == 1 ? "Button2" : "Button1") << "MainMenu1" << expected.front();
+            expected << w->cell(crossword, n)->objectName();
+        expected << w->of(crossword).checkButton()->objectName() << "menu" << expected.front();
         for (int i = 0; i < int(cells.size()) + 2; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << focused();
@@ -194,31 +181,31 @@ private slots:
     // The child solves crossword 2 with the keyboard alone: a letter, Tab, ... and Space on Check.
     void typingAndTabSolveACrossword() {
         w->show(2);
-        support::click(w->cell(1));
+        support::click(w->cell(2, 1));
         for (const auto &[n, letter] : solution(2)) {
             fixture::type(QApplication::focusWidget(), letter.toLower());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(focused(), QString("Button1"));
+        QCOMPARE(focused(), QString("crossword2Check"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         for (const auto &[n, letter] : solution(2))
-            QCOMPARE(w->cell(n)->text(), letter.toLower());
-        QCOMPARE(w->purpleCells(), std::vector<int>{});
-        w->cell(1)->clear();
+            QCOMPARE(w->cell(2, n)->text(), letter.toLower());
+        QCOMPARE(w->purpleCells(), std::vector<fixture::Cell>{});
+        w->cell(2, 1)->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(w->purpleCells(), std::vector<int>{1});
+        QCOMPARE(w->purpleCells(), (std::vector<fixture::Cell>{{2, 1}}));
     }
 
     // Entering a cell by Tab selects its text, so that typing replaces it; a click does not.
     void tabSelectsTheTextSoTypingReplacesIt() {
         w->show(1);
-        ui::Edit *first = w->cell(24), *second = w->cell(25);
+        ui::Edit *first = w->cell(1, 1), *second = w->cell(1, 2);
         support::click(first);
         fixture::type(first, "Щ");
         QTest::keyClick(first, Qt::Key_Tab);
         fixture::type(second, "Ж");
         QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focused(), QString("Edit24"));
+        QCOMPARE(focused(), QString("crossword1Cell1"));
         QVERIFY(first->hasSelectedText());
         fixture::type(first, "O");
         QCOMPARE(first->text(), QString("O"));
@@ -233,57 +220,57 @@ private slots:
     // Crossword 2 turns tooltips on: its tiles show their questions; crossword 1's tiles show none.
     void tilesOfCrossword2ShowTheirQuestions_data() {
         QTest::addColumn<int>("crossword");
-        QTest::addColumn<QString>("tile");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("Panel3") << 2 << "Panel3"
-                                << "1. Чёткое пошаговое описание действия.";
-        QTest::newRow("Panel4") << 2 << "Panel4"
-                                << "2. Стандартный алгоритм, который можно применить в разных ситуациях.";
-        QTest::newRow("Panel5") << 2 << "Panel5"
-                                << "3. Алгоритм действий объекта, описывающий, как выполняется действие.";
-        QTest::newRow("Panel6") << 2 << "Panel6"
-                                << "4. Устройство вывода.";
-        QTest::newRow("a cell") << 2 << "Edit5"
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("clue"); // the clue whose text the tooltip is; none: no tooltip
+        for (int k = 1; k <= 4; ++k)
+            QTest::addRow("tile %d of 2", k) << 2 << QStringLiteral("crossword2Tile%1").arg(k)
+                                             << QStringLiteral("crossword2Clue%1").arg(k);
+        QTest::newRow("a cell") << 2 << "crossword2Cell5"
                                 << "";
-        QTest::newRow("a question") << 2 << "Label1"
+        QTest::newRow("a question") << 2 << "crossword2Clue1"
                                     << "";
-        QTest::newRow("Panel7") << 1 << "Panel7"
-                                << "";
-        QTest::newRow("Panel10") << 1 << "Panel10"
-                                 << "";
+        QTest::newRow("tile 1 of 1") << 1 << "crossword1Tile1"
+                                     << "";
+        QTest::newRow("tile 4 of 1") << 1 << "crossword1Tile4"
+                                     << "";
     }
     void tilesOfCrossword2ShowTheirQuestions() {
         QFETCH(int, crossword);
-        QFETCH(QString, tile);
-        QFETCH(QString, tooltip);
+        QFETCH(QString, control);
+        QFETCH(QString, clue);
         w->show(crossword);
         QVERIFY(!QToolTip::isVisible());
-        auto *control = find(w->panel(crossword), tile);
+        QWidget *rested = find(w->panel(crossword), control);
         // what the platform sends when the mouse has rested on the control
-        const QPoint at = control->rect().center();
-        QHelpEvent rest(QEvent::ToolTip, at, control->mapToGlobal(at));
-        QApplication::sendEvent(control, &rest);
-        QCOMPARE(QToolTip::isVisible(), !tooltip.isEmpty());
-        if (!tooltip.isEmpty())
-            QCOMPARE(QToolTip::text(), tooltip);
+        const QPoint at = rested->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, rested->mapToGlobal(at));
+        QApplication::sendEvent(rested, &rest);
+        QCOMPARE(QToolTip::isVisible(), !clue.isEmpty());
+        if (!clue.isEmpty()) {
+            const QString text = find<ui::Label>(w->panel(crossword), clue)->caption();
+            QVERIFY(text.startsWith(control.back() + QStringLiteral(". ")));
+            QCOMPARE(QToolTip::text(), text);
+        }
     }
 
     void everyCellTellsWhereItIs_data() {
+        QTest::addColumn<int>("crossword");
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Edit26")
-            << 26 << "Кроссворд №1, слово 1 по вертикали, буква 1 и слово 2 по горизонтали, буква 1";
-        QTest::newRow("Edit40") << 40 << "Кроссворд №1, слово 1 по вертикали, буква 10";
-        QTest::newRow("Edit24") << 24 << "Кроссворд №1, слово 4 по горизонтали, буква 1";
-        QTest::newRow("Edit22")
-            << 22 << "Кроссворд №2, слово 1 по вертикали, буква 6 и слово 4 по горизонтали, буква 4";
-        QTest::newRow("Edit20") << 20 << "Кроссворд №2, слово 4 по горизонтали, буква 7";
+        QTest::newRow("a shared square")
+            << 1 << 3 << "Кроссворд №1, слово 1 по вертикали, буква 1 и слово 2 по горизонтали, буква 1";
+        QTest::newRow("the last of a word") << 1 << 16 << "Кроссворд №1, слово 1 по вертикали, буква 10";
+        QTest::newRow("the first cell") << 1 << 1 << "Кроссворд №1, слово 4 по горизонтали, буква 1";
+        QTest::newRow("a shared square of 2")
+            << 2 << 22 << "Кроссворд №2, слово 1 по вертикали, буква 6 и слово 4 по горизонтали, буква 4";
+        QTest::newRow("the last of МОНИТОР") << 2 << 20 << "Кроссворд №2, слово 4 по горизонтали, буква 7";
     }
     void everyCellTellsWhereItIs() {
+        QFETCH(int, crossword);
         QFETCH(int, n);
         QFETCH(QString, name);
-        QCOMPARE(w->cell(n)->accessibleName(), name);
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w->cell(n));
+        QCOMPARE(w->cell(crossword, n)->accessibleName(), name);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w->cell(crossword, n));
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), name);
     }
@@ -293,15 +280,17 @@ private slots:
     void aClueOverSeveralLinesIsOneText_data() {
         QTest::addColumn<QStringList>("lines"); // the labels, the first naming the whole clue
         QTest::addColumn<QString>("text");
-        QTest::newRow("2 of 1") << QStringList{"Label6", "Label14"}
+        QTest::newRow("2 of 1") << QStringList{"crossword1Clue2", "crossword1Clue2Line2"}
                                 << "2. Множество, которое имеет общий набор характеристик.";
-        QTest::newRow("3 of 1") << QStringList{"Label7", "Label13"}
+        QTest::newRow("3 of 1") << QStringList{"crossword1Clue3", "crossword1Clue3Line2"}
                                 << "3. Повторяющееся исполнение одних и тех же команд алгоритма.";
-        QTest::newRow("4 of 1") << QStringList{"Label8", "Label9", "Label10", "Label11", "Label12"}
+        QTest::newRow("4 of 1") << QStringList{"crossword1Clue4", "crossword1Clue4Line2",
+                                               "crossword1Clue4Line3", "crossword1Clue4Line4",
+                                               "crossword1Clue4Line5"}
                                 << "4. Любой предмет, явление, процесс или состояние, которое воспринимается "
                                    "нашим сознанием как некое целое, характеризуется признаками и имеет имя.";
-        QTest::newRow("1 of 1") << QStringList{"Label5"} << "1. Устройство ввода.";
-        QTest::newRow("4 of 2") << QStringList{"Label4"} << "4. Устройство вывода.";
+        QTest::newRow("1 of 1") << QStringList{"crossword1Clue1"} << "1. Устройство ввода.";
+        QTest::newRow("4 of 2") << QStringList{"crossword2Clue4"} << "4. Устройство вывода.";
     }
     void aClueOverSeveralLinesIsOneText() {
         QFETCH(QStringList, lines);

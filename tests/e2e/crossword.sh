@@ -13,9 +13,11 @@ start_desktop
 # A Russian desktop: the Latin and the Russian layout, as a school computer has them. xdotool types a
 # Cyrillic keysym on the key that carries it in the Russian layout.
 setxkbmap -layout us,ru
+read_controls "$1"
 start_app "$1"
 wait_window
-[ "$W" = 688 ] && [ "$H" = 448 ] || fail "the window's inside is ${W}x${H}, not 688x448 (outer 696 x 475)"
+read -r _ _ width height <<<"${AT[crosswordWindow]}"
+[ "$W" = "$width" ] && [ "$H" = "$height" ] || fail "the window's inside is ${W}x${H}, not ${width}x${height}"
 [ $((OX >= 179 && OX <= 190 && OY >= 168 && OY <= 200)) = 1 ] || fail "the window is not at 179,168: inside at $OX,$OY"
 note "window at $OX,$OY, ${W}x${H}"
 
@@ -35,10 +37,8 @@ note "menu items at x = ${items[*]}"
 [ "$(pixel "$E2E_TMP/start.png" 344 300)" = "$face" ] || fail "the window's face is $(pixel "$E2E_TMP/start.png" 344 300)"
 note "no crossword at the start"
 
-# A cell by its left and top in its panel (both panels lie at 56,8).
-cell_at() { click_at $((56 + $1 + 16)) $((M + 8 + $2 + 16)); }
-# Clicks a control of a panel by its layout rectangle in the panel.
-click_in_panel() { click_rect $((56 + $1)) $((M + 8 + $2)) "$3" "$4"; }
+# Clicks a control of a panel within its rectangle.
+click_in() { locate "$1"; click_rect "$CX" "$CY" "$CW" "$CH"; }
 expect_cells() { cells_are "$@" || fail "$wrong"; }
 # The white and the purple cells of a check, on screenshots taken until they show.
 cells_checked() { # file "white cells" "purple cells"
@@ -52,54 +52,55 @@ type_key() { xdotool key "$1"; sleep 0.1; }
 menu 0
 await_shot "$E2E_TMP/one.png" find_face || fail "Кроссворд №1 is not shown"
 note "crossword 1 shown; the client area begins at y=$M"
-cell_at 352 72;  type_key Cyrillic_KA
+click_control crossword1Cell3; type_key Cyrillic_KA
 # On a fresh X server nothing is on the clipboard: a paste onto the selected К pastes nothing and
 # keeps the К, which the check below finds right.
 type_key ctrl+a; type_key ctrl+v; type_key shift+Insert
-cell_at 352 104; type_key Cyrillic_el
-cell_at 352 136; type_key a
-cell_at 352 168; type_key x
-click_in_panel 408 296 121 41 # Проверка
-cells_checked "$E2E_TMP/one-checked.png" "352,72 352,104 352,136" "352,168 384,72 480,72 192,264 352,360 320,200"
+click_control crossword1Cell4; type_key Cyrillic_el
+click_control crossword1Cell5; type_key a
+click_control crossword1Cell6; type_key x
+click_in crossword1Check
+cells_checked "$E2E_TMP/one-checked.png" "crossword1Cell3 crossword1Cell4 crossword1Cell5" "crossword1Cell6 crossword1Cell10 crossword1Cell7 crossword1Cell1 crossword1Cell16 crossword1Cell20"
 note "crossword 1 checked: К, л and a right, x and the empty cells purple"
 cp "$E2E_TMP/one-checked.png" "$E2E_SHOTS/crossword-1-checked.png"
 
 # A tooltip of crossword 2's tile 1, while the mouse rests on it.
 menu 1
-two_shown() { [ "$(pixel "$1" 60 $((M + 12)))" = "$maroon" ]; }
+two_shown() { locate crossword2; [ "$(pixel "$1" $((CX + 4)) $((CY + 4)))" = "$maroon" ]; }
 await_shot "$E2E_TMP/two.png" two_shown || fail "Кроссворд №2 is not shown"
-expect_cells "$E2E_TMP/two.png" white 152,56 56,88 248,216
-xdotool mousemove --sync $((OX + 56 + 152 + 16)) $((OY + M + 8 + 24 + 16))
+expect_cells "$E2E_TMP/two.png" white crossword2Cell5 crossword2Cell1 crossword2Cell20
+locate crossword2Tile1
+xdotool mousemove --sync $((OX + CX + CW / 2)) $((OY + CY + CH / 2))
 tip_shown() { tip=$(count_colour "$1" "$infobk" 56 "$M" 600 200) && [ "$tip" -gt 200 ]; }
 await_shot "$E2E_TMP/tip.png" tip_shown || fail "no tooltip over tile 1 of crossword 2 ($tip pixels)"
 note "tile 1 of crossword 2 shows its tooltip ($tip pixels)"
 
 # Crossword 2: Ш typed, "r" the one Latin form of the last Р of МОНИТОР.
-cell_at 56 88;   type_key Cyrillic_sha
-cell_at 248 216; type_key r
-click_in_panel 352 256 105 41 # Проверка
-cells_checked "$E2E_TMP/two-checked.png" "56,88 248,216" "152,56 88,88 152,280 216,216"
+click_control crossword2Cell1; type_key Cyrillic_sha
+click_control crossword2Cell20; type_key r
+click_in crossword2Check
+cells_checked "$E2E_TMP/two-checked.png" "crossword2Cell1 crossword2Cell20" "crossword2Cell5 crossword2Cell2 crossword2Cell23 crossword2Cell16"
 note "crossword 2 checked: Ш and r right, the empty cells purple"
 cp "$E2E_TMP/two-checked.png" "$E2E_SHOTS/crossword-2-checked.png"
 
 # Back to crossword 1: its letters and colours are as they were.
 menu 0
-cells_checked "$E2E_TMP/one-again.png" "352,72 352,104 352,136" "352,168 384,72"
+cells_checked "$E2E_TMP/one-again.png" "crossword1Cell3 crossword1Cell4 crossword1Cell5" "crossword1Cell6 crossword1Cell10"
 note "crossword 1 kept its colours"
 
 # Очистка with crossword 1 shown clears both.
 menu 2
 cleared_one() {
-  cells_are "$1" white 352,72 352,168 384,72 480,72 192,264 352,360 320,200 &&
-    { [ "$(count_colour "$1" "$purple" 56 "$M" 553 401)" = 0 ] || { wrong="crossword 1 still shows purple after Очистка"; false; }; }
+  cells_are "$1" white crossword1Cell3 crossword1Cell6 crossword1Cell10 crossword1Cell7 crossword1Cell1 crossword1Cell16 crossword1Cell20 &&
+    { none_in_panel "$1" "$purple" crossword1 || { wrong="crossword 1 still shows purple after Очистка"; false; }; }
 }
 await_shot "$E2E_TMP/cleared-one.png" cleared_one || fail "$wrong"
 menu 1
 cleared_two() {
-  cells_are "$1" white 56,88 248,216 152,56 88,88 152,280 216,216 &&
-    { [ "$(count_colour "$1" "$purple" 56 "$M" 552 400)" = 0 ] || { wrong="crossword 2 still shows purple after Очистка"; false; }; } &&
+  cells_are "$1" white crossword2Cell1 crossword2Cell20 crossword2Cell5 crossword2Cell2 crossword2Cell23 crossword2Cell16 &&
+    { none_in_panel "$1" "$purple" crossword2 || { wrong="crossword 2 still shows purple after Очистка"; false; }; } &&
     # the cleared cells are empty: no red letter is left in crossword 2
-    { [ "$(count_colour "$1" 255,0,0 56 $((M + 8)) 552 300)" = 0 ] || { wrong="crossword 2 still shows letters after Очистка"; false; }; }
+    { none_in_panel "$1" 255,0,0 crossword2 || { wrong="crossword 2 still shows letters after Очистка"; false; }; }
 }
 await_shot "$E2E_TMP/cleared-two.png" cleared_two || fail "$wrong"
 note "Очистка: both crosswords white and empty"

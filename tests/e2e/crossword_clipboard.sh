@@ -9,6 +9,7 @@ source "$(dirname "$0")/crossword.bash"
 source "$(dirname "$0")/clipboard.bash"
 start_desktop
 setxkbmap -layout us,ru
+read_controls "$1"
 start_app "$1"
 wait_window
 await_focus

@@ -7,13 +7,14 @@ source "$(dirname "$0")/keys.bash"
 source "$(dirname "$0")/orca.bash"
 source "$(dirname "$0")/crossword.bash"
 start_desktop
+read_controls "$1"
 start_speech espeak-ng
 start_app "$1" --speak
 wait_window
 await_focus
 press Return # Кроссворд №1
 await_shot "$E2E_TMP/one.png" find_face || fail "Return did not show Кроссворд №1"
-click_at $((56 + 320 + 16)) $((M + 8 + 72 + 16)) # the tile of word 2, at 320,72 in the crossword
+click_control crossword1Tile2
 await_spoken "2. Множество, которое имеет общий набор характеристик."
 press shift+Tab End Return # from the first square back to the menu bar, its last item: Выход
 keys_ended_it "Выход"

@@ -187,7 +187,7 @@ private slots:
         crossword::CrosswordWindow form;
         show(&form);
         checkWindow(&form);
-        for (const char *item : {"r11", "N21"}) {
+        for (const char *item : {"crossword1Item", "crossword2Item"}) {
             form.menu->item(QString::fromLatin1(item))->trigger();
             checkWindow(&form);
         }

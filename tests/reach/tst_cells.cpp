@@ -141,8 +141,8 @@ private slots:
 
     void crosswordSquares_data() {
         QTest::addColumn<QString>("item");
-        QTest::newRow("crossword 1") << "r11";
-        QTest::newRow("crossword 2") << "N21";
+        QTest::newRow("crossword 1") << "crossword1Item";
+        QTest::newRow("crossword 2") << "crossword2Item";
     }
     void crosswordSquares() {
         QFETCH(QString, item);

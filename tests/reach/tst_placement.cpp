@@ -62,7 +62,7 @@ private slots:
     void designedWindows_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QPoint>("designed");
-        QTest::newRow("crossword") << "crossword" << QPoint(179, 168);
+        QTest::newRow("crossword") << "crossword" << crossword::windowPlace;
         QTest::newRow("devices") << "devices" << QPoint(195, 103);
         QTest::newRow("journey") << "journey" << QPoint(189, 98);
     }

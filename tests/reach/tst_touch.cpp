@@ -108,22 +108,22 @@ private slots:
         auto tapItem = [&](const char *name) {
             finger.tap(bar, bar->actionGeometry(bar->item(QString::fromLatin1(name))).center());
         };
-        tapItem("N21");
-        auto *two = find<ui::Panel>(form.get(), "Panel2");
+        tapItem("crossword2Item");
+        ui::Panel *two = form->second.panel();
         QVERIFY(two->isVisible());
-        auto *cell = find<ui::Edit>(form.get(), "Edit1");
+        ui::Edit *cell = form->second.cell(1);
         form->activateWindow();
         finger.tap(cell);
         QCOMPARE(QApplication::focusWidget(), cell);
-        finger.tap(find(form.get(), "Button1")); // Проверка
+        finger.tap(form->second.checkButton());
         QCOMPARE(cell->color(), ui::clPurple);
-        tapItem("N2"); // Очистка
+        tapItem("clearItem");
         QCOMPARE(cell->color(), ui::clWindow);
-        tapItem("r11");
-        QVERIFY(find(form.get(), "Panel1")->isVisible());
+        tapItem("crossword1Item");
+        QVERIFY(form->first.panel()->isVisible());
         QVERIFY(!two->isVisible());
         const int quits = session->quits;
-        tapItem("N1"); // Выход
+        tapItem("exitItem");
         QCOMPARE(session->quits, quits + 1);
     }
 

@@ -3,60 +3,26 @@
 // before, and white only at the start or after "Очистка", which leaves every cell white and empty;
 // a check colours exactly the wrong cells of its own crossword; a hidden crossword keeps its letters.
 #include "Soak.h"
-#include "Support.h"
 #include "crossword/CrosswordWindow.h"
+#include "crossword/rules/Grids.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QSet>
 
-#include <map>
-
-using support::find;
+#include <array>
 
 namespace {
 
 const QColor white{255, 255, 255}; // clWindow
 const QColor purple{128, 0, 128};  // clPurple
 
-// The letter of every square, by the number of its cell (Edit<n>), read along the words.
-std::map<int, QChar> squares(int crossword) {
-    struct Word {
-        const char *answer;
-        std::vector<int> cells;
-    };
-    static const std::vector<Word> one = {{"КЛАВИАТУРА", {26, 27, 28, 29, 35, 36, 37, 38, 39, 40}},
-                                          {"КЛАСС", {26, 34, 33, 32, 31}},
-                                          {"ЦИКЛ", {44, 35, 41, 45}},
-                                          {"ОБЪЕКТ", {24, 25, 42, 43, 46, 37}}};
-    static const std::vector<Word> two = {{"АЛГОРИТМ", {5, 13, 11, 9, 8, 22, 21, 23}},
-                                          {"ШАБЛОН", {1, 2, 4, 13, 3, 6}},
-                                          {"МЕТОД", {12, 15, 14, 9, 10}},
-                                          {"МОНИТОР", {18, 19, 7, 22, 17, 16, 20}}};
-    std::map<int, QChar> letters;
-    for (const Word &w : crossword == 1 ? one : two) {
-        const QString answer = QString::fromUtf8(w.answer);
-        for (size_t i = 0; i < w.cells.size(); ++i)
-            letters[w.cells[i]] = answer[qsizetype(i)];
-    }
-    return letters;
-}
-
-// Whether a cell's text counts as right: its letter in either case, or a Latin look-alike.
-bool accepted(int cell, QChar letter, const QString &text) {
-    static const std::map<QChar, QChar> latin = {{u'А', u'a'}, {u'В', u'b'}, {u'Е', u'e'}, {u'И', u'n'},
-                                                 {u'К', u'k'}, {u'М', u'm'}, {u'Н', u'h'}, {u'О', u'o'},
-                                                 {u'Р', u'p'}, {u'С', u'c'}, {u'Т', u't'}, {u'У', u'y'}};
-    if (text.size() != 1)
-        return false;
-    const QChar c = text[0];
-    if (c == letter || c == letter.toLower())
-        return true;
-    const auto it = latin.find(letter);
-    if (it != latin.end() && (c == it->second || c == it->second.toUpper()))
-        return true;
-    return cell == 20 && c == u'r';
+// Each crossword's puzzle, apart from the window's: a cell's text counts as right where the text
+// shown in it is right in this one.
+crossword::Puzzle puzzle(int crossword) {
+    return crossword::Puzzle(crossword == 1 ? crossword::crossword1Grid : crossword::crossword2Grid,
+                             crossword::letterForms);
 }
 
 struct Cell {
@@ -65,6 +31,13 @@ struct Cell {
     QLineEdit *edit;
 };
 
+// Whether the text shown in the cell is one of its accepted forms.
+bool accepted(std::array<crossword::Puzzle, 2> &puzzles, const Cell &c) {
+    crossword::Puzzle &p = puzzles[size_t(c.crossword - 1)];
+    p.enter(c.number, c.edit->text());
+    return p.right(c.number);
+}
+
 class CrosswordSoak : public soak::Program {
 public:
     void start() override {
@@ -72,9 +45,9 @@ public:
         form_->showForm();
         cells_.clear();
         for (int c : {1, 2})
-            for (const auto &[n, letter] : squares(c))
-                cells_.push_back(
-                    {c, n, letter, find<QLineEdit>(form_.get(), QStringLiteral("Edit%1").arg(n))});
+            for (int n = 1; n <= puzzles_[size_t(c - 1)].cellCount(); ++n)
+                cells_.push_back({c, n, puzzles_[size_t(c - 1)].cell(n).letter,
+                                  (c == 1 ? form_->first : form_->second).cell(n)});
         everShown_ = false;
         for (QAction *a : form_->menu->actions())
             QObject::connect(a, &QAction::triggered, [this, a] { chosen_ << a->objectName(); });
@@ -103,11 +76,11 @@ public:
             SOAK_ASSERT(one || two, QStringLiteral("no crossword is shown after one was"));
         everShown_ = one || two;
 
-        const bool cleared = chosen_.contains(QStringLiteral("N2"));
+        const bool cleared = chosen_.contains(QStringLiteral("clearItem"));
         for (size_t i = 0; i < cells_.size(); ++i) {
             const Cell &c = cells_[i];
             const QColor colour = static_cast<ui::Edit *>(c.edit)->color();
-            const QString at = QStringLiteral("crossword %1, Edit%2 \"%3\": ")
+            const QString at = QStringLiteral("crossword %1, cell %2 \"%3\": ")
                                    .arg(c.crossword)
                                    .arg(c.number)
                                    .arg(c.edit->text());
@@ -121,7 +94,7 @@ public:
                 continue;
             }
             if (checked_.contains(c.crossword)) {
-                const QColor expected = accepted(c.number, c.letter, c.edit->text()) ? was : purple;
+                const QColor expected = accepted(puzzles_, c) ? was : purple;
                 SOAK_ASSERT(colour == expected, at + QStringLiteral("%1 after a check").arg(colour.name()));
             } else {
                 SOAK_ASSERT(colour == was, at + QStringLiteral("changed colour without a check or a clear"));
@@ -135,9 +108,9 @@ public:
         }
         if (!step.event)
             return;
-        if (chosen_.contains(QStringLiteral("r11")))
+        if (chosen_.contains(QStringLiteral("crossword1Item")))
             SOAK_ASSERT(one, QStringLiteral("\"Кроссворд №1\" did not show crossword 1"));
-        if (chosen_.contains(QStringLiteral("N21")))
+        if (chosen_.contains(QStringLiteral("crossword2Item")))
             SOAK_ASSERT(two, QStringLiteral("\"Кроссворд №2\" did not show crossword 2"));
         if (chosen_.isEmpty())
             SOAK_ASSERT(one == shown_[0] && two == shown_[1],
@@ -155,7 +128,8 @@ public:
     void hint(soak::Input &input, quint32 amount) override {
         const int c = amount % 2 ? 1 : 2;
         if (panel(c)->isHidden()) {
-            QAction *item = form_->menu->item(c == 1 ? QStringLiteral("r11") : QStringLiteral("N21"));
+            QAction *item = form_->menu->item(c == 1 ? QStringLiteral("crossword1Item")
+                                                     : QStringLiteral("crossword2Item"));
             input.click(form_->menu, form_->menu->actionGeometry(item).center());
         }
         quint32 r = amount;
@@ -182,6 +156,7 @@ private:
     }
 
     std::unique_ptr<crossword::CrosswordWindow> form_;
+    std::array<crossword::Puzzle, 2> puzzles_{puzzle(1), puzzle(2)};
     std::vector<Cell> cells_;
     QStringList texts_;
     QList<QColor> colours_;
