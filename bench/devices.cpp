@@ -18,17 +18,18 @@ struct Shown {
     const char *path;
 };
 
-// The seven pictures as the layout places them, later over earlier.
+// The seven pictures where the window shows them (client coordinates at factor 1), later over
+// earlier.
 const Shown pictures[7] = {
-    {"Image1", {255, 376, 209, 81}, ":/devices/keyboard.svg"},
-    {"Image2", {471, 232, 137, 81}, ":/devices/mouse.svg"},
-    {"Image3", {263, 104, 233, 225}, ":/devices/monitor.svg"},
-    {"Image4", {495, 328, 233, 209}, ":/devices/taxi.svg"},
-    {"Image5", {615, 104, 161, 161}, ":/devices/plane.svg"},
-    {"Image6", {7, 392, 225, 193}, ":/devices/locomotive.svg"},
-    {"Image7", {39, 112, 193, 201}, ":/devices/systemunit.svg"},
+    {"keyboard", {255, 376, 209, 81}, ":/devices/keyboard.svg"},
+    {"mouse", {471, 232, 137, 81}, ":/devices/mouse.svg"},
+    {"monitor", {263, 104, 233, 225}, ":/devices/monitor.svg"},
+    {"taxi", {495, 328, 233, 209}, ":/devices/taxi.svg"},
+    {"plane", {615, 104, 161, 161}, ":/devices/plane.svg"},
+    {"locomotive", {7, 392, 225, 193}, ":/devices/locomotive.svg"},
+    {"systemUnit", {39, 112, 193, 201}, ":/devices/systemunit.svg"},
 };
-const int odd[3] = {3, 4, 5}; // Image4, Image5, Image6
+const int odd[3] = {3, 4, 5}; // the taxi, the plane, the locomotive
 
 QPixmap render(const char *path, QSize size) {
     const QString file = QString::fromLatin1(path);

@@ -7,31 +7,30 @@ namespace sorting {
 
 namespace {
 
-ui::Label *label(QWidget *container, const Text &t, bool keepRect) {
-    return new ui::Label(container, QString::fromLatin1(t.name), t.rect, t.font, QString::fromUtf8(t.text),
-                         !keepRect);
+ui::Label *label(QWidget *container, const QString &name, const Text &t, bool keepRect) {
+    return new ui::Label(container, name, t.rect, t.font, QString::fromUtf8(t.text), !keepRect);
 }
 
 } // namespace
 
-ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral("Form1")) {
+ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral("clickToRemove")) {
     setWindowTitle(QStringLiteral("Form1"));
     setAccessibleName(QString::fromUtf8(table.name));
     setDesignedGeometry(table.left, table.top, table.outerWidth, table.outerHeight);
     setColor(table.color);
     QWidget *c = client();
 
-    title = label(c, table.title, table.titleAcrossWindow);
+    title = label(c, QStringLiteral("titleLabel"), table.title, table.titleAcrossWindow);
     if (table.titleAcrossWindow)
         title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    instruction = label(c, table.instruction, false);
+    instruction = label(c, QStringLiteral("instructionLabel"), table.instruction, false);
     // The title and the instruction, read as one: "Что мы возьмём в путешествие? Уберите лишнее".
     const QString asked = title->caption().trimmed();
     setTask(asked +
             (asked.endsWith(u'?') || asked.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) +
             instruction->caption().trimmed());
 
-    exitButton = new ui::BitBtn(c, QStringLiteral("BitBtn1"), table.exit, table.exitFont,
+    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), table.exit, table.exitFont,
                                 QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExit(); };
 

@@ -16,7 +16,6 @@
 namespace sorting {
 
 struct Text {
-    const char *name;
     ui::Rect rect; // width and height count only where the label is not sized to its text
     const char *text;
     ui::Font font;
@@ -24,7 +23,7 @@ struct Text {
 
 struct Picture {
     enum class Role { Fitting, Odd };
-    const char *name;
+    const char *name; // the control's, by what the picture shows
     ui::Rect rect;
     const char *path;        // a resource, drawn stretched to rect
     const char *description; // what a screen reader says of it
@@ -32,11 +31,11 @@ struct Picture {
 };
 
 struct ScreenTable {
-    const char *name; // what a screen reader calls the window (its title is the layout's "Form1")
+    const char *name; // what a screen reader calls the window (its title bar reads "Form1")
     int left, top, outerWidth, outerHeight; // the window on the screen, frame included
     QColor color;
     Text title;
-    bool titleAcrossWindow; // the title keeps its designed rectangle, its text centred in it
+    bool titleAcrossWindow; // the title keeps the rectangle given here, its text centred in it
     Text instruction;
     ui::Rect exit;
     ui::Font exitFont;
@@ -48,15 +47,14 @@ class ClickToRemove : public ui::Form {
 public:
     explicit ClickToRemove(const ScreenTable &table);
 
-    // The handler of every odd picture (Image4Click, Image5Click ... of the layouts), and Exit's
-    // (BitBtn1Click).
+    // A click on an odd picture takes it away; Exit closes the window, which ends the program.
     void onOddPictureClick(ui::Image *image);
     void onExit();
 
-    ui::Label *title;                // Label1
-    ui::Label *instruction;          // Label2
-    ui::BitBtn *exitButton;          // BitBtn1
-    std::vector<ui::Image *> images; // Image1 at [0]
+    ui::Label *title;
+    ui::Label *instruction;
+    ui::BitBtn *exitButton;
+    std::vector<ui::Image *> images; // in the table's order
 };
 
 } // namespace sorting

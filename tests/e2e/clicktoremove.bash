@@ -1,29 +1,29 @@
 # The click-to-remove screen on a real X server, shared by devices.sh and journey.sh (sourced after
 # lib.bash). A picture is "name left top width height odd|fitting".
 
-# The pictures of the two programs, as their layouts place them.
+# The pictures of the two programs where their windows show them (client coordinates at factor 1).
 devices_pictures=(
-  "Image1 255 376 209 81 fitting"
-  "Image2 471 232 137 81 fitting"
-  "Image3 263 104 233 225 fitting"
-  "Image4 495 328 233 209 odd"
-  "Image5 615 104 161 161 odd"
-  "Image6 7 392 225 193 odd"
-  "Image7 39 112 193 201 fitting"
+  "keyboard 255 376 209 81 fitting"
+  "mouse 471 232 137 81 fitting"
+  "monitor 263 104 233 225 fitting"
+  "taxi 495 328 233 209 odd"
+  "plane 615 104 161 161 odd"
+  "locomotive 7 392 225 193 odd"
+  "systemUnit 39 112 193 201 fitting"
 )
 journey_pictures=(
-  "Image1 16 128 169 145 odd"
-  "Image2 416 64 177 209 fitting"
-  "Image3 624 88 153 97 odd"
-  "Image4 240 392 185 137 fitting"
-  "Image5 456 352 193 201 fitting"
-  "Image6 208 176 177 177 fitting"
-  "Image7 648 240 113 105 odd"
-  "Image8 16 328 185 185 odd"
+  "telephone 16 128 169 145 odd"
+  "globe 416 64 177 209 fitting"
+  "bookAndCompass 624 88 153 97 odd"
+  "lifeRing 240 392 185 137 fitting"
+  "beachThings 456 352 193 201 fitting"
+  "treasureMap 208 176 177 177 fitting"
+  "alarmClock 648 240 113 105 odd"
+  "books 16 328 185 185 odd"
 )
 
-# How many pixels of a layout rectangle show something other than the window's ground colour "r,g,b"
-# (client coordinates: left top width height).
+# How many pixels of a rectangle of the client area (left top width height) show something other
+# than the window's ground colour "r,g,b".
 drawn_pixels() { # file ground left top width height
   local ground="rgb($2)" grounds
   grounds=$(convert "$1" -crop "$5x$6+$((OX + $3))+$((OY + $4))" +repage -fill black +opaque "$ground" \
@@ -46,8 +46,8 @@ check_click_to_remove() {
   extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   read -r fl _ ft _ <<<"$extents"
   frame_x=$((OX - fl)) frame_y=$((OY - ft))
-  note "$program: client ${W}x${H} at $OX,$OY, frame at $frame_x,$frame_y (designed $left,$top)"
-  [ "$frame_x,$frame_y" = "$left,$top" ] || fail "$program: the window is not at its designed place $left,$top"
+  note "$program: client ${W}x${H} at $OX,$OY, frame at $frame_x,$frame_y (its place $left,$top)"
+  [ "$frame_x,$frame_y" = "$left,$top" ] || fail "$program: the window is not at its place $left,$top"
 
   shot "$E2E_TMP/before.png"
   import -window "$WIN" "$E2E_SHOTS/$program-before.png"

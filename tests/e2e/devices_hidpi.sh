@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# devices on a high-density screen: the window at the desktop's scale 1 and 2, twice as large with its
-# layout the same, and the edges of every vector picture and of the Exit button's glyph as sharp at
-# scale 2 as at scale 1. The keyboard is a photograph kept also at twice its pixels: at scale 2 its
-# edges are clearly sharper than those of its scale-1 pixels enlarged.
+# devices on a high-density screen: the window at the desktop's scale 1 and 2, twice as large with
+# everything where it was, and the edges of every vector picture and of the Exit button's glyph as
+# sharp at scale 2 as at scale 1. The keyboard is a photograph kept also at twice its pixels: at
+# scale 2 its edges are clearly sharper than those of its scale-1 pixels enlarged.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/hidpi.bash"
 BINARY=$1

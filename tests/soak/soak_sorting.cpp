@@ -13,13 +13,13 @@
 using devices::screenTable;
 constexpr QSize largestWindow = devices::largestWindow;
 const char *const program = "devices";
-const QStringList odd = {"Image4", "Image5", "Image6"};
+const QStringList odd = {"taxi", "plane", "locomotive"};
 #elif defined(SOAK_JOURNEY)
 #include "sorting/journey/Journey.h"
 using journey::screenTable;
 constexpr QSize largestWindow = journey::largestWindow;
 const char *const program = "journey";
-const QStringList odd = {"Image1", "Image3", "Image7", "Image8"};
+const QStringList odd = {"telephone", "bookAndCompass", "alarmClock", "books"};
 #endif
 
 namespace {

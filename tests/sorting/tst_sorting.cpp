@@ -36,17 +36,17 @@ struct Expected {
 const Expected devicesExpected = {
     .name = "Устройства компьютера",
     .place = {195, 103}, .client = {823, 607}, .color = ui::clLime,
-    .odd = {"Image4", "Image5", "Image6"},
-    .fitting = {"Image1", "Image2", "Image3", "Image7"},
-    .reading = {"Image7", "Image3", "Image5", "Image2", "Image4", "Image6", "Image1"},
+    .odd = {"taxi", "plane", "locomotive"},
+    .fitting = {"keyboard", "mouse", "monitor", "systemUnit"},
+    .reading = {"systemUnit", "monitor", "plane", "mouse", "taxi", "locomotive", "keyboard"},
     .task = "Найдите устройства компьютера. Уберите лишние предметы",
 };
 const Expected journeyExpected = {
     .name = "В путешествие",
     .place = {189, 98}, .client = {828, 603}, .color = ui::clInfoBk,
-    .odd = {"Image1", "Image3", "Image7", "Image8"},
-    .fitting = {"Image2", "Image4", "Image5", "Image6"},
-    .reading = {"Image2", "Image3", "Image1", "Image6", "Image7", "Image8", "Image5", "Image4"},
+    .odd = {"telephone", "bookAndCompass", "alarmClock", "books"},
+    .fitting = {"globe", "lifeRing", "beachThings", "treasureMap"},
+    .reading = {"globe", "bookAndCompass", "telephone", "treasureMap", "alarmClock", "books", "beachThings", "lifeRing"},
     .task = "Что мы возьмём в путешествие? Уберите лишнее",
 };
 // clang-format on
@@ -112,7 +112,7 @@ private slots:
         open(program);
         const Expected &e = expected(program);
         QVERIFY(form->isMainForm());
-        QCOMPARE(form->windowTitle(), QString("Form1"));
+        QCOMPARE(form->windowTitle(), QString("Form1")); // the title bar it has always had
         QCOMPARE(form->pos(), e.place);
         QCOMPARE(form->client()->size(), e.client);
         QCOMPARE(form->color(), e.color);
@@ -127,16 +127,16 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::newRow("devices title") << "devices"
-                                       << "Label1"
+                                       << "titleLabel"
                                        << "Найдите устройства компьютера";
         QTest::newRow("devices instruction") << "devices"
-                                             << "Label2"
+                                             << "instructionLabel"
                                              << "Уберите лишние предметы";
         QTest::newRow("journey title") << "journey"
-                                       << "Label1"
+                                       << "titleLabel"
                                        << "Что мы возьмём в путешествие?";
         QTest::newRow("journey instruction") << "journey"
-                                             << "Label2"
+                                             << "instructionLabel"
                                              << "Уберите лишнее";
     }
     void textsFitOnOneLine() {
@@ -273,12 +273,12 @@ private slots:
         QCOMPARE(keys.focused(), first);
         keys.press(Qt::Key_Right);
         const QString second = keys.focused();
-        QVERIFY(second.startsWith("Image") && second != first);
+        QVERIFY(expected(program).reading.contains(second) && second != first);
         keys.press(Qt::Key_Tab);
-        QCOMPARE(keys.focused(), QString("BitBtn1"));
+        QCOMPARE(keys.focused(), QString("exitButton"));
         keys.press(Qt::Key_Tab);
         QCOMPARE(keys.focused(), second);
-        for (const char *label : {"Label1", "Label2"})
+        for (const char *label : {"titleLabel", "instructionLabel"})
             QCOMPARE(find(form.get(), label)->focusPolicy(), Qt::NoFocus);
     }
 
@@ -324,7 +324,7 @@ private slots:
             gone << p;
             gone.sort();
             QCOMPARE(hiddenPictures(*form), gone);
-            QVERIFY(keys.focused().startsWith("Image"));
+            QVERIFY(expected(program).reading.contains(keys.focused()));
         }
         QCOMPARE(session->quits, quits);
         keys.press({Qt::Key_Tab, Qt::Key_Space});
