@@ -11,9 +11,17 @@ ui::Label *label(QWidget *container, const QString &name, const Text &t, bool ke
     return new ui::Label(container, name, t.rect, t.font, QString::fromUtf8(t.text), !keepRect);
 }
 
+std::vector<Role> rolesOf(const std::vector<Picture> &pictures) {
+    std::vector<Role> roles;
+    for (const Picture &p : pictures)
+        roles.push_back(p.role);
+    return roles;
+}
+
 } // namespace
 
-ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral("clickToRemove")) {
+ClickToRemove::ClickToRemove(const ScreenTable &table)
+    : ui::Form(QStringLiteral("clickToRemove")), rule_(rolesOf(table.pictures)) {
     setWindowTitle(QStringLiteral("Form1"));
     setAccessibleName(QString::fromUtf8(table.name));
     setDesignedGeometry(table.left, table.top, table.outerWidth, table.outerHeight);
@@ -38,10 +46,8 @@ ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral
         auto *image = new ui::Image(c, QString::fromLatin1(p.name), p.rect);
         image->setPicture(QString::fromLatin1(p.path), ui::Image::Fit::Stretch);
         image->setAccessibleName(QString::fromUtf8(p.description));
-        if (p.role == Picture::Role::Odd)
-            image->onClick = [this, image] { onOddPictureClick(image); };
-        else
-            image->onClick = [] {}; // a picture to click like the others, to which nothing happens
+        // Every picture is clicked alike; the rule decides which go.
+        image->onClick = [this, i = images.size()] { onPictureClick(i); };
         images.push_back(image);
     }
 
@@ -54,8 +60,9 @@ ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral
     setFirstFocus(pictures.front());
 }
 
-void ClickToRemove::onOddPictureClick(ui::Image *image) {
-    image->hide();
+void ClickToRemove::onPictureClick(std::size_t i) {
+    if (rule_.press(i))
+        images[i]->hide();
 }
 
 void ClickToRemove::onExit() {

@@ -1,11 +1,12 @@
 #pragma once
 // The click-to-remove screen: one main window with a title, an instruction, pictures and an Exit
-// button. An odd picture vanishes on its click; a fitting one has no click reaction (it swallows its
-// click). The only state is which odd pictures are still visible.
+// button. It shows its SortingRule: a picture that the rule takes away on a press is hidden; the
+// others stay where they are (a fitting picture swallows its click).
 //
 // Without a mouse: the pictures are one group of the keyboard (the arrows among them, Space or Return
 // as a click), then Exit; the focus starts on the first picture. To assistive technology every
 // picture is a button to press, named by what it shows, so that nothing tells the odd ones apart.
+#include "sorting/SortingRule.h"
 #include "ui/BitBtn.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
@@ -22,7 +23,6 @@ struct Text {
 };
 
 struct Picture {
-    enum class Role { Fitting, Odd };
     const char *name; // the control's, by what the picture shows
     ui::Rect rect;
     const char *path;        // a resource, drawn stretched to rect
@@ -47,14 +47,20 @@ class ClickToRemove : public ui::Form {
 public:
     explicit ClickToRemove(const ScreenTable &table);
 
-    // A click on an odd picture takes it away; Exit closes the window, which ends the program.
-    void onOddPictureClick(ui::Image *image);
+    // A click (or a key, or a screen reader's press) on picture i: hidden if the rule takes it away.
+    void onPictureClick(std::size_t i);
+    // Exit closes the window, which ends the program.
     void onExit();
+
+    const SortingRule &rule() const { return rule_; }
 
     ui::Label *title;
     ui::Label *instruction;
     ui::BitBtn *exitButton;
     std::vector<ui::Image *> images; // in the table's order
+
+private:
+    SortingRule rule_;
 };
 
 } // namespace sorting

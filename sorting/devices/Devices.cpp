@@ -2,9 +2,7 @@
 
 namespace devices {
 
-namespace {
-using Role = sorting::Picture::Role;
-} // namespace
+using sorting::Role;
 
 const sorting::ScreenTable &screenTable() {
     // clang-format off

@@ -226,11 +226,15 @@ private slots:
             open(program);
             QStringList gone;
             for (const char *p : order) {
+                QVERIFY(!form->rule().isDone());
                 click(form.get(), p);
                 gone << p;
                 gone.sort();
                 QCOMPARE(hiddenPictures(*form), gone);
+                for (size_t i = 0; i < form->images.size(); ++i) // what is shown is what the rule has
+                    QCOMPARE(form->images[i]->isHidden(), form->rule().isGone(i));
             }
+            QVERIFY(form->rule().isDone());
             QCOMPARE(hiddenPictures(*form), all);
             int windows = 0;
             for (QWidget *w : QApplication::topLevelWidgets())
