@@ -42,6 +42,12 @@ struct ScreenTable {
     std::vector<Picture> pictures; // in stacking order: later over earlier
 };
 
+// The client area of a window of this outer size (frame included) at factor 1.
+constexpr QSize clientSizeOf(QSize outer) {
+    return {outer.width() - 2 * ui::Form::designedBorder,
+            outer.height() - ui::Form::designedCaption - 2 * ui::Form::designedBorder};
+}
+
 class ClickToRemove : public ui::Form {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@ const sorting::ScreenTable &screenTable() {
     // clang-format off
     static const sorting::ScreenTable table = {
         .name = "Устройства компьютера",
-        .left = 195, .top = 103, .outerWidth = 831, .outerHeight = 634,
+        .left = 195, .top = 103, .outerWidth = outerSize.width(), .outerHeight = outerSize.height(),
         .color = ui::clLime,
         .title = {.rect = {-1, 24, 824, 58}, .text = "Найдите устройства компьютера",
                   .font = {.face = QStringLiteral("MS Sans Serif"), .height = 48, .color = ui::clMaroon, .bold = true, .italic = true}},

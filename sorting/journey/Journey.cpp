@@ -8,7 +8,7 @@ const sorting::ScreenTable &screenTable() {
     // clang-format off
     static const sorting::ScreenTable table = {
         .name = "В путешествие",
-        .left = 189, .top = 98, .outerWidth = 836, .outerHeight = 630,
+        .left = 189, .top = 98, .outerWidth = outerSize.width(), .outerHeight = outerSize.height(),
         .color = ui::clInfoBk,
         .title = {.rect = {184, 16, 509, 37}, .text = "Что мы возьмём в путешествие?",
                   .font = {.face = QStringLiteral("MS Sans Serif"), .height = 32, .color = ui::clRed, .bold = true, .italic = true}},

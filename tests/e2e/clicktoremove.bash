@@ -1,26 +1,36 @@
-# The click-to-remove screen on a real X server, shared by devices.sh and journey.sh (sourced after
-# lib.bash). A picture is "name left top width height odd|fitting".
+# The click-to-remove screen on a real X server, shared by the devices and journey tests (sourced
+# after lib.bash). The places and roles of its pictures come from the program's own table.
 
-# The pictures of the two programs where their windows show them (client coordinates at factor 1).
-devices_pictures=(
-  "keyboard 255 376 209 81 fitting"
-  "mouse 471 232 137 81 fitting"
-  "monitor 263 104 233 225 fitting"
-  "taxi 495 328 233 209 odd"
-  "plane 615 104 161 161 odd"
-  "locomotive 7 392 225 193 odd"
-  "systemUnit 39 112 193 201 fitting"
-)
-journey_pictures=(
-  "telephone 16 128 169 145 odd"
-  "globe 416 64 177 209 fitting"
-  "bookAndCompass 624 88 153 97 odd"
-  "lifeRing 240 392 185 137 fitting"
-  "beachThings 456 352 193 201 fitting"
-  "treasureMap 208 176 177 177 fitting"
-  "alarmClock 648 240 113 105 odd"
-  "books 16 328 185 185 odd"
-)
+# Reads the program's table (printed by click_to_remove_table, built from it): sets CLIENT_W and
+# CLIENT_H (the client area), PLACE ("left,top" of the frame on the screen), GROUND ("r,g,b"),
+# EXIT_RECT ("left top width height") and PICTURES ("name left top width height odd|fitting" each,
+# in client coordinates at factor 1).
+read_table() { # program
+  local out kind rest
+  out=$("${CLICK_TO_REMOVE_TABLE:?the table printer of tests/sorting}" "$1") ||
+    fail "$1: its table could not be read"
+  PICTURES=()
+  while read -r kind rest; do
+    case $kind in
+      window) read -r CLIENT_W CLIENT_H PLACE_L PLACE_T GROUND <<<"$rest" && PLACE="$PLACE_L,$PLACE_T" ;;
+      exit) EXIT_RECT=$rest ;;
+      picture) PICTURES+=("$rest") ;;
+    esac
+  done <<<"$out"
+  [ -n "${GROUND:-}" ] && [ -n "${EXIT_RECT:-}" ] && [ "${#PICTURES[@]}" -gt 0 ] ||
+    fail "$1: its table is incomplete"
+}
+
+# Clicks every picture of the table read last, once at its centre, then Выход.
+click_every_picture_then_exit() {
+  local p l t w h
+  for p in "${PICTURES[@]}"; do
+    read -r _ l t w h _ <<<"$p"
+    click_rect "$l" "$t" "$w" "$h"
+  done
+  # shellcheck disable=SC2086 # the rectangle's four numbers, one word each
+  click_rect $EXIT_RECT # Выход
+}
 
 # How many pixels of a rectangle of the client area (left top width height) show something other
 # than the window's ground colour "r,g,b".
@@ -32,11 +42,12 @@ drawn_pixels() { # file ground left top width height
 }
 
 # Starts the program, checks its window, clicks every picture twice at its centre, checks which are
-# gone, and ends it with Выход. Arguments: program ground client_w client_h left top exit_rect pictures...
-check_click_to_remove() {
-  local program=$1 ground=$2 cw=$3 ch=$4 left=$5 top=$6 exit_rect=$7
-  shift 7
-  local pictures=("$@") p name l t w h role drawn total round fl ft
+# gone, and ends it with Выход.
+check_click_to_remove() { # program
+  local program=$1
+  read_table "$program"
+  local ground=$GROUND cw=$CLIENT_W ch=$CLIENT_H place=$PLACE exit_rect=$EXIT_RECT
+  local pictures=("${PICTURES[@]}") p name l t w h role drawn total round fl ft
 
   start_app "$BINARY"
   wait_window
@@ -46,8 +57,8 @@ check_click_to_remove() {
   extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   read -r fl _ ft _ <<<"$extents"
   frame_x=$((OX - fl)) frame_y=$((OY - ft))
-  note "$program: client ${W}x${H} at $OX,$OY, frame at $frame_x,$frame_y (its place $left,$top)"
-  [ "$frame_x,$frame_y" = "$left,$top" ] || fail "$program: the window is not at its place $left,$top"
+  note "$program: client ${W}x${H} at $OX,$OY, frame at $frame_x,$frame_y (its place $place)"
+  [ "$frame_x,$frame_y" = "$place" ] || fail "$program: the window is not at its place $place"
 
   shot "$E2E_TMP/before.png"
   import -window "$WIN" "$E2E_SHOTS/$program-before.png"
@@ -103,11 +114,11 @@ check_click_to_remove() {
 # The same screen with the keyboard alone (sourced after keys.bash too): a stray Space and Return at
 # the start end nothing, Tab and Return end it by Exit; then the keys given take the odd pictures
 # away, read on the screen (their centres show the ground, the fitting ones are still drawn), and Tab
-# and Space end it by Exit. Arguments: program ground "keys" pictures...
-check_keys_remove() {
-  local program=$1 ground=$2 plan=$3
-  shift 3
-  local pictures=("$@") p name l t w h role drawn
+# and Space end it by Exit.
+check_keys_remove() { # program "keys"
+  local program=$1 plan=$2
+  read_table "$program"
+  local ground=$GROUND pictures=("${PICTURES[@]}") p name l t w h role drawn
   stray_keys_end_nothing "$BINARY"
   press Tab Return
   keys_ended_it "$program: Выход by Tab and Return"
