@@ -2,19 +2,27 @@
 # after lib.bash). The places and roles of its pictures come from the program's own table.
 
 # Reads the program's table (printed by click_to_remove_table, built from it): sets CLIENT_W and
-# CLIENT_H (the client area), PLACE ("left,top" of the frame on the screen), GROUND ("r,g,b"),
-# EXIT_RECT ("left top width height") and PICTURES ("name left top width height odd|fitting" each,
-# in client coordinates at factor 1).
+# CLIENT_H (the client area), PLACE ("left,top" of the frame on the screen), GROUND ("r,g,b"), TITLE
+# and INSTRUCTION (their texts), EXIT_RECT ("left top width height"), PICTURES ("name left top width
+# height odd|fitting what-it-shows" each, in client coordinates at factor 1) and SHOWS (what each
+# picture shows, by its name).
 read_table() { # program
-  local out kind rest
+  local out kind rest name shows
   out=$("${CLICK_TO_REMOVE_TABLE:?the table printer of tests/sorting}" "$1") ||
     fail "$1: its table could not be read"
   PICTURES=()
+  declare -gA SHOWS=()
   while read -r kind rest; do
     case $kind in
       window) read -r CLIENT_W CLIENT_H PLACE_L PLACE_T GROUND <<<"$rest" && PLACE="$PLACE_L,$PLACE_T" ;;
+      title) TITLE=$rest ;;
+      instruction) INSTRUCTION=$rest ;;
       exit) EXIT_RECT=$rest ;;
-      picture) PICTURES+=("$rest") ;;
+      picture)
+        PICTURES+=("$rest")
+        read -r name _ _ _ _ _ shows <<<"$rest"
+        SHOWS[$name]=$shows
+        ;;
     esac
   done <<<"$out"
   [ -n "${GROUND:-}" ] && [ -n "${EXIT_RECT:-}" ] && [ "${#PICTURES[@]}" -gt 0 ] ||
@@ -64,7 +72,7 @@ check_click_to_remove() { # program
   import -window "$WIN" "$E2E_SHOTS/$program-before.png"
   [ "$(pixel "$E2E_TMP/before.png" 2 $((H - 3)))" = "$ground" ] || fail "$program: the window is not $ground"
   for p in "${pictures[@]}"; do
-    read -r name l t w h role <<<"$p"
+    read -r name l t w h role _ <<<"$p"
     drawn=$(drawn_pixels "$E2E_TMP/before.png" "$ground" "$l" "$t" "$w" "$h")
     [ $((drawn * 5 > w * h)) = 1 ] || fail "$program: $name is not drawn ($drawn of $((w * h)) pixels)"
   done
@@ -72,7 +80,7 @@ check_click_to_remove() { # program
   # The second round clicks where the odd pictures were: on the window's ground, which does nothing.
   for round in 1 2; do
     for p in "${pictures[@]}"; do
-      read -r name l t w h role <<<"$p"
+      read -r name l t w h role _ <<<"$p"
       click_rect "$l" "$t" "$w" "$h"
     done
   done
@@ -84,14 +92,14 @@ check_click_to_remove() { # program
   odd_gone() {
     local p name l t w h role
     for p in "${pictures[@]}"; do
-      read -r name l t w h role <<<"$p"
+      read -r name l t w h role _ <<<"$p"
       [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || return 1
     done
   }
   await_shot "$E2E_TMP/after.png" odd_gone || true
   import -window "$WIN" "$E2E_SHOTS/$program-after.png"
   for p in "${pictures[@]}"; do
-    read -r name l t w h role <<<"$p"
+    read -r name l t w h role _ <<<"$p"
     drawn=$(drawn_pixels "$E2E_TMP/after.png" "$ground" "$l" "$t" "$w" "$h")
     total=$((w * h))
     if [ "$role" = odd ]; then
@@ -132,14 +140,14 @@ check_keys_remove() { # program "keys"
   gone() {
     local p name l t w h role
     for p in "${pictures[@]}"; do
-      read -r name l t w h role <<<"$p"
+      read -r name l t w h role _ <<<"$p"
       [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || { wrong="$name is still there"; return 1; }
     done
   }
   await_shot "$E2E_TMP/keys.png" gone || fail "$program: $wrong after the keys $plan"
   import -window "$WIN" "$E2E_SHOTS/$program-keys.png"
   for p in "${pictures[@]}"; do
-    read -r name l t w h role <<<"$p"
+    read -r name l t w h role _ <<<"$p"
     drawn=$(drawn_pixels "$E2E_TMP/keys.png" "$ground" "$l" "$t" "$w" "$h")
     if [ "$role" = odd ]; then
       [ $((drawn * 50 < w * h)) = 1 ] || fail "$program: $name is still drawn ($drawn pixels)"
