@@ -22,7 +22,7 @@ std::vector<Role> rolesOf(const std::vector<Picture> &pictures) {
 
 ClickToRemove::ClickToRemove(const ScreenTable &table)
     : ui::Form(QStringLiteral("clickToRemove")), rule_(rolesOf(table.pictures)) {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1")); // the title bar both programs have always shown
     setAccessibleName(QString::fromUtf8(table.name));
     setDesignedGeometry(table.left, table.top, table.outerWidth, table.outerHeight);
     setColor(table.color);
