@@ -49,6 +49,34 @@ drawn_pixels() { # file ground left top width height
   echo $(($5 * $6 - grounds))
 }
 
+# Whether the centre of every odd picture of the table read last shows the window's ground in the
+# shot; WRONG says which does not.
+odd_centres_show_ground() { # file
+  local p name l t w h role
+  for p in "${PICTURES[@]}"; do
+    read -r name l t w h role _ <<<"$p"
+    [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$GROUND" ] ||
+      { WRONG="$name's centre is not the window's colour" && return 1; }
+  done
+}
+
+# In the shot, the odd pictures of the table read last gone (under 2 % of their pixels other than the
+# ground) and the fitting ones still drawn (over 20 %).
+check_removed() { # file program
+  local p name l t w h role drawn total
+  for p in "${PICTURES[@]}"; do
+    read -r name l t w h role _ <<<"$p"
+    drawn=$(drawn_pixels "$1" "$GROUND" "$l" "$t" "$w" "$h")
+    total=$((w * h))
+    if [ "$role" = odd ]; then
+      [ $((drawn * 50 < total)) = 1 ] || fail "$2: $name is still drawn ($drawn of $total pixels)"
+    else
+      [ $((drawn * 5 > total)) = 1 ] || fail "$2: $name is gone ($drawn of $total pixels drawn)"
+    fi
+    note "$2: $name ($role): $drawn of $total pixels drawn"
+  done
+}
+
 # Starts the program, checks its window, clicks every picture twice at its centre, checks which are
 # gone, and ends it with Выход.
 check_click_to_remove() { # program
@@ -88,29 +116,10 @@ check_click_to_remove() { # program
   [ "$(visible_count)" = 1 ] || fail "$program: $(visible_count) windows after the clicks"
 
   xdotool mousemove $((OX + W - 2)) $((OY + 2)) # the pointer off the pictures
-  # The odd pictures gone: screenshots until their centres show the ground.
-  odd_gone() {
-    local p name l t w h role
-    for p in "${pictures[@]}"; do
-      read -r name l t w h role _ <<<"$p"
-      [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || return 1
-    done
-  }
-  await_shot "$E2E_TMP/after.png" odd_gone || true
+  # Screenshots until the odd pictures' centres show the ground; then every picture is measured.
+  await_shot "$E2E_TMP/after.png" odd_centres_show_ground || fail "$program: $WRONG after its click"
   import -window "$WIN" "$E2E_SHOTS/$program-after.png"
-  for p in "${pictures[@]}"; do
-    read -r name l t w h role _ <<<"$p"
-    drawn=$(drawn_pixels "$E2E_TMP/after.png" "$ground" "$l" "$t" "$w" "$h")
-    total=$((w * h))
-    if [ "$role" = odd ]; then
-      [ "$(pixel "$E2E_TMP/after.png" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] ||
-        fail "$program: $name's centre is not the window's colour after its click"
-      [ $((drawn * 50 < total)) = 1 ] || fail "$program: $name is still drawn ($drawn of $total pixels)"
-    else
-      [ $((drawn * 5 > total)) = 1 ] || fail "$program: $name is gone ($drawn of $total pixels drawn)"
-    fi
-    note "$program: $name ($role): $drawn of $total pixels drawn after the clicks"
-  done
+  check_removed "$E2E_TMP/after.png" "$program"
 
   # shellcheck disable=SC2086 # the rectangle's four numbers, one word each
   click_rect $exit_rect # Выход
@@ -126,7 +135,6 @@ check_click_to_remove() { # program
 check_keys_remove() { # program "keys"
   local program=$1 plan=$2
   read_table "$program"
-  local ground=$GROUND pictures=("${PICTURES[@]}") p name l t w h role drawn
   stray_keys_end_nothing "$BINARY"
   press Tab Return
   keys_ended_it "$program: Выход by Tab and Return"
@@ -137,24 +145,9 @@ check_keys_remove() { # program "keys"
   KEYS=0
   # shellcheck disable=SC2086 # a list of keys, one word each
   press $plan
-  gone() {
-    local p name l t w h role
-    for p in "${pictures[@]}"; do
-      read -r name l t w h role _ <<<"$p"
-      [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || { wrong="$name is still there"; return 1; }
-    done
-  }
-  await_shot "$E2E_TMP/keys.png" gone || fail "$program: $wrong after the keys $plan"
+  await_shot "$E2E_TMP/keys.png" odd_centres_show_ground || fail "$program: $WRONG after the keys $plan"
   import -window "$WIN" "$E2E_SHOTS/$program-keys.png"
-  for p in "${pictures[@]}"; do
-    read -r name l t w h role _ <<<"$p"
-    drawn=$(drawn_pixels "$E2E_TMP/keys.png" "$ground" "$l" "$t" "$w" "$h")
-    if [ "$role" = odd ]; then
-      [ $((drawn * 50 < w * h)) = 1 ] || fail "$program: $name is still drawn ($drawn pixels)"
-    else
-      [ $((drawn * 5 > w * h)) = 1 ] || fail "$program: $name is gone ($drawn of $((w * h)) pixels drawn)"
-    fi
-  done
+  check_removed "$E2E_TMP/keys.png" "$program"
   note "$program: the odd pictures taken away with $KEYS keys: $plan"
   press Tab space
   keys_ended_it "$program: Выход by Tab and Space"
