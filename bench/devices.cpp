@@ -3,7 +3,6 @@
 // two counted removals.
 #include "sorting/devices/Devices.h"
 #include "Harness.h"
-#include "ui/Colors.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -12,23 +11,9 @@
 
 namespace {
 
-struct Shown {
-    const char *name;
-    QRect rect;
-    const char *path;
-};
-
-// The seven pictures as the layout places them, later over earlier.
-const Shown pictures[7] = {
-    {"Image1", {255, 376, 209, 81}, ":/devices/keyboard.svg"},
-    {"Image2", {471, 232, 137, 81}, ":/devices/mouse.svg"},
-    {"Image3", {263, 104, 233, 225}, ":/devices/monitor.svg"},
-    {"Image4", {495, 328, 233, 209}, ":/devices/taxi.svg"},
-    {"Image5", {615, 104, 161, 161}, ":/devices/plane.svg"},
-    {"Image6", {7, 392, 225, 193}, ":/devices/locomotive.svg"},
-    {"Image7", {39, 112, 193, 201}, ":/devices/systemunit.svg"},
-};
-const int odd[3] = {3, 4, 5}; // Image4, Image5, Image6
+QRect rectOf(const ui::Rect &r) {
+    return {r.left, r.top, r.width, r.height};
+}
 
 QPixmap render(const char *path, QSize size) {
     const QString file = QString::fromLatin1(path);
@@ -41,33 +26,45 @@ QPixmap render(const char *path, QSize size) {
     return pixmap;
 }
 
-// The window on bare Qt widgets: a lime ground, the title and instruction labels, the pictures.
+// The window on bare Qt widgets, from devices' own table: its ground, the title and instruction
+// labels, the pictures (the odd ones hidden on their click).
 struct BareScreen {
     QWidget window;
     std::vector<bench::ClickableLabel *> images;
 
     BareScreen() {
-        window.setFixedSize(823, 607);
+        const sorting::ScreenTable &t = devices::screenTable();
+        window.setFixedSize(devices::largestWindow);
         QPalette p = window.palette();
-        p.setColor(QPalette::Window, ui::clLime);
+        p.setColor(QPalette::Window, t.color);
         window.setPalette(p);
-        auto *title = new QLabel(QStringLiteral("Найдите устройства компьютера"), &window);
-        title->setGeometry(-1, 24, 824, 58);
+        auto *title = new QLabel(QString::fromUtf8(t.title.text), &window);
+        title->setGeometry(rectOf(t.title.rect));
         title->setFont(bench::font(45, true));
-        auto *instruction = new QLabel(QStringLiteral("Уберите лишние предметы"), &window);
-        instruction->move(287, 544);
+        auto *instruction = new QLabel(QString::fromUtf8(t.instruction.text), &window);
+        instruction->move(t.instruction.rect.left, t.instruction.rect.top);
         instruction->setFont(bench::font(19, true));
-        for (const Shown &s : pictures) {
+        for (const sorting::Picture &pic : t.pictures) {
             auto *image = new bench::ClickableLabel(&window);
-            image->setGeometry(s.rect);
-            image->setPixmap(render(s.path, s.rect.size()));
+            image->setGeometry(rectOf(pic.rect));
+            image->setPixmap(render(pic.path, image->size()));
+            if (pic.role == sorting::Role::Odd)
+                image->onClick = [image] { image->hide(); };
             images.push_back(image);
         }
-        for (int k : odd)
-            images[k]->onClick = [image = images[k]] { image->hide(); };
         bench::showAndExpose(&window);
     }
 };
+
+// The odd pictures' indices in the table.
+std::vector<size_t> oddPictures() {
+    std::vector<size_t> odd;
+    const std::vector<sorting::Picture> &pictures = devices::screenTable().pictures;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i].role == sorting::Role::Odd)
+            odd.push_back(i);
+    return odd;
+}
 
 void removePicture(const bench::Options &o) {
     std::vector<QWidget *> images;
@@ -79,13 +76,14 @@ void removePicture(const bench::Options &o) {
     } else {
         form = std::make_unique<sorting::ClickToRemove>(devices::screenTable());
         bench::showAndExpose(form.get());
-        for (const Shown &s : pictures)
-            images.push_back(form->findChild<QWidget *>(QString::fromLatin1(s.name)));
+        images.assign(form->images.begin(), form->images.end());
     }
+    const std::vector<size_t> odd = oddPictures();
+    const auto picture = [&](int i) { return images[odd[size_t(i) % odd.size()]]; };
     bench::perEvent(
-        o, [&](int i) { bench::click(images[odd[i % 3]]); },
+        o, [&](int i) { bench::click(picture(i)); },
         [&](int i) {
-            images[odd[i % 3]]->show();
+            picture(i)->show();
             bench::settle();
         });
 }

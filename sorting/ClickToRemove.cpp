@@ -7,31 +7,38 @@ namespace sorting {
 
 namespace {
 
-ui::Label *label(QWidget *container, const Text &t, bool keepRect) {
-    return new ui::Label(container, QString::fromLatin1(t.name), t.rect, t.font, QString::fromUtf8(t.text),
-                         !keepRect);
+ui::Label *label(QWidget *container, const QString &name, const Text &t, bool keepRect) {
+    return new ui::Label(container, name, t.rect, t.font, QString::fromUtf8(t.text), !keepRect);
+}
+
+std::vector<Role> rolesOf(const std::vector<Picture> &pictures) {
+    std::vector<Role> roles;
+    for (const Picture &p : pictures)
+        roles.push_back(p.role);
+    return roles;
 }
 
 } // namespace
 
-ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral("Form1")) {
-    setWindowTitle(QStringLiteral("Form1"));
+ClickToRemove::ClickToRemove(const ScreenTable &table)
+    : ui::Form(QStringLiteral("clickToRemove")), rule_(rolesOf(table.pictures)) {
+    setWindowTitle(QStringLiteral("Form1")); // the title bar both programs have always shown
     setAccessibleName(QString::fromUtf8(table.name));
     setDesignedGeometry(table.left, table.top, table.outerWidth, table.outerHeight);
     setColor(table.color);
     QWidget *c = client();
 
-    title = label(c, table.title, table.titleAcrossWindow);
+    title = label(c, QStringLiteral("titleLabel"), table.title, table.titleAcrossWindow);
     if (table.titleAcrossWindow)
         title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    instruction = label(c, table.instruction, false);
+    instruction = label(c, QStringLiteral("instructionLabel"), table.instruction, false);
     // The title and the instruction, read as one: "Что мы возьмём в путешествие? Уберите лишнее".
     const QString asked = title->caption().trimmed();
     setTask(asked +
             (asked.endsWith(u'?') || asked.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) +
             instruction->caption().trimmed());
 
-    exitButton = new ui::BitBtn(c, QStringLiteral("BitBtn1"), table.exit, table.exitFont,
+    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), table.exit, table.exitFont,
                                 QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExit(); };
 
@@ -39,10 +46,8 @@ ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral
         auto *image = new ui::Image(c, QString::fromLatin1(p.name), p.rect);
         image->setPicture(QString::fromLatin1(p.path), ui::Image::Fit::Stretch);
         image->setAccessibleName(QString::fromUtf8(p.description));
-        if (p.role == Picture::Role::Odd)
-            image->onClick = [this, image] { onOddPictureClick(image); };
-        else
-            image->onClick = [] {}; // a picture to click like the others, to which nothing happens
+        // Every picture is clicked alike; the rule decides which go.
+        image->onClick = [this, i = images.size()] { onPictureClick(i); };
         images.push_back(image);
     }
 
@@ -55,8 +60,9 @@ ClickToRemove::ClickToRemove(const ScreenTable &table) : ui::Form(QStringLiteral
     setFirstFocus(pictures.front());
 }
 
-void ClickToRemove::onOddPictureClick(ui::Image *image) {
-    image->hide();
+void ClickToRemove::onPictureClick(std::size_t i) {
+    if (rule_.press(i))
+        images[i]->hide();
 }
 
 void ClickToRemove::onExit() {

@@ -1,11 +1,12 @@
 #pragma once
 // The click-to-remove screen: one main window with a title, an instruction, pictures and an Exit
-// button. An odd picture vanishes on its click; a fitting one has no click reaction (it swallows its
-// click). The only state is which odd pictures are still visible.
+// button. It shows its SortingRule: a picture that the rule takes away on a press is hidden; the
+// others stay where they are (a fitting picture swallows its click).
 //
 // Without a mouse: the pictures are one group of the keyboard (the arrows among them, Space or Return
 // as a click), then Exit; the focus starts on the first picture. To assistive technology every
 // picture is a button to press, named by what it shows, so that nothing tells the odd ones apart.
+#include "sorting/SortingRule.h"
 #include "ui/BitBtn.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
@@ -16,15 +17,13 @@
 namespace sorting {
 
 struct Text {
-    const char *name;
     ui::Rect rect; // width and height count only where the label is not sized to its text
     const char *text;
     ui::Font font;
 };
 
 struct Picture {
-    enum class Role { Fitting, Odd };
-    const char *name;
+    const char *name; // the control's, by what the picture shows
     ui::Rect rect;
     const char *path;        // a resource, drawn stretched to rect
     const char *description; // what a screen reader says of it
@@ -32,31 +31,42 @@ struct Picture {
 };
 
 struct ScreenTable {
-    const char *name; // what a screen reader calls the window (its title is the layout's "Form1")
+    const char *name; // what a screen reader calls the window (its title bar reads "Form1")
     int left, top, outerWidth, outerHeight; // the window on the screen, frame included
     QColor color;
     Text title;
-    bool titleAcrossWindow; // the title keeps its designed rectangle, its text centred in it
+    bool titleAcrossWindow; // the title keeps the rectangle given here, its text centred in it
     Text instruction;
     ui::Rect exit;
     ui::Font exitFont;
     std::vector<Picture> pictures; // in stacking order: later over earlier
 };
 
+// The client area of a window of this outer size (frame included) at factor 1.
+constexpr QSize clientSizeOf(QSize outer) {
+    return {outer.width() - 2 * ui::Form::designedBorder,
+            outer.height() - ui::Form::designedCaption - 2 * ui::Form::designedBorder};
+}
+
 class ClickToRemove : public ui::Form {
     Q_OBJECT
 public:
     explicit ClickToRemove(const ScreenTable &table);
 
-    // The handler of every odd picture (Image4Click, Image5Click ... of the layouts), and Exit's
-    // (BitBtn1Click).
-    void onOddPictureClick(ui::Image *image);
+    // A click (or a key, or a screen reader's press) on picture i: hidden if the rule takes it away.
+    void onPictureClick(std::size_t i);
+    // Exit closes the window, which ends the program.
     void onExit();
 
-    ui::Label *title;                // Label1
-    ui::Label *instruction;          // Label2
-    ui::BitBtn *exitButton;          // BitBtn1
-    std::vector<ui::Image *> images; // Image1 at [0]
+    const SortingRule &rule() const { return rule_; }
+
+    ui::Label *title;
+    ui::Label *instruction;
+    ui::BitBtn *exitButton;
+    std::vector<ui::Image *> images; // in the table's order
+
+private:
+    SortingRule rule_;
 };
 
 } // namespace sorting

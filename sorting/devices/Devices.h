@@ -4,8 +4,10 @@
 
 namespace devices {
 
+// The window's outer size at factor 1, its frame included.
+inline constexpr QSize outerSize{831, 634};
 // The program's largest window, for fitting it to the screen: its one window, frame left out.
-inline constexpr QSize largestWindow{823, 607};
+inline constexpr QSize largestWindow = sorting::clientSizeOf(outerSize);
 
 // Its one window: a click-to-remove screen made from this table.
 const sorting::ScreenTable &screenTable();

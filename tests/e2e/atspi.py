@@ -10,7 +10,9 @@ after that, since Qt's bridge sends only the kinds of event that listeners had a
 when the program started. Every check prints a line; the first that fails ends the client with
 status 1.
 """
+import os
 import re
+import subprocess
 import sys
 import time
 import warnings
@@ -495,8 +497,27 @@ def shipyard(app):
 
 # --- devices and journey --------------------------------------------------------------------
 
-def click_to_remove(name, title, instruction, odd, fitting):
+def click_to_remove_table(program):
+    """The program's own table, as click_to_remove_table prints it: the window's name, the title,
+    the instruction, and what the odd and the fitting pictures show."""
+    out = subprocess.run([os.environ["CLICK_TO_REMOVE_TABLE"], program], check=True, capture_output=True,
+                         text=True, encoding="utf-8").stdout
+    table = {"odd": [], "fitting": []}
+    for line in out.splitlines():
+        kind, _, rest = line.partition(" ")
+        if kind in ("name", "title", "instruction"):
+            table[kind] = rest
+        elif kind == "picture":
+            fields = rest.split(" ", 6)
+            table[fields[5]].append(fields[6])
+    return table
+
+
+def click_to_remove(program):
     def play(app):
+        table = click_to_remove_table(program)
+        name, title, instruction = table["name"], table["title"], table["instruction"]
+        odd, fitting = table["odd"], table["fitting"]
         form = window(app, name)
         # Every picture a button alike: nothing tells the odd ones from the others.
         expect_all(form, title, [("label", title), ("label", instruction), ("push button", "Выход")] +
@@ -517,13 +538,8 @@ PROGRAMS = {
     "crossword": crossword,
     "wordmaker": wordmaker,
     "shipyard": shipyard,
-    "devices": click_to_remove(
-        "Устройства компьютера", "Найдите устройства компьютера", "Уберите лишние предметы",
-        ["такси", "самолёт", "паровоз"], ["клавиатура", "мышь", "монитор", "системный блок"]),
-    "journey": click_to_remove(
-        "В путешествие", "Что мы возьмём в путешествие?", "Уберите лишнее",
-        ["телефон", "книга и циркуль", "будильник", "стопка книг"],
-        ["глобус", "спасательный круг", "вещи для пляжа", "карта сокровищ"]),
+    "devices": click_to_remove("devices"),
+    "journey": click_to_remove("journey"),
 }
 
 

@@ -1,29 +1,47 @@
-# The click-to-remove screen on a real X server, shared by devices.sh and journey.sh (sourced after
-# lib.bash). A picture is "name left top width height odd|fitting".
+# The click-to-remove screen on a real X server, shared by the devices and journey tests (sourced
+# after lib.bash). The places and roles of its pictures come from the program's own table.
 
-# The pictures of the two programs, as their layouts place them.
-devices_pictures=(
-  "Image1 255 376 209 81 fitting"
-  "Image2 471 232 137 81 fitting"
-  "Image3 263 104 233 225 fitting"
-  "Image4 495 328 233 209 odd"
-  "Image5 615 104 161 161 odd"
-  "Image6 7 392 225 193 odd"
-  "Image7 39 112 193 201 fitting"
-)
-journey_pictures=(
-  "Image1 16 128 169 145 odd"
-  "Image2 416 64 177 209 fitting"
-  "Image3 624 88 153 97 odd"
-  "Image4 240 392 185 137 fitting"
-  "Image5 456 352 193 201 fitting"
-  "Image6 208 176 177 177 fitting"
-  "Image7 648 240 113 105 odd"
-  "Image8 16 328 185 185 odd"
-)
+# Reads the program's table (printed by click_to_remove_table, built from it): sets CLIENT_W and
+# CLIENT_H (the client area), PLACE ("left,top" of the frame on the screen), GROUND ("r,g,b"), TITLE
+# and INSTRUCTION (their texts), EXIT_RECT ("left top width height"), PICTURES ("name left top width
+# height odd|fitting what-it-shows" each, in client coordinates at factor 1) and SHOWS (what each
+# picture shows, by its name).
+read_table() { # program
+  local out kind rest name shows
+  out=$("${CLICK_TO_REMOVE_TABLE:?the table printer of tests/sorting}" "$1") ||
+    fail "$1: its table could not be read"
+  PICTURES=()
+  declare -gA SHOWS=()
+  while read -r kind rest; do
+    case $kind in
+      window) read -r CLIENT_W CLIENT_H PLACE_L PLACE_T GROUND <<<"$rest" && PLACE="$PLACE_L,$PLACE_T" ;;
+      title) TITLE=$rest ;;
+      instruction) INSTRUCTION=$rest ;;
+      exit) EXIT_RECT=$rest ;;
+      picture)
+        PICTURES+=("$rest")
+        read -r name _ _ _ _ _ shows <<<"$rest"
+        SHOWS[$name]=$shows
+        ;;
+    esac
+  done <<<"$out"
+  [ -n "${GROUND:-}" ] && [ -n "${EXIT_RECT:-}" ] && [ "${#PICTURES[@]}" -gt 0 ] ||
+    fail "$1: its table is incomplete"
+}
 
-# How many pixels of a layout rectangle show something other than the window's ground colour "r,g,b"
-# (client coordinates: left top width height).
+# Clicks every picture of the table read last, once at its centre, then Выход.
+click_every_picture_then_exit() {
+  local p l t w h
+  for p in "${PICTURES[@]}"; do
+    read -r _ l t w h _ <<<"$p"
+    click_rect "$l" "$t" "$w" "$h"
+  done
+  # shellcheck disable=SC2086 # the rectangle's four numbers, one word each
+  click_rect $EXIT_RECT # Выход
+}
+
+# How many pixels of a rectangle of the client area (left top width height) show something other
+# than the window's ground colour "r,g,b".
 drawn_pixels() { # file ground left top width height
   local ground="rgb($2)" grounds
   grounds=$(convert "$1" -crop "$5x$6+$((OX + $3))+$((OY + $4))" +repage -fill black +opaque "$ground" \
@@ -31,12 +49,41 @@ drawn_pixels() { # file ground left top width height
   echo $(($5 * $6 - grounds))
 }
 
+# Whether the centre of every odd picture of the table read last shows the window's ground in the
+# shot; WRONG says which does not.
+odd_centres_show_ground() { # file
+  local p name l t w h role
+  for p in "${PICTURES[@]}"; do
+    read -r name l t w h role _ <<<"$p"
+    [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$GROUND" ] ||
+      { WRONG="$name's centre is not the window's colour" && return 1; }
+  done
+}
+
+# In the shot, the odd pictures of the table read last gone (under 2 % of their pixels other than the
+# ground) and the fitting ones still drawn (over 20 %).
+check_removed() { # file program
+  local p name l t w h role drawn total
+  for p in "${PICTURES[@]}"; do
+    read -r name l t w h role _ <<<"$p"
+    drawn=$(drawn_pixels "$1" "$GROUND" "$l" "$t" "$w" "$h")
+    total=$((w * h))
+    if [ "$role" = odd ]; then
+      [ $((drawn * 50 < total)) = 1 ] || fail "$2: $name is still drawn ($drawn of $total pixels)"
+    else
+      [ $((drawn * 5 > total)) = 1 ] || fail "$2: $name is gone ($drawn of $total pixels drawn)"
+    fi
+    note "$2: $name ($role): $drawn of $total pixels drawn"
+  done
+}
+
 # Starts the program, checks its window, clicks every picture twice at its centre, checks which are
-# gone, and ends it with Выход. Arguments: program ground client_w client_h left top exit_rect pictures...
-check_click_to_remove() {
-  local program=$1 ground=$2 cw=$3 ch=$4 left=$5 top=$6 exit_rect=$7
-  shift 7
-  local pictures=("$@") p name l t w h role drawn total round fl ft
+# gone, and ends it with Выход.
+check_click_to_remove() { # program
+  local program=$1
+  read_table "$program"
+  local ground=$GROUND cw=$CLIENT_W ch=$CLIENT_H place=$PLACE exit_rect=$EXIT_RECT
+  local pictures=("${PICTURES[@]}") p name l t w h role drawn total round fl ft
 
   start_app "$BINARY"
   wait_window
@@ -46,14 +93,14 @@ check_click_to_remove() {
   extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   read -r fl _ ft _ <<<"$extents"
   frame_x=$((OX - fl)) frame_y=$((OY - ft))
-  note "$program: client ${W}x${H} at $OX,$OY, frame at $frame_x,$frame_y (designed $left,$top)"
-  [ "$frame_x,$frame_y" = "$left,$top" ] || fail "$program: the window is not at its designed place $left,$top"
+  note "$program: client ${W}x${H} at $OX,$OY, frame at $frame_x,$frame_y (its place $place)"
+  [ "$frame_x,$frame_y" = "$place" ] || fail "$program: the window is not at its place $place"
 
   shot "$E2E_TMP/before.png"
   import -window "$WIN" "$E2E_SHOTS/$program-before.png"
   [ "$(pixel "$E2E_TMP/before.png" 2 $((H - 3)))" = "$ground" ] || fail "$program: the window is not $ground"
   for p in "${pictures[@]}"; do
-    read -r name l t w h role <<<"$p"
+    read -r name l t w h role _ <<<"$p"
     drawn=$(drawn_pixels "$E2E_TMP/before.png" "$ground" "$l" "$t" "$w" "$h")
     [ $((drawn * 5 > w * h)) = 1 ] || fail "$program: $name is not drawn ($drawn of $((w * h)) pixels)"
   done
@@ -61,7 +108,7 @@ check_click_to_remove() {
   # The second round clicks where the odd pictures were: on the window's ground, which does nothing.
   for round in 1 2; do
     for p in "${pictures[@]}"; do
-      read -r name l t w h role <<<"$p"
+      read -r name l t w h role _ <<<"$p"
       click_rect "$l" "$t" "$w" "$h"
     done
   done
@@ -69,29 +116,10 @@ check_click_to_remove() {
   [ "$(visible_count)" = 1 ] || fail "$program: $(visible_count) windows after the clicks"
 
   xdotool mousemove $((OX + W - 2)) $((OY + 2)) # the pointer off the pictures
-  # The odd pictures gone: screenshots until their centres show the ground.
-  odd_gone() {
-    local p name l t w h role
-    for p in "${pictures[@]}"; do
-      read -r name l t w h role <<<"$p"
-      [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || return 1
-    done
-  }
-  await_shot "$E2E_TMP/after.png" odd_gone || true
+  # Screenshots until the odd pictures' centres show the ground; then every picture is measured.
+  await_shot "$E2E_TMP/after.png" odd_centres_show_ground || fail "$program: $WRONG after its click"
   import -window "$WIN" "$E2E_SHOTS/$program-after.png"
-  for p in "${pictures[@]}"; do
-    read -r name l t w h role <<<"$p"
-    drawn=$(drawn_pixels "$E2E_TMP/after.png" "$ground" "$l" "$t" "$w" "$h")
-    total=$((w * h))
-    if [ "$role" = odd ]; then
-      [ "$(pixel "$E2E_TMP/after.png" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] ||
-        fail "$program: $name's centre is not the window's colour after its click"
-      [ $((drawn * 50 < total)) = 1 ] || fail "$program: $name is still drawn ($drawn of $total pixels)"
-    else
-      [ $((drawn * 5 > total)) = 1 ] || fail "$program: $name is gone ($drawn of $total pixels drawn)"
-    fi
-    note "$program: $name ($role): $drawn of $total pixels drawn after the clicks"
-  done
+  check_removed "$E2E_TMP/after.png" "$program"
 
   # shellcheck disable=SC2086 # the rectangle's four numbers, one word each
   click_rect $exit_rect # Выход
@@ -103,11 +131,10 @@ check_click_to_remove() {
 # The same screen with the keyboard alone (sourced after keys.bash too): a stray Space and Return at
 # the start end nothing, Tab and Return end it by Exit; then the keys given take the odd pictures
 # away, read on the screen (their centres show the ground, the fitting ones are still drawn), and Tab
-# and Space end it by Exit. Arguments: program ground "keys" pictures...
-check_keys_remove() {
-  local program=$1 ground=$2 plan=$3
-  shift 3
-  local pictures=("$@") p name l t w h role drawn
+# and Space end it by Exit.
+check_keys_remove() { # program "keys"
+  local program=$1 plan=$2
+  read_table "$program"
   stray_keys_end_nothing "$BINARY"
   press Tab Return
   keys_ended_it "$program: Выход by Tab and Return"
@@ -118,24 +145,9 @@ check_keys_remove() {
   KEYS=0
   # shellcheck disable=SC2086 # a list of keys, one word each
   press $plan
-  gone() {
-    local p name l t w h role
-    for p in "${pictures[@]}"; do
-      read -r name l t w h role <<<"$p"
-      [ "$role" != odd ] || [ "$(pixel "$1" $((l + w / 2)) $((t + h / 2)))" = "$ground" ] || { wrong="$name is still there"; return 1; }
-    done
-  }
-  await_shot "$E2E_TMP/keys.png" gone || fail "$program: $wrong after the keys $plan"
+  await_shot "$E2E_TMP/keys.png" odd_centres_show_ground || fail "$program: $WRONG after the keys $plan"
   import -window "$WIN" "$E2E_SHOTS/$program-keys.png"
-  for p in "${pictures[@]}"; do
-    read -r name l t w h role <<<"$p"
-    drawn=$(drawn_pixels "$E2E_TMP/keys.png" "$ground" "$l" "$t" "$w" "$h")
-    if [ "$role" = odd ]; then
-      [ $((drawn * 50 < w * h)) = 1 ] || fail "$program: $name is still drawn ($drawn pixels)"
-    else
-      [ $((drawn * 5 > w * h)) = 1 ] || fail "$program: $name is gone ($drawn of $((w * h)) pixels drawn)"
-    fi
-  done
+  check_removed "$E2E_TMP/keys.png" "$program"
   note "$program: the odd pictures taken away with $KEYS keys: $plan"
   press Tab space
   keys_ended_it "$program: Выход by Tab and Space"

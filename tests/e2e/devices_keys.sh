@@ -10,5 +10,5 @@ start_desktop
 # From the system unit (the first picture in reading order) right past the monitor and the mouse to
 # the aeroplane, which hands the focus on to the mouse; down to the taxi, which hands it on to the
 # locomotive, the first of the next row.
-check_keys_remove devices "0,255,0" "Right Right Right space Down space space" "${devices_pictures[@]}"
+check_keys_remove devices "Right Right Right space Down space space"
 echo "devices keys e2e: passed"

@@ -5,9 +5,11 @@ source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/atspi.bash"
 source "$(dirname "$0")/keys.bash"
 source "$(dirname "$0")/orca.bash"
+source "$(dirname "$0")/clicktoremove.bash"
+read_table devices
 orca_test_start "$1"
-await_spoken "Найдите устройства компьютера. Уберите лишние предметы"
-await_spoken "системный блок"
+await_spoken "$TITLE. $INSTRUCTION"
+await_spoken "${SHOWS[systemUnit]}" # the first picture in reading order
 focus_to Tab "Выход"
 press space
 keys_ended_it "Выход"

@@ -3,15 +3,12 @@
 # nothing started.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/privacy.bash"
+source "$(dirname "$0")/clicktoremove.bash"
 start_desktop
+read_table devices
 start_traced "$1"
 wait_window
-for rect in "255 376 209 81" "471 232 137 81" "263 104 233 225" "495 328 233 209" "615 104 161 161" \
-  "7 392 225 193" "39 112 193 201"; do
-  # shellcheck disable=SC2086 # the rectangle's four numbers, one word each
-  click_rect $rect
-done
-click_rect 727 528 81 41 # Выход
+click_every_picture_then_exit
 wait_traced
 [ "$APP_STATUS" = 0 ] || fail "Выход ended the program with status $APP_STATUS"
 check_privacy devices

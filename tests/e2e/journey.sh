@@ -5,5 +5,5 @@ source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/clicktoremove.bash"
 BINARY=$1
 start_desktop
-check_click_to_remove journey "255,255,225" 828 603 189 98 "672 544 97 41" "${journey_pictures[@]}"
+check_click_to_remove journey
 echo "journey e2e: passed"

@@ -10,5 +10,5 @@ start_desktop
 # From the globe right to the book and compass, which hands the focus on in reading order to the
 # telephone, then to the treasure map; right past the globe to the alarm clock, which hands it on to
 # the pile of books.
-check_keys_remove journey "255,255,225" "Right space space Right Right space space" "${journey_pictures[@]}"
+check_keys_remove journey "Right space space Right Right space space"
 echo "journey keys e2e: passed"

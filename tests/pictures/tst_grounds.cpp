@@ -117,8 +117,9 @@ private slots:
     void oneWindowPrograms_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<int>("least"); // pictures and glyphs it has
-        QTest::newRow("devices") << "devices" << 8;
-        QTest::newRow("journey") << "journey" << 9;
+        // devices and journey: every picture of the table, and Exit's glyph
+        QTest::newRow("devices") << "devices" << int(devices::screenTable().pictures.size()) + 1;
+        QTest::newRow("journey") << "journey" << int(journey::screenTable().pictures.size()) + 1;
         QTest::newRow("shipyard") << "shipyard" << 6;
     }
     void oneWindowPrograms() {

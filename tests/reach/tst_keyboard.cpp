@@ -40,10 +40,10 @@ private slots:
         QTest::newRow("wordmaker") << "wordmaker"
                                    << QStringList{"A1", "BitBtn3", "BitBtn2", "Memo1", "BitBtn1"}
                                    << QStringList{"Label1", "Panel1"};
-        QTest::newRow("devices") << "devices" << QStringList{"Image7", "BitBtn1"}
-                                 << QStringList{"Label1", "Label2"};
-        QTest::newRow("journey") << "journey" << QStringList{"Image2", "BitBtn1"}
-                                 << QStringList{"Label1", "Label2"};
+        QTest::newRow("devices") << "devices" << QStringList{"systemUnit", "exitButton"}
+                                 << QStringList{"titleLabel", "instructionLabel"};
+        QTest::newRow("journey") << "journey" << QStringList{"globe", "exitButton"}
+                                 << QStringList{"titleLabel", "instructionLabel"};
         QTest::newRow("shipyard") << "shipyard" << QStringList{"korma", "BitBtn1"} << QStringList{};
     }
     void tabRunsThroughTheGivenOrderAndNothingElseTakesTheFocus() {

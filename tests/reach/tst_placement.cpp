@@ -63,8 +63,10 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QPoint>("designed");
         QTest::newRow("crossword") << "crossword" << crossword::windowPlace;
-        QTest::newRow("devices") << "devices" << QPoint(195, 103);
-        QTest::newRow("journey") << "journey" << QPoint(189, 98);
+        QTest::newRow("devices") << "devices"
+                                 << QPoint(devices::screenTable().left, devices::screenTable().top);
+        QTest::newRow("journey") << "journey"
+                                 << QPoint(journey::screenTable().left, journey::screenTable().top);
     }
     void designedWindows() {
         QFETCH(QString, program);

@@ -182,11 +182,11 @@ private slots:
         QTest::addColumn<QString>("odd");
         QTest::addColumn<QString>("fitting");
         QTest::newRow("devices") << "devices"
-                                 << "Image5"
-                                 << "Image3";
+                                 << "plane"
+                                 << "monitor";
         QTest::newRow("journey") << "journey"
-                                 << "Image7"
-                                 << "Image2";
+                                 << "alarmClock"
+                                 << "globe";
     }
     void sortingPicturesByTaps() {
         QFETCH(QString, program);

@@ -2,7 +2,7 @@
 // pictures are all there; an odd picture, once gone, stays gone, and goes only when it is pressed or
 // a key is pressed on it (Space or Return while it has the focus);
 // a plain click on an odd picture removes it at once, and a plain click anywhere else removes
-// nothing; no picture moves and no text changes.
+// nothing; what is shown is what the rule says is gone; no picture moves and no text changes.
 #include "Soak.h"
 #include "Support.h"
 
@@ -13,13 +13,11 @@
 using devices::screenTable;
 constexpr QSize largestWindow = devices::largestWindow;
 const char *const program = "devices";
-const QStringList odd = {"Image4", "Image5", "Image6"};
 #elif defined(SOAK_JOURNEY)
 #include "sorting/journey/Journey.h"
 using journey::screenTable;
 constexpr QSize largestWindow = journey::largestWindow;
 const char *const program = "journey";
-const QStringList odd = {"Image1", "Image3", "Image7", "Image8"};
 #endif
 
 namespace {
@@ -33,6 +31,7 @@ public:
             places_.push_back(image->geometry());
         texts_ = {form_->title->text(), form_->instruction->text(), form_->exitButton->text()};
         gone_.clear();
+        odd_ = qsizetype(form_->rule().oddLeft());
     }
     void stop() override {
         form_.reset();
@@ -51,7 +50,9 @@ public:
             ui::Image *image = form_->images[i];
             const QString name = image->objectName();
             SOAK_ASSERT(image->geometry() == places_[i], name + QStringLiteral(" moved"));
-            if (!odd.contains(name)) {
+            SOAK_ASSERT(image->isHidden() == form_->rule().isGone(i),
+                        name + QStringLiteral(" shown otherwise than the rule has it"));
+            if (!form_->rule().isOdd(i)) {
                 SOAK_ASSERT(!image->isHidden(), name + QStringLiteral(", a fitting picture, went"));
                 continue;
             }
@@ -65,7 +66,7 @@ public:
             if (step.event && step.target == image)
                 SOAK_ASSERT(image->isHidden(), name + QStringLiteral(" stayed after a click on it"));
         }
-        if (step.event && step.target && !odd.contains(step.target->objectName()))
+        if (step.event && step.target && !isOddPicture(step.target))
             for (size_t i = 0; i < form_->images.size(); ++i)
                 SOAK_ASSERT(form_->images[i]->isHidden() == hiddenBefore_[qsizetype(i)],
                             QStringLiteral("a click on %1 removed %2")
@@ -82,25 +83,33 @@ public:
     // A child who knows which pictures do not belong clicks one of those still there.
     void hint(soak::Input &input, quint32 amount) override {
         std::vector<ui::Image *> left;
-        for (ui::Image *image : form_->images)
-            if (odd.contains(image->objectName()) && !image->isHidden())
-                left.push_back(image);
+        for (size_t i = 0; i < form_->images.size(); ++i)
+            if (form_->rule().isOdd(i) && !form_->images[i]->isHidden())
+                left.push_back(form_->images[i]);
         if (!left.empty())
             input.click(left[amount % left.size()]);
     }
 
     QString summary() const override {
         return QStringLiteral("odd pictures still there at the end: %1 of %2")
-            .arg(odd.size() - gone_.size())
-            .arg(odd.size());
+            .arg(odd_ - gone_.size())
+            .arg(odd_);
     }
 
 private:
+    bool isOddPicture(const QWidget *w) const {
+        for (size_t i = 0; i < form_->images.size(); ++i)
+            if (form_->images[i] == w)
+                return form_->rule().isOdd(i);
+        return false;
+    }
+
     std::unique_ptr<sorting::ClickToRemove> form_;
     std::vector<QRect> places_;
     QStringList texts_;
     QList<bool> hiddenBefore_;
     QSet<QString> gone_;
+    qsizetype odd_ = 0; // the odd pictures at the start
 };
 
 } // namespace

@@ -22,32 +22,20 @@ using support::find;
 
 namespace {
 
+// What the windows are to do beyond what their tables say.
 struct Expected {
-    const char *name; // the window's, for a screen reader
-    QPoint place;     // the window's outer top-left corner on the screen
-    QSize client;     // the outer size less the frame
-    QColor color;
-    std::vector<const char *> odd, fitting;
     QStringList reading; // the pictures in reading order: rows from the top, each from the left
-    QString task;        // what a screen reader is told when the window is shown
+    QString joiner;      // between the title and the instruction, in what a screen reader is told
 };
 
 // clang-format off
 const Expected devicesExpected = {
-    .name = "Устройства компьютера",
-    .place = {195, 103}, .client = {823, 607}, .color = ui::clLime,
-    .odd = {"Image4", "Image5", "Image6"},
-    .fitting = {"Image1", "Image2", "Image3", "Image7"},
-    .reading = {"Image7", "Image3", "Image5", "Image2", "Image4", "Image6", "Image1"},
-    .task = "Найдите устройства компьютера. Уберите лишние предметы",
+    .reading = {"systemUnit", "monitor", "plane", "mouse", "taxi", "locomotive", "keyboard"},
+    .joiner = ". ", // the title has no stop of its own
 };
 const Expected journeyExpected = {
-    .name = "В путешествие",
-    .place = {189, 98}, .client = {828, 603}, .color = ui::clInfoBk,
-    .odd = {"Image1", "Image3", "Image7", "Image8"},
-    .fitting = {"Image2", "Image4", "Image5", "Image6"},
-    .reading = {"Image2", "Image3", "Image1", "Image6", "Image7", "Image8", "Image5", "Image4"},
-    .task = "Что мы возьмём в путешествие? Уберите лишнее",
+    .reading = {"globe", "bookAndCompass", "telephone", "treasureMap", "alarmClock", "books", "beachThings", "lifeRing"},
+    .joiner = " ", // after the title's question mark
 };
 // clang-format on
 
@@ -55,10 +43,27 @@ const Expected &expected(const QString &program) {
     return program == "devices" ? devicesExpected : journeyExpected;
 }
 
+const sorting::ScreenTable &tableOf(const QString &program) {
+    return program == "devices" ? devices::screenTable() : journey::screenTable();
+}
+
+// The names of the table's odd pictures, or of its fitting ones.
+std::vector<const char *> picturesOf(const QString &program, sorting::Role role) {
+    std::vector<const char *> names;
+    for (const sorting::Picture &p : tableOf(program).pictures)
+        if (p.role == role)
+            names.push_back(p.name);
+    return names;
+}
+std::vector<const char *> oddOf(const QString &program) {
+    return picturesOf(program, sorting::Role::Odd);
+}
+std::vector<const char *> fittingOf(const QString &program) {
+    return picturesOf(program, sorting::Role::Fitting);
+}
+
 std::unique_ptr<ClickToRemove> make(const QString &program) {
-    if (program == "devices")
-        return std::make_unique<sorting::ClickToRemove>(devices::screenTable());
-    return std::make_unique<sorting::ClickToRemove>(journey::screenTable());
+    return std::make_unique<sorting::ClickToRemove>(tableOf(program));
 }
 
 // The share of a picture's rectangle that shows something other than the window's colour.
@@ -110,13 +115,20 @@ private slots:
     void windowAtItsPlace() {
         QFETCH(QString, program);
         open(program);
-        const Expected &e = expected(program);
+        const sorting::ScreenTable &t = tableOf(program);
         QVERIFY(form->isMainForm());
-        QCOMPARE(form->windowTitle(), QString("Form1"));
-        QCOMPARE(form->pos(), e.place);
-        QCOMPARE(form->client()->size(), e.client);
-        QCOMPARE(form->color(), e.color);
-        QCOMPARE(form->images.size(), e.odd.size() + e.fitting.size());
+        QCOMPARE(form->windowTitle(), QString("Form1")); // the title bar it has always had
+        QCOMPARE(form->pos(), QPoint(t.left, t.top));
+        QCOMPARE(form->client()->size(),
+                 program == "devices" ? devices::largestWindow : journey::largestWindow);
+        QCOMPARE(form->color(), t.color);
+        QCOMPARE(form->images.size(), t.pictures.size());
+        for (size_t i = 0; i < t.pictures.size(); ++i) {
+            QCOMPARE(form->images[i]->objectName(), QString(t.pictures[i].name));
+            QCOMPARE(form->images[i]->geometry(), QRect(t.pictures[i].rect.left, t.pictures[i].rect.top,
+                                                        t.pictures[i].rect.width, t.pictures[i].rect.height));
+            QCOMPARE(form->rule().isOdd(i), t.pictures[i].role == sorting::Role::Odd);
+        }
         QCOMPARE(form->exitButton->text(), QString("Выход"));
         QVERIFY(!form->exitButton->icon().isNull());
     }
@@ -126,18 +138,12 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::newRow("devices title") << "devices"
-                                       << "Label1"
-                                       << "Найдите устройства компьютера";
-        QTest::newRow("devices instruction") << "devices"
-                                             << "Label2"
-                                             << "Уберите лишние предметы";
-        QTest::newRow("journey title") << "journey"
-                                       << "Label1"
-                                       << "Что мы возьмём в путешествие?";
-        QTest::newRow("journey instruction") << "journey"
-                                             << "Label2"
-                                             << "Уберите лишнее";
+        for (const QString program : {"devices", "journey"}) {
+            QTest::newRow(qPrintable(program + " title"))
+                << program << "titleLabel" << QString::fromUtf8(tableOf(program).title.text);
+            QTest::newRow(qPrintable(program + " instruction"))
+                << program << "instructionLabel" << QString::fromUtf8(tableOf(program).instruction.text);
+        }
     }
     void textsFitOnOneLine() {
         QFETCH(QString, program);
@@ -158,7 +164,8 @@ private slots:
 
     void devicesTitleReachesAcrossTheWindow() {
         open("devices");
-        QCOMPARE(form->title->geometry(), QRect(-1, 24, 824, 58));
+        const ui::Rect r = devices::screenTable().title.rect;
+        QCOMPARE(form->title->geometry(), QRect(r.left, r.top, r.width, r.height)); // not fitted to its text
         QCOMPARE(form->title->geometry().right(), form->client()->width() - 1);
         QVERIFY(form->title->font().bold() && form->title->font().italic());
     }
@@ -169,9 +176,9 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<bool>("odd");
         for (const QString program : {"devices", "journey"}) {
-            for (const char *p : expected(program).odd)
+            for (const char *p : oddOf(program))
                 QTest::newRow(qPrintable(program + " " + p)) << program << QString(p) << true;
-            for (const char *p : expected(program).fitting)
+            for (const char *p : fittingOf(program))
                 QTest::newRow(qPrintable(program + " " + p)) << program << QString(p) << false;
         }
     }
@@ -204,7 +211,7 @@ private slots:
         QFETCH(QString, program);
         open(program);
         for (int round = 0; round < 5; ++round)
-            for (const char *p : expected(program).fitting)
+            for (const char *p : fittingOf(program))
                 click(form.get(), p);
         QCOMPARE(hiddenPictures(*form), QStringList{});
     }
@@ -214,7 +221,7 @@ private slots:
     void oddPicturesInAnyOrder_data() { addPrograms(); }
     void oddPicturesInAnyOrder() {
         QFETCH(QString, program);
-        std::vector<const char *> order = expected(program).odd;
+        std::vector<const char *> order = oddOf(program);
         QStringList all;
         for (const char *p : order)
             all << p;
@@ -226,11 +233,15 @@ private slots:
             open(program);
             QStringList gone;
             for (const char *p : order) {
+                QVERIFY(!form->rule().isDone());
                 click(form.get(), p);
                 gone << p;
                 gone.sort();
                 QCOMPARE(hiddenPictures(*form), gone);
+                for (size_t i = 0; i < form->images.size(); ++i) // what is shown is what the rule has
+                    QCOMPARE(form->images[i]->isHidden(), form->rule().isGone(i));
             }
+            QVERIFY(form->rule().isDone());
             QCOMPARE(hiddenPictures(*form), all);
             int windows = 0;
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -246,7 +257,7 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<int>("removedFirst");
         for (const QString program : {"devices", "journey"})
-            for (int n = 0; n <= int(expected(program).odd.size()); ++n)
+            for (int n = 0; n <= int(oddOf(program).size()); ++n)
                 QTest::newRow(qPrintable(QString("%1 after %2").arg(program).arg(n))) << program << n;
     }
     void exitAtAnyTime() {
@@ -254,7 +265,7 @@ private slots:
         QFETCH(int, removedFirst);
         open(program);
         for (int i = 0; i < removedFirst; ++i)
-            click(form.get(), expected(program).odd[i]);
+            click(form.get(), oddOf(program)[i]);
         const int before = session->quits;
         click(form->exitButton);
         QCOMPARE(session->quits, before + 1);
@@ -273,12 +284,12 @@ private slots:
         QCOMPARE(keys.focused(), first);
         keys.press(Qt::Key_Right);
         const QString second = keys.focused();
-        QVERIFY(second.startsWith("Image") && second != first);
+        QVERIFY(expected(program).reading.contains(second) && second != first);
         keys.press(Qt::Key_Tab);
-        QCOMPARE(keys.focused(), QString("BitBtn1"));
+        QCOMPARE(keys.focused(), QString("exitButton"));
         keys.press(Qt::Key_Tab);
         QCOMPARE(keys.focused(), second);
-        for (const char *label : {"Label1", "Label2"})
+        for (const char *label : {"titleLabel", "instructionLabel"})
             QCOMPARE(find(form.get(), label)->focusPolicy(), Qt::NoFocus);
     }
 
@@ -291,10 +302,13 @@ private slots:
         open(program);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_VERIFY(ui::announcementOf(form.get()));
-        QCOMPARE(ui::announcementOf(form.get())->accessibleName(), expected(program).task);
+        const sorting::ScreenTable &t = tableOf(program);
+        QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString::fromUtf8(t.title.text) +
+                                                                       expected(program).joiner +
+                                                                       QString::fromUtf8(t.instruction.text));
         support::Keyboard keys;
         QStringList left = expected(program).reading;
-        for (const char *p : expected(program).odd) {
+        for (const char *p : oddOf(program)) {
             QVERIFY2(keys.walkTo(find(form.get(), p)), p);
             const qsizetype at = left.indexOf(p);
             keys.press(Qt::Key_Space);
@@ -312,19 +326,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         support::Keyboard keys;
         const int quits = session->quits;
-        for (const char *p : expected(program).fitting) {
+        for (const char *p : fittingOf(program)) {
             QVERIFY2(keys.walkTo(find(form.get(), p)), p);
             keys.press(Qt::Key_Return);
         }
         QCOMPARE(hiddenPictures(*form), QStringList{});
         QStringList gone;
-        for (const char *p : expected(program).odd) {
+        for (const char *p : oddOf(program)) {
             QVERIFY2(keys.walkTo(find(form.get(), p)), p);
             keys.press(Qt::Key_Space);
             gone << p;
             gone.sort();
             QCOMPARE(hiddenPictures(*form), gone);
-            QVERIFY(keys.focused().startsWith("Image"));
+            QVERIFY(expected(program).reading.contains(keys.focused()));
         }
         QCOMPARE(session->quits, quits);
         keys.press({Qt::Key_Tab, Qt::Key_Space});
@@ -352,7 +366,7 @@ private slots:
         QFETCH(QString, program);
         open(program);
         QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
-                 QString::fromUtf8(expected(program).name));
+                 QString::fromUtf8(tableOf(program).name));
         for (ui::Image *image : form->images) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(image);
             QCOMPARE(a->role(), QAccessible::Button);
@@ -360,7 +374,7 @@ private slots:
             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
         QStringList odd;
-        for (const char *p : expected(program).odd)
+        for (const char *p : oddOf(program))
             odd << p;
         odd.sort();
         QCOMPARE(hiddenPictures(*form), odd);
