@@ -34,7 +34,7 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
     setColor(ui::clSkyBlue);
     QWidget *c = client();
 
-    title = new ui::Label(c, QStringLiteral("Title"), {0, 12, windowSize.width(), 48}, titleFont,
+    title = new ui::Label(c, QStringLiteral("title"), {0, 12, windowSize.width(), 48}, titleFont,
                           QStringLiteral("Информатика для малышей"), false);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -51,25 +51,25 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
         order.push_back(tile);
     }
 
-    largeSwitch = new ui::CheckBox(c, QStringLiteral("Large"), {16, 480, 560, 40}, switchFont,
+    largeSwitch = new ui::CheckBox(c, QStringLiteral("largeSwitch"), {16, 480, 560, 40}, switchFont,
                                    QStringLiteral("Крупно — для интерактивной доски"));
-    contrastSwitch = new ui::CheckBox(c, QStringLiteral("Contrast"), {16, 524, 560, 40}, switchFont,
+    contrastSwitch = new ui::CheckBox(c, QStringLiteral("contrastSwitch"), {16, 524, 560, 40}, switchFont,
                                       QStringLiteral("Контрастно — буквы виднее"));
     const bool voice = ui::speechAvailable();
-    speakSwitch = new ui::CheckBox(c, QStringLiteral("Speak"), {16, 568, 560, 40}, switchFont,
+    speakSwitch = new ui::CheckBox(c, QStringLiteral("speakSwitch"), {16, 568, 560, 40}, switchFont,
                                    voice ? QStringLiteral("Читать задания вслух")
                                          : QStringLiteral("Читать задания вслух — нет голоса"));
     speakSwitch->setEnabled(voice);
     if (!voice)
         speakSwitch->setFocusPolicy(Qt::NoFocus); // nothing to turn
-    exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 526, 96, 36}, exitFont,
+    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), {600, 526, 96, 36}, exitFont,
                                 QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
     largeSwitch->onClick = [this] {
         if (onLargeChanged)
             onLargeChanged(largeSwitch->checked());
     };
-    teacherButton = new ui::BitBtn(c, QStringLiteral("Teacher"), {600, 18, 96, 36}, teacherFont,
+    teacherButton = new ui::BitBtn(c, QStringLiteral("teacherButton"), {600, 18, 96, 36}, teacherFont,
                                    QStringLiteral("Учителю"));
     teacherButton->onClick = [this] { onTeacherClick(); };
     starting_.assign(tiles.size(), 0);

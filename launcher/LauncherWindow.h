@@ -18,7 +18,7 @@
 
 namespace launcher {
 
-// The window's size, frame left out, in layout pixels.
+// The window's size, frame left out, in pixels at factor 1.
 inline constexpr QSize windowSize{712, 628};
 
 class LauncherWindow : public ui::Form {

@@ -46,7 +46,7 @@ next_window
 grown=$WIN
 [ "$W" -gt $((712 * 3 / 2)) ] || fail "with the switch on, the launcher is ${W}x${H}, not grown"
 note "with the switch on, the launcher grew to ${W}x${H}"
-at() { echo $(($1 * W / 712)); } # a point of the launcher's layout in its grown window
+at() { echo $(($1 * W / 712)); } # a point of the launcher's window at factor 1, in its grown window
 click_at "$(at "$(tile_x 4)")" "$(at "$(tile_y 4)")"
 await_started "$launcher" devices
 [ "$(cmdline "$STARTED")" = "$(dirname "$(readlink -f "$launcher")")/informatika-devices --large" ] ||
