@@ -1,14 +1,13 @@
 #include "launcher/LauncherWindow.h"
 
 #include "launcher/Programs.h"
+#include "ui/KeyGroup.h"
 #include "ui/SingleInstance.h"
 #include "ui/Speech.h"
 #include "ui/TabOrder.h"
 
-#include <QAbstractButton>
-#include <QKeyEvent>
-
 #include <algorithm>
+#include <array>
 
 namespace launcher {
 
@@ -19,6 +18,17 @@ constexpr ui::Rect tileAt(int index) {
     return {16 + 232 * (index % columns), 72 + 200 * (index / columns), 216, 184};
 }
 constexpr QSize pictureSize{128, 128};
+// The three switches, one under the other below the tiles.
+constexpr ui::Rect switchAt(int row) {
+    return {16, 480 + 44 * row, 560, 40};
+}
+// Where the arrows take a switch to stand: its box and caption, under the first two columns of
+// tiles, so that Up goes from it to the first column and Down comes to it from either.
+constexpr ui::Rect switchPlace(int row) {
+    return {16, 480 + 44 * row, 344, 40};
+}
+constexpr ui::Rect exitAt{600, 526, 96, 36};
+constexpr ui::Rect teacherAt{600, 18, 96, 36};
 
 const ui::Font titleFont = ui::bold(QStringLiteral("Comic Sans MS"), 32, ui::clNavy);
 const ui::Font nameFont = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clNavy);
@@ -51,26 +61,26 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
         order.push_back(tile);
     }
 
-    largeSwitch = new ui::CheckBox(c, QStringLiteral("largeSwitch"), {16, 480, 560, 40}, switchFont,
+    largeSwitch = new ui::CheckBox(c, QStringLiteral("largeSwitch"), switchAt(0), switchFont,
                                    QStringLiteral("Крупно — для интерактивной доски"));
-    contrastSwitch = new ui::CheckBox(c, QStringLiteral("contrastSwitch"), {16, 524, 560, 40}, switchFont,
+    contrastSwitch = new ui::CheckBox(c, QStringLiteral("contrastSwitch"), switchAt(1), switchFont,
                                       QStringLiteral("Контрастно — буквы виднее"));
     const bool voice = ui::speechAvailable();
-    speakSwitch = new ui::CheckBox(c, QStringLiteral("speakSwitch"), {16, 568, 560, 40}, switchFont,
+    speakSwitch = new ui::CheckBox(c, QStringLiteral("speakSwitch"), switchAt(2), switchFont,
                                    voice ? QStringLiteral("Читать задания вслух")
                                          : QStringLiteral("Читать задания вслух — нет голоса"));
     speakSwitch->setEnabled(voice);
     if (!voice)
         speakSwitch->setFocusPolicy(Qt::NoFocus); // nothing to turn
-    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), {600, 526, 96, 36}, exitFont,
-                                QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
+    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), exitAt, exitFont, QStringLiteral("Выход"),
+                                ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
     largeSwitch->onClick = [this] {
         if (onLargeChanged)
             onLargeChanged(largeSwitch->checked());
     };
-    teacherButton = new ui::BitBtn(c, QStringLiteral("teacherButton"), {600, 18, 96, 36}, teacherFont,
-                                   QStringLiteral("Учителю"));
+    teacherButton =
+        new ui::BitBtn(c, QStringLiteral("teacherButton"), teacherAt, teacherFont, QStringLiteral("Учителю"));
     teacherButton->onClick = [this] { onTeacherClick(); };
     starting_.assign(tiles.size(), 0);
     order.push_back(largeSwitch);
@@ -79,8 +89,26 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
     order.push_back(exitButton);
     order.push_back(teacherButton);
     ui::setTabOrder(order);
-    for (QWidget *control : order)
-        control->installEventFilter(this);
+    // The keys: the arrows move along a row in the Tab order (on from its end to the next) and up and
+    // down between the rows; Return and Enter press a tile, switch or button as Space does.
+    std::vector<QWidget *> keyed;
+    std::vector<ui::Rect> places;
+    for (int i = 0; i < int(tiles.size()); ++i) {
+        keyed.push_back(tiles[i]);
+        places.push_back(tileAt(i));
+    }
+    for (int row = 0; row < 3; ++row) {
+        ui::CheckBox *box = std::array{largeSwitch, contrastSwitch, speakSwitch}[row];
+        if (box->isEnabled()) { // not the switch to speak where no voice is heard: it takes no focus
+            keyed.push_back(box);
+            places.push_back(switchPlace(row));
+        }
+    }
+    keyed.insert(keyed.end(), {exitButton, teacherButton});
+    places.insert(places.end(), {exitAt, teacherAt});
+    auto *keys = new ui::KeyGroup(keyed, ui::KeyGroup::Tab::Through, ui::KeyGroup::Arrows::AcrossInOrder);
+    keys->setFixedPlaces(places);
+    keys->setReturnPresses(true);
     tiles.front()->setFocus(); // where the keyboard starts when the window shows
 }
 
@@ -123,51 +151,6 @@ void LauncherWindow::onTeacherClick() {
 
 void LauncherWindow::onExitClick() {
     closeForm();
-}
-
-QWidget *LauncherWindow::rowAbove(QWidget *from) const {
-    for (int i = 0; i < int(tiles.size()); ++i)
-        if (tiles[i] == from)
-            return i >= columns ? tiles[i - columns] : i == columns - 1 ? teacherButton : nullptr;
-    if (from == contrastSwitch)
-        return largeSwitch;
-    if (from == largeSwitch || from == exitButton)
-        return tiles[from == largeSwitch ? tiles.size() - columns : tiles.size() - 1];
-    if (from == speakSwitch)
-        return contrastSwitch;
-    return nullptr;
-}
-
-QWidget *LauncherWindow::rowBelow(QWidget *from) const {
-    if (from == teacherButton)
-        return tiles[columns - 1];
-    for (int i = 0; i < int(tiles.size()); ++i)
-        if (tiles[i] == from)
-            return i + columns < int(tiles.size())
-                       ? tiles[i + columns]
-                       : (i % columns == columns - 1 ? static_cast<QWidget *>(exitButton) : largeSwitch);
-    if (from == largeSwitch)
-        return contrastSwitch;
-    if (from == contrastSwitch && speakSwitch->isEnabled())
-        return speakSwitch;
-    return nullptr;
-}
-
-bool LauncherWindow::eventFilter(QObject *watched, QEvent *e) {
-    if (e->type() != QEvent::KeyPress)
-        return ui::Form::eventFilter(watched, e);
-    auto *button = qobject_cast<QAbstractButton *>(watched);
-    const int key = static_cast<QKeyEvent *>(e)->key();
-    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        button->click();
-        return true;
-    }
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        if (QWidget *next = key == Qt::Key_Up ? rowAbove(button) : rowBelow(button))
-            next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return ui::Form::eventFilter(watched, e);
 }
 
 } // namespace launcher

@@ -52,16 +52,7 @@ public:
     ui::BitBtn *teacherButton;
     std::unique_ptr<TeacherGuide> guide; // made when first opened
 
-protected:
-    // The keys the focused tile, switch or Exit takes before the button itself: Return and Enter
-    // press it as Space does; Up and Down move a row (Left and Right, as the buttons have them,
-    // move along the row, and on from its end).
-    bool eventFilter(QObject *watched, QEvent *e) override;
-
 private:
-    // The control the focus goes to from the focused one, a row up or down; none at the edge.
-    QWidget *rowAbove(QWidget *from) const;
-    QWidget *rowBelow(QWidget *from) const;
     void showStarting(int index);
 
     std::vector<int> starting_; // by tile: the starts whose window has not come up yet
