@@ -167,6 +167,13 @@ private slots:
         QTest::newRow("up at the top") << "crossword" << int(Qt::Key_Up) << "crossword";
         QTest::newRow("up to the guide") << "wordmaker" << int(Qt::Key_Up) << "teacherButton";
         QTest::newRow("down from the guide") << "teacherButton" << int(Qt::Key_Down) << "wordmaker";
+        // along the rows in the Tab order, round again; Home and End to the first tile and the guide
+        QTest::newRow("right on from the row's end") << "wordmaker" << int(Qt::Key_Right) << "shipyard";
+        QTest::newRow("left back from the first tile") << "workbook" << int(Qt::Key_Left) << "teacherButton";
+        QTest::newRow("right from the guide") << "teacherButton" << int(Qt::Key_Right) << "workbook";
+        QTest::newRow("right from a switch") << "largeSwitch" << int(Qt::Key_Right) << "contrastSwitch";
+        QTest::newRow("home") << "devices" << int(Qt::Key_Home) << "workbook";
+        QTest::newRow("end") << "devices" << int(Qt::Key_End) << "teacherButton";
     }
     void arrowsMoveAlongRowsAndBetweenThem() {
         QFETCH(QString, from);
