@@ -6,7 +6,6 @@
 #include "ui/Speech.h"
 #include "ui/TabOrder.h"
 
-#include <algorithm>
 #include <array>
 
 namespace launcher {
@@ -38,7 +37,7 @@ const ui::Font teacherFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::c
 
 } // namespace
 
-LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
+LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_(int(programs.size())) {
     setWindowTitle(QStringLiteral("Информатика для малышей"));
     setFixedClientSize(windowSize.width(), windowSize.height());
     setColor(ui::clSkyBlue);
@@ -76,13 +75,15 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
                                 ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
     largeSwitch->onClick = [this] {
+        switches_.large = largeSwitch->checked();
         if (onLargeChanged)
-            onLargeChanged(largeSwitch->checked());
+            onLargeChanged(switches_.large);
     };
+    contrastSwitch->onClick = [this] { switches_.contrast = contrastSwitch->checked(); };
+    speakSwitch->onClick = [this] { switches_.speak = speakSwitch->checked(); };
     teacherButton =
         new ui::BitBtn(c, QStringLiteral("teacherButton"), teacherAt, teacherFont, QStringLiteral("Учителю"));
     teacherButton->onClick = [this] { onTeacherClick(); };
-    starting_.assign(tiles.size(), 0);
     order.push_back(largeSwitch);
     order.push_back(contrastSwitch);
     order.push_back(speakSwitch);
@@ -113,29 +114,30 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
 }
 
 void LauncherWindow::onProgramClick(int index) {
-    QStringList options;
-    if (largeSwitch->checked())
-        options << QStringLiteral("--large");
-    if (contrastSwitch->checked())
-        options << QStringLiteral("--contrast");
-    if (speakSwitch->checked())
-        options << QStringLiteral("--speak");
     if (!onStart)
         return;
-    onStart(QString::fromLatin1(programs[index].name), options);
+    onStart(QString::fromLatin1(programs[index].name), switches_.options());
     showStarting(index);
 }
 
 void LauncherWindow::showStarting(int index) {
-    ++starting_[index];
+    starts_.begin(index);
     tiles[index]->setStarting(true);
     setCursor(Qt::BusyCursor);
     ui::whenRunning(QString::fromLatin1(programs[index].appId), startWaitMs, this, [this, index] {
-        if (--starting_[index] == 0)
+        starts_.end(index);
+        if (!starts_.starting(index))
             tiles[index]->setStarting(false);
-        if (std::all_of(starting_.begin(), starting_.end(), [](int n) { return n == 0; }))
+        if (!starts_.any())
             unsetCursor();
     });
+}
+
+void LauncherWindow::setSwitches(const Switches &switches) {
+    switches_ = switches;
+    largeSwitch->setChecked(switches.large);
+    contrastSwitch->setChecked(switches.contrast);
+    speakSwitch->setChecked(switches.speak);
 }
 
 void LauncherWindow::onTeacherClick() {

@@ -6,6 +6,7 @@
 // «Учителю». The window starts nothing itself: it says which program to start, and how, through
 // onStart, and that the switch «Крупно» turned, through onLargeChanged.
 #include "launcher/ProgramButton.h"
+#include "launcher/Starts.h"
 #include "launcher/TeacherGuide.h"
 #include "ui/BitBtn.h"
 #include "ui/CheckBox.h"
@@ -39,7 +40,10 @@ public:
     void onTeacherClick();
 
     // Whether the program of that tile is starting (its tile pressed, the pointer busy).
-    bool isStarting(int index) const { return starting_[index] > 0; }
+    bool isStarting(int index) const { return starts_.starting(index); }
+    // How the switches stand; set, they show it (the window made again at another size keeps them).
+    const Switches &switches() const { return switches_; }
+    void setSwitches(const Switches &switches);
 
     ui::Label *title;
     std::vector<ProgramButton *> tiles; // in the order of programs
@@ -55,7 +59,8 @@ public:
 private:
     void showStarting(int index);
 
-    std::vector<int> starting_; // by tile: the starts whose window has not come up yet
+    Switches switches_;
+    Starts starts_;
 };
 
 } // namespace launcher
