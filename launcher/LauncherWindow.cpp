@@ -10,41 +10,14 @@
 
 namespace launcher {
 
-namespace {
-
-constexpr int columns = 3;
-constexpr ui::Rect tileAt(int index) {
-    return {16 + 232 * (index % columns), 72 + 200 * (index / columns), 216, 184};
-}
-constexpr QSize pictureSize{128, 128};
-// The three switches, one under the other below the tiles.
-constexpr ui::Rect switchAt(int row) {
-    return {16, 480 + 44 * row, 560, 40};
-}
-// Where the arrows take a switch to stand: its box and caption, under the first two columns of
-// tiles, so that Up goes from it to the first column and Down comes to it from either.
-constexpr ui::Rect switchPlace(int row) {
-    return {16, 480 + 44 * row, 344, 40};
-}
-constexpr ui::Rect exitAt{600, 526, 96, 36};
-constexpr ui::Rect teacherAt{600, 18, 96, 36};
-
-const ui::Font titleFont = ui::bold(QStringLiteral("Comic Sans MS"), 32, ui::clNavy);
-const ui::Font nameFont = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clNavy);
-const ui::Font switchFont = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clWindowText);
-const ui::Font exitFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::clGreen);
-const ui::Font teacherFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::clNavy);
-
-} // namespace
-
 LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_(int(programs.size())) {
-    setWindowTitle(QStringLiteral("Информатика для малышей"));
+    setWindowTitle(QString::fromUtf8(titleText));
     setFixedClientSize(windowSize.width(), windowSize.height());
     setColor(ui::clSkyBlue);
     QWidget *c = client();
 
-    title = new ui::Label(c, QStringLiteral("title"), {0, 12, windowSize.width(), 48}, titleFont,
-                          QStringLiteral("Информатика для малышей"), false);
+    title =
+        new ui::Label(c, QStringLiteral("title"), titleAt, titleFont, QString::fromUtf8(titleText), false);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     std::vector<QWidget *> order;
@@ -61,18 +34,17 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_
     }
 
     largeSwitch = new ui::CheckBox(c, QStringLiteral("largeSwitch"), switchAt(0), switchFont,
-                                   QStringLiteral("Крупно — для интерактивной доски"));
+                                   QString::fromUtf8(largeText));
     contrastSwitch = new ui::CheckBox(c, QStringLiteral("contrastSwitch"), switchAt(1), switchFont,
-                                      QStringLiteral("Контрастно — буквы виднее"));
+                                      QString::fromUtf8(contrastText));
     const bool voice = ui::speechAvailable();
     speakSwitch = new ui::CheckBox(c, QStringLiteral("speakSwitch"), switchAt(2), switchFont,
-                                   voice ? QStringLiteral("Читать задания вслух")
-                                         : QStringLiteral("Читать задания вслух — нет голоса"));
+                                   QString::fromUtf8(voice ? speakText : speakNoVoiceText));
     speakSwitch->setEnabled(voice);
     if (!voice)
         speakSwitch->setFocusPolicy(Qt::NoFocus); // nothing to turn
-    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), exitAt, exitFont, QStringLiteral("Выход"),
-                                ui::BitBtn::Kind::Ignore);
+    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), exitAt, exitFont,
+                                QString::fromUtf8(exitText), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
     largeSwitch->onClick = [this] {
         switches_.large = largeSwitch->checked();
@@ -81,8 +53,8 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_
     };
     contrastSwitch->onClick = [this] { switches_.contrast = contrastSwitch->checked(); };
     speakSwitch->onClick = [this] { switches_.speak = speakSwitch->checked(); };
-    teacherButton =
-        new ui::BitBtn(c, QStringLiteral("teacherButton"), teacherAt, teacherFont, QStringLiteral("Учителю"));
+    teacherButton = new ui::BitBtn(c, QStringLiteral("teacherButton"), teacherAt, teacherFont,
+                                   QString::fromUtf8(teacherText));
     teacherButton->onClick = [this] { onTeacherClick(); };
     order.push_back(largeSwitch);
     order.push_back(contrastSwitch);

@@ -7,6 +7,7 @@
 // onStart, and that the switch «Крупно» turned, through onLargeChanged.
 #include "launcher/ProgramButton.h"
 #include "launcher/Starts.h"
+#include "launcher/Table.h"
 #include "launcher/TeacherGuide.h"
 #include "ui/BitBtn.h"
 #include "ui/CheckBox.h"
@@ -18,9 +19,6 @@
 #include <vector>
 
 namespace launcher {
-
-// The window's size, frame left out, in pixels at factor 1.
-inline constexpr QSize windowSize{712, 628};
 
 class LauncherWindow : public ui::Form {
     Q_OBJECT

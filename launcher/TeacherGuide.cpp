@@ -19,7 +19,7 @@ QString guideText() {
 } // namespace
 
 TeacherGuide::TeacherGuide() : ui::Form(QStringLiteral("TeacherGuide")) {
-    setWindowTitle(QStringLiteral("Учителю"));
+    setWindowTitle(QString::fromUtf8(teacherText)); // as the button that opens it says
     setFixedClientSize(windowSize.width(), windowSize.height());
     setColor(ui::clSkyBlue);
     QWidget *c = client();

@@ -53,7 +53,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(usual.isNull());
         auto *tile = find(grown, "devices");
-        QVERIFY(qAbs(tile->width() - 216 * ui::layoutScale()) <= 1); // the tiles grew too
+        QVERIFY(qAbs(tile->width() - launcher::tileAt(0).width * ui::layoutScale()) <=
+                1); // the tiles grew too
         support::click(tile);
         QCOMPARE(started, QStringList{"devices --large"});
 

@@ -3,6 +3,7 @@
 // show that it is starting; Exit ends it. The teacher's guide opens from «Учителю» and closes by keys.
 #include "Support.h"
 #include "launcher/LauncherWindow.h"
+#include "launcher/Programs.h"
 #include "ui/Speech.h"
 
 #include <QAccessible>
@@ -13,9 +14,15 @@
 using support::find;
 
 namespace {
-const QStringList programs{"workbook", "crossword", "wordmaker", "shipyard", "devices", "journey"};
-const QStringList titles{"Рабочая тетрадь",       "Кроссворд",    "Пиши-читай", "Кораблик",
-                         "Устройства компьютера", "В путешествие"};
+// The programs' names (workbook ...) and their names on the tiles, in the order of the tiles.
+QStringList column(const char *launcher::Program::*field) {
+    QStringList out;
+    for (const launcher::Program &p : launcher::programs)
+        out << QString::fromUtf8(p.*field);
+    return out;
+}
+const QStringList programs = column(&launcher::Program::name);
+const QStringList titles = column(&launcher::Program::title);
 } // namespace
 
 class LauncherTest : public QObject {
@@ -65,8 +72,8 @@ private slots:
     void theSwitchesStartThemLargeAndInHighContrast() {
         auto *large = find<ui::CheckBox>(window.get(), "largeSwitch");
         auto *contrast = find<ui::CheckBox>(window.get(), "contrastSwitch");
-        QCOMPARE(large->text(), QStringLiteral("Крупно — для интерактивной доски"));
-        QCOMPARE(contrast->text(), QStringLiteral("Контрастно — буквы виднее"));
+        QCOMPARE(large->text(), QString::fromUtf8(launcher::largeText));
+        QCOMPARE(contrast->text(), QString::fromUtf8(launcher::contrastText));
         QVERIFY(!large->checked() && !contrast->checked());
         support::click(large, {4, large->height() / 2}); // on its box
         QVERIFY(large->checked());
@@ -101,8 +108,8 @@ private slots:
         auto *speak = find<ui::CheckBox>(window.get(), "speakSwitch");
         QVERIFY(!speak->checked());
         QCOMPARE(speak->isEnabled(), ui::speechAvailable());
-        QCOMPARE(speak->text(), ui::speechAvailable() ? QString("Читать задания вслух")
-                                                      : QString("Читать задания вслух — нет голоса"));
+        QCOMPARE(speak->text(),
+                 QString::fromUtf8(ui::speechAvailable() ? launcher::speakText : launcher::speakNoVoiceText));
     }
 
     void tabRunsThroughTilesSwitchAndExit() {
@@ -226,11 +233,12 @@ private slots:
         find(window.get(), "workbook")->setFocus();
         key(Qt::Key_Backtab); // from the first tile back to the last control: «Учителю»
         QCOMPARE(focused(), QStringLiteral("teacherButton"));
-        QCOMPARE(find<ui::BitBtn>(window.get(), "teacherButton")->text(), QStringLiteral("Учителю"));
+        QCOMPARE(find<ui::BitBtn>(window.get(), "teacherButton")->text(),
+                 QString::fromUtf8(launcher::teacherText));
         key(Qt::Key_Space);
         launcher::TeacherGuide *guide = window->guide.get();
         QVERIFY(guide && QTest::qWaitForWindowActive(guide));
-        QCOMPARE(guide->windowTitle(), QStringLiteral("Учителю"));
+        QCOMPARE(guide->windowTitle(), QString::fromUtf8(launcher::teacherText));
         QCOMPARE(focused(), QStringLiteral("guideText"));
         const QString text = guide->text->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("Информатика для малышей — руководство для учителя")),
