@@ -62,8 +62,13 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_
     order.push_back(exitButton);
     order.push_back(teacherButton);
     ui::setTabOrder(order);
-    // The keys: the arrows move along a row in the Tab order (on from its end to the next) and up and
-    // down between the rows; Return and Enter press a tile, switch or button as Space does.
+    bindKeys();
+    tiles.front()->setFocus(); // where the keyboard starts when the window shows
+}
+
+// The keys: the arrows move along a row in the Tab order (on from its end to the next) and up and
+// down between the rows; Return and Enter press a tile, switch or button as Space does.
+void LauncherWindow::bindKeys() {
     std::vector<QWidget *> keyed;
     std::vector<ui::Rect> places;
     for (int i = 0; i < int(tiles.size()); ++i) {
@@ -82,7 +87,6 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_
     auto *keys = new ui::KeyGroup(keyed, ui::KeyGroup::Tab::Through, ui::KeyGroup::Arrows::AcrossInOrder);
     keys->setFixedPlaces(places);
     keys->setReturnPresses(true);
-    tiles.front()->setFocus(); // where the keyboard starts when the window shows
 }
 
 void LauncherWindow::onProgramClick(int index) {

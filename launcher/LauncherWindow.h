@@ -55,6 +55,7 @@ public:
     std::unique_ptr<TeacherGuide> guide; // made when first opened
 
 private:
+    void bindKeys();
     void showStarting(int index);
 
     Switches switches_;
