@@ -14,7 +14,10 @@ _read_places() { # launcher binary
     { cat "$E2E_TMP/dump.log" >&2; fail "dump_informatika failed"; }
   awk '$3 ~ /^-?[0-9]+,-?[0-9]+$/ { split($3, p, ","); split($4, s, "x"); print $2, p[1], p[2], s[1], s[2] }' \
     "$out/windows.txt" >"$E2E_TMP/places"
-  [ -s "$E2E_TMP/places" ] || fail "dump_informatika listed no controls"
+  local name
+  for name in "${LAUNCHED[@]}" largeSwitch contrastSwitch exitButton Launcher; do
+    grep -q "^$name " "$E2E_TMP/places" || fail "dump_informatika lists no $name"
+  done
 }
 _read_places "$1"
 # One field of a control's place: x, y, w or h.
