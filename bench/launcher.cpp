@@ -18,24 +18,26 @@ struct BareLauncher {
     std::vector<QWidget *> controls;
 
     BareLauncher() {
-        window.setFixedSize(launcher::windowSize);
-        for (int i = 0; i < 6; ++i) {
-            auto *tile = new QPushButton(QString::fromUtf8(launcher::programs[i].title), &window);
-            tile->setGeometry(16 + 232 * (i % 3), 72 + 200 * (i / 3), 216, 184);
-            tile->setFont(bench::font(19, true));
-            QPixmap picture(128, 128);
+        using namespace launcher;
+        window.setFixedSize(windowSize);
+        auto place = [](QWidget *w, const ui::Rect &r) { w->setGeometry(r.left, r.top, r.width, r.height); };
+        for (int i = 0; i < int(programs.size()); ++i) {
+            auto *tile = new QPushButton(QString::fromUtf8(programs[i].title), &window);
+            place(tile, tileAt(i));
+            tile->setFont(bench::font(nameFont.height, nameFont.bold));
+            QPixmap picture(pictureSize);
             picture.fill(Qt::transparent);
-            QPainter(&picture).fillRect(16, 16, 96, 96, Qt::darkCyan);
+            QPainter(&picture).fillRect(picture.rect().adjusted(16, 16, -16, -16), Qt::darkCyan);
             tile->setIcon(QIcon(picture));
-            tile->setIconSize({128, 128});
+            tile->setIconSize(pictureSize);
             controls.push_back(tile);
         }
-        auto *large = new QCheckBox(QStringLiteral("Крупно — для интерактивной доски"), &window);
-        large->setGeometry(16, 480, 560, 40);
-        large->setFont(bench::font(19, true));
-        auto *exit = new QPushButton(QStringLiteral("Выход"), &window);
-        exit->setGeometry(600, 482, 96, 36);
-        exit->setFont(bench::font(16, true));
+        auto *large = new QCheckBox(QString::fromUtf8(largeText), &window);
+        place(large, switchAt(0));
+        large->setFont(bench::font(switchFont.height, switchFont.bold));
+        auto *exit = new QPushButton(QString::fromUtf8(exitText), &window);
+        place(exit, exitAt);
+        exit->setFont(bench::font(exitFont.height, exitFont.bold));
         controls.push_back(large);
         controls.push_back(exit);
         bench::showAndExpose(&window);

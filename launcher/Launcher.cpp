@@ -1,7 +1,6 @@
 #include "launcher/Launcher.h"
 
 #include "ui/Application.h"
-#include "ui/CheckBox.h"
 #include "ui/Layout.h"
 #include "ui/Scale.h"
 
@@ -43,9 +42,7 @@ void Launcher::onLargeChanged(bool large) {
     std::unique_ptr<LauncherWindow> old = std::move(window_);
     ui::setLayoutScale(scale);
     build();
-    for (ui::CheckBox *box : old->findChildren<ui::CheckBox *>())
-        if (auto *same = window_->findChild<ui::CheckBox *>(box->objectName()))
-            same->setChecked(box->checked());
+    window_->setSwitches(old->switches());
     if (QWidget *focused = old->focusWidget())
         if (auto *same = window_->findChild<QWidget *>(focused->objectName()))
             same->setFocus(Qt::OtherFocusReason);

@@ -25,7 +25,7 @@ private:
     void onLargeChanged(bool large);
 
     std::unique_ptr<LauncherWindow> window_;
-    double startScale_; // the layout scale the launcher started with
+    double startScale_; // the scale the launcher started with (ui::layoutScale)
 };
 
 } // namespace launcher

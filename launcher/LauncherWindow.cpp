@@ -1,41 +1,23 @@
 #include "launcher/LauncherWindow.h"
 
 #include "launcher/Programs.h"
+#include "ui/KeyGroup.h"
 #include "ui/SingleInstance.h"
 #include "ui/Speech.h"
 #include "ui/TabOrder.h"
 
-#include <QAbstractButton>
-#include <QKeyEvent>
-
-#include <algorithm>
+#include <array>
 
 namespace launcher {
 
-namespace {
-
-constexpr int columns = 3;
-constexpr ui::Rect tileAt(int index) {
-    return {16 + 232 * (index % columns), 72 + 200 * (index / columns), 216, 184};
-}
-constexpr QSize pictureSize{128, 128};
-
-const ui::Font titleFont = ui::bold(QStringLiteral("Comic Sans MS"), 32, ui::clNavy);
-const ui::Font nameFont = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clNavy);
-const ui::Font switchFont = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clWindowText);
-const ui::Font exitFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::clGreen);
-const ui::Font teacherFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::clNavy);
-
-} // namespace
-
-LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
-    setWindowTitle(QStringLiteral("Информатика для малышей"));
+LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_(int(programs.size())) {
+    setWindowTitle(QString::fromUtf8(titleText));
     setFixedClientSize(windowSize.width(), windowSize.height());
     setColor(ui::clSkyBlue);
     QWidget *c = client();
 
-    title = new ui::Label(c, QStringLiteral("Title"), {0, 12, windowSize.width(), 48}, titleFont,
-                          QStringLiteral("Информатика для малышей"), false);
+    title =
+        new ui::Label(c, QStringLiteral("title"), titleAt, titleFont, QString::fromUtf8(titleText), false);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     std::vector<QWidget *> order;
@@ -51,63 +33,87 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")) {
         order.push_back(tile);
     }
 
-    largeSwitch = new ui::CheckBox(c, QStringLiteral("Large"), {16, 480, 560, 40}, switchFont,
-                                   QStringLiteral("Крупно — для интерактивной доски"));
-    contrastSwitch = new ui::CheckBox(c, QStringLiteral("Contrast"), {16, 524, 560, 40}, switchFont,
-                                      QStringLiteral("Контрастно — буквы виднее"));
+    largeSwitch = new ui::CheckBox(c, QStringLiteral("largeSwitch"), switchAt(0), switchFont,
+                                   QString::fromUtf8(largeText));
+    contrastSwitch = new ui::CheckBox(c, QStringLiteral("contrastSwitch"), switchAt(1), switchFont,
+                                      QString::fromUtf8(contrastText));
     const bool voice = ui::speechAvailable();
-    speakSwitch = new ui::CheckBox(c, QStringLiteral("Speak"), {16, 568, 560, 40}, switchFont,
-                                   voice ? QStringLiteral("Читать задания вслух")
-                                         : QStringLiteral("Читать задания вслух — нет голоса"));
+    speakSwitch = new ui::CheckBox(c, QStringLiteral("speakSwitch"), switchAt(2), switchFont,
+                                   QString::fromUtf8(voice ? speakText : speakNoVoiceText));
     speakSwitch->setEnabled(voice);
     if (!voice)
         speakSwitch->setFocusPolicy(Qt::NoFocus); // nothing to turn
-    exitButton = new ui::BitBtn(c, QStringLiteral("Exit"), {600, 526, 96, 36}, exitFont,
-                                QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
+    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), exitAt, exitFont,
+                                QString::fromUtf8(exitText), ui::BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExitClick(); };
     largeSwitch->onClick = [this] {
+        switches_.large = largeSwitch->checked();
         if (onLargeChanged)
-            onLargeChanged(largeSwitch->checked());
+            onLargeChanged(switches_.large);
     };
-    teacherButton = new ui::BitBtn(c, QStringLiteral("Teacher"), {600, 18, 96, 36}, teacherFont,
-                                   QStringLiteral("Учителю"));
+    contrastSwitch->onClick = [this] { switches_.contrast = contrastSwitch->checked(); };
+    speakSwitch->onClick = [this] { switches_.speak = speakSwitch->checked(); };
+    teacherButton = new ui::BitBtn(c, QStringLiteral("teacherButton"), teacherAt, teacherFont,
+                                   QString::fromUtf8(teacherText));
     teacherButton->onClick = [this] { onTeacherClick(); };
-    starting_.assign(tiles.size(), 0);
     order.push_back(largeSwitch);
     order.push_back(contrastSwitch);
     order.push_back(speakSwitch);
     order.push_back(exitButton);
     order.push_back(teacherButton);
     ui::setTabOrder(order);
-    for (QWidget *control : order)
-        control->installEventFilter(this);
+    bindKeys();
     tiles.front()->setFocus(); // where the keyboard starts when the window shows
 }
 
+// The keys: the arrows move along a row in the Tab order (on from its end to the next) and up and
+// down between the rows; Return and Enter press a tile, switch or button as Space does.
+void LauncherWindow::bindKeys() {
+    std::vector<QWidget *> keyed;
+    std::vector<ui::Rect> places;
+    for (int i = 0; i < int(tiles.size()); ++i) {
+        keyed.push_back(tiles[i]);
+        places.push_back(tileAt(i));
+    }
+    for (int row = 0; row < 3; ++row) {
+        ui::CheckBox *box = std::array{largeSwitch, contrastSwitch, speakSwitch}[row];
+        if (box->isEnabled()) { // not the switch to speak where no voice is heard: it takes no focus
+            keyed.push_back(box);
+            places.push_back(switchPlace(row));
+        }
+    }
+    keyed.insert(keyed.end(), {exitButton, teacherButton});
+    places.insert(places.end(), {exitAt, teacherAt});
+    auto *keys = new ui::KeyGroup(keyed, ui::KeyGroup::Tab::Through, ui::KeyGroup::Arrows::AcrossInOrder);
+    keys->setFixedPlaces(places);
+    keys->setReturnPresses(true);
+}
+
 void LauncherWindow::onProgramClick(int index) {
-    QStringList options;
-    if (largeSwitch->checked())
-        options << QStringLiteral("--large");
-    if (contrastSwitch->checked())
-        options << QStringLiteral("--contrast");
-    if (speakSwitch->checked())
-        options << QStringLiteral("--speak");
     if (!onStart)
         return;
-    onStart(QString::fromLatin1(programs[index].name), options);
+    onStart(QString::fromLatin1(programs[index].name), switches_.options());
     showStarting(index);
 }
 
 void LauncherWindow::showStarting(int index) {
-    ++starting_[index];
+    starts_.begin(index);
     tiles[index]->setStarting(true);
     setCursor(Qt::BusyCursor);
     ui::whenRunning(QString::fromLatin1(programs[index].appId), startWaitMs, this, [this, index] {
-        if (--starting_[index] == 0)
+        starts_.end(index);
+        if (!starts_.starting(index))
             tiles[index]->setStarting(false);
-        if (std::all_of(starting_.begin(), starting_.end(), [](int n) { return n == 0; }))
+        if (!starts_.any())
             unsetCursor();
     });
+}
+
+void LauncherWindow::setSwitches(const Switches &switches) {
+    switches_ = switches;
+    largeSwitch->setChecked(switches.large);
+    contrastSwitch->setChecked(switches.contrast);
+    speakSwitch->setChecked(switches.speak);
 }
 
 void LauncherWindow::onTeacherClick() {
@@ -123,51 +129,6 @@ void LauncherWindow::onTeacherClick() {
 
 void LauncherWindow::onExitClick() {
     closeForm();
-}
-
-QWidget *LauncherWindow::rowAbove(QWidget *from) const {
-    for (int i = 0; i < int(tiles.size()); ++i)
-        if (tiles[i] == from)
-            return i >= columns ? tiles[i - columns] : i == columns - 1 ? teacherButton : nullptr;
-    if (from == contrastSwitch)
-        return largeSwitch;
-    if (from == largeSwitch || from == exitButton)
-        return tiles[from == largeSwitch ? tiles.size() - columns : tiles.size() - 1];
-    if (from == speakSwitch)
-        return contrastSwitch;
-    return nullptr;
-}
-
-QWidget *LauncherWindow::rowBelow(QWidget *from) const {
-    if (from == teacherButton)
-        return tiles[columns - 1];
-    for (int i = 0; i < int(tiles.size()); ++i)
-        if (tiles[i] == from)
-            return i + columns < int(tiles.size())
-                       ? tiles[i + columns]
-                       : (i % columns == columns - 1 ? static_cast<QWidget *>(exitButton) : largeSwitch);
-    if (from == largeSwitch)
-        return contrastSwitch;
-    if (from == contrastSwitch && speakSwitch->isEnabled())
-        return speakSwitch;
-    return nullptr;
-}
-
-bool LauncherWindow::eventFilter(QObject *watched, QEvent *e) {
-    if (e->type() != QEvent::KeyPress)
-        return ui::Form::eventFilter(watched, e);
-    auto *button = qobject_cast<QAbstractButton *>(watched);
-    const int key = static_cast<QKeyEvent *>(e)->key();
-    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        button->click();
-        return true;
-    }
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        if (QWidget *next = key == Qt::Key_Up ? rowAbove(button) : rowBelow(button))
-            next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return ui::Form::eventFilter(watched, e);
 }
 
 } // namespace launcher

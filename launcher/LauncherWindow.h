@@ -6,6 +6,8 @@
 // «Учителю». The window starts nothing itself: it says which program to start, and how, through
 // onStart, and that the switch «Крупно» turned, through onLargeChanged.
 #include "launcher/ProgramButton.h"
+#include "launcher/Starts.h"
+#include "launcher/Table.h"
 #include "launcher/TeacherGuide.h"
 #include "ui/BitBtn.h"
 #include "ui/CheckBox.h"
@@ -17,9 +19,6 @@
 #include <vector>
 
 namespace launcher {
-
-// The window's size, frame left out, in layout pixels.
-inline constexpr QSize windowSize{712, 628};
 
 class LauncherWindow : public ui::Form {
     Q_OBJECT
@@ -39,7 +38,10 @@ public:
     void onTeacherClick();
 
     // Whether the program of that tile is starting (its tile pressed, the pointer busy).
-    bool isStarting(int index) const { return starting_[index] > 0; }
+    bool isStarting(int index) const { return starts_.starting(index); }
+    // How the switches stand; set, they show it (the window made again at another size keeps them).
+    const Switches &switches() const { return switches_; }
+    void setSwitches(const Switches &switches);
 
     ui::Label *title;
     std::vector<ProgramButton *> tiles; // in the order of programs
@@ -52,19 +54,12 @@ public:
     ui::BitBtn *teacherButton;
     std::unique_ptr<TeacherGuide> guide; // made when first opened
 
-protected:
-    // The keys the focused tile, switch or Exit takes before the button itself: Return and Enter
-    // press it as Space does; Up and Down move a row (Left and Right, as the buttons have them,
-    // move along the row, and on from its end).
-    bool eventFilter(QObject *watched, QEvent *e) override;
-
 private:
-    // The control the focus goes to from the focused one, a row up or down; none at the edge.
-    QWidget *rowAbove(QWidget *from) const;
-    QWidget *rowBelow(QWidget *from) const;
+    void bindKeys();
     void showStarting(int index);
 
-    std::vector<int> starting_; // by tile: the starts whose window has not come up yet
+    Switches switches_;
+    Starts starts_;
 };
 
 } // namespace launcher

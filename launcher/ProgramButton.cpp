@@ -9,8 +9,8 @@
 namespace launcher {
 
 namespace {
-constexpr int pictureTop = 10; // layout pixels from the top edge to the picture
-constexpr int captionGap = 4;  // layout pixels between the picture and the name
+constexpr int pictureTop = 10; // pixels at factor 1 from the top edge to the picture
+constexpr int captionGap = 4;  // pixels at factor 1 between the picture and the name
 
 // A tile's bevel, the same on every tile that has the same look (state, size, ratio and colours):
 // drawn once for each look and shared by the tiles, so that six tiles draw one bevel, not six.

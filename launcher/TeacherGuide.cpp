@@ -19,14 +19,14 @@ QString guideText() {
 } // namespace
 
 TeacherGuide::TeacherGuide() : ui::Form(QStringLiteral("TeacherGuide")) {
-    setWindowTitle(QStringLiteral("Учителю"));
+    setWindowTitle(QString::fromUtf8(teacherText)); // as the button that opens it says
     setFixedClientSize(windowSize.width(), windowSize.height());
     setColor(ui::clSkyBlue);
     QWidget *c = client();
-    text = new ui::TextView(c, QStringLiteral("Guide"),
+    text = new ui::TextView(c, QStringLiteral("guideText"),
                             {8, 8, windowSize.width() - 16, windowSize.height() - 64}, textFont);
     text->setMarkdownText(guideText());
-    closeButton = new ui::BitBtn(c, QStringLiteral("Close"),
+    closeButton = new ui::BitBtn(c, QStringLiteral("closeButton"),
                                  {windowSize.width() - 120, windowSize.height() - 48, 112, 36}, closeFont,
                                  QStringLiteral("Закрыть"));
     closeButton->onClick = [this] { closeForm(); };

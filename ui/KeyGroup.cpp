@@ -2,6 +2,7 @@
 
 #include "ui/Scale.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -90,6 +91,8 @@ QRect KeyGroup::placeOf(const QWidget *control) const {
 QWidget *KeyGroup::neighbour(const QWidget *from, Direction direction) const {
     const QRect a = placeOf(from);
     const bool across = direction == Direction::Left || direction == Direction::Right;
+    if (across && arrows_ == Arrows::AcrossInOrder)
+        return nextShown(from, direction == Direction::Left);
     QWidget *lined = nullptr, *near = nullptr;
     long long linedScore = std::numeric_limits<long long>::max(), nearScore = linedScore;
     for (QWidget *c : controls_) {
@@ -120,11 +123,12 @@ QWidget *KeyGroup::neighbour(const QWidget *from, Direction direction) const {
     return lined ? lined : near;
 }
 
-QWidget *KeyGroup::nextShown(const QWidget *after) const {
+QWidget *KeyGroup::nextShown(const QWidget *after, bool back) const {
     const auto at = std::find(controls_.begin(), controls_.end(), after);
     const size_t from = size_t(at - controls_.begin());
-    for (size_t i = 1; i < controls_.size(); ++i) {
-        QWidget *c = controls_[(from + i) % controls_.size()];
+    const size_t n = controls_.size();
+    for (size_t i = 1; i < n; ++i) {
+        QWidget *c = controls_[(back ? from + n - i : from + i) % n];
         if (shown(c))
             return c;
     }
@@ -157,6 +161,11 @@ bool KeyGroup::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (returnPresses_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                button->click();
+                return true;
+            }
         QWidget *to = nullptr;
         if (const std::optional<Direction> d = arrowOf(key))
             to = neighbour(w, *d);

@@ -6,6 +6,12 @@
 // within an eighth of a turn either side of the direction. Home and End go to the group's first and
 // last control. At the group's edge an arrow does nothing.
 //
+// Where the group keeps across moves in order (Arrows::AcrossInOrder), Left and Right go to the
+// previous and next shown control in the group's order instead, round again (on from the end of a
+// row to the start of the next, as Tab goes), and Up and Down keep to the lines.
+// Where Return presses (setReturnPresses), Return and Enter press the focused button of the group
+// as a click does.
+//
 // Tab takes the group as one stop (Tab::Once): it enters the group at the control last focused in it
 // (at first, its first control) and goes on to the next stop; or it runs through every control of
 // the group (Tab::Through). A control that takes no focus of its own takes it from the keyboard and
@@ -28,7 +34,7 @@ class KeyGroup : public QObject {
     Q_OBJECT
 public:
     enum class Tab { Once, Through };
-    enum class Arrows { Nearest, InLine };
+    enum class Arrows { Nearest, InLine, AcrossInOrder };
 
     // The controls in their order, all of one window (the group lives as long as it).
     explicit KeyGroup(std::vector<QWidget *> controls, Tab tab = Tab::Once, Arrows arrows = Arrows::Nearest);
@@ -43,6 +49,7 @@ public:
     // Or by fixed places in the window's client area, in layout pixels: where each stood at first,
     // for controls that the child moves about (letter tiles), so that the arrows keep their order.
     void setFixedPlaces(const std::vector<Rect> &places);
+    void setReturnPresses(bool on) { returnPresses_ = on; }
     // The control an arrow leads to from one of the group, or nullptr at the group's edge.
     QWidget *neighbour(const QWidget *from, Direction direction) const;
 
@@ -51,8 +58,8 @@ protected:
 
 private:
     bool contains(const QObject *o) const;
-    QRect placeOf(const QWidget *control) const;    // in the window
-    QWidget *nextShown(const QWidget *after) const; // in the group's order, round again
+    QRect placeOf(const QWidget *control) const;                       // in the window
+    QWidget *nextShown(const QWidget *after, bool back = false) const; // in the group's order, round again
     QWidget *firstOrLastShown(bool last) const;
     void handOn(QWidget *hidden);
 
@@ -62,6 +69,7 @@ private:
     std::vector<QRect> fixedPlaces_; // in the window
     Tab tab_;
     Arrows arrows_;
+    bool returnPresses_ = false;
     QPointer<QWidget> current_;
 };
 

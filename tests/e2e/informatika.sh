@@ -44,9 +44,9 @@ use_window "$main"
 click_at "$SWITCH_X" "$SWITCH_Y"
 next_window
 grown=$WIN
-[ "$W" -gt $((712 * 3 / 2)) ] || fail "with the switch on, the launcher is ${W}x${H}, not grown"
+[ "$W" -gt $((WINDOW_W * 3 / 2)) ] || fail "with the switch on, the launcher is ${W}x${H}, not grown"
 note "with the switch on, the launcher grew to ${W}x${H}"
-at() { echo $(($1 * W / 712)); } # a point of the launcher's layout in its grown window
+at() { echo $(($1 * W / WINDOW_W)); } # a point of the launcher's window at factor 1, in its grown window
 click_at "$(at "$(tile_x 4)")" "$(at "$(tile_y 4)")"
 await_started "$launcher" devices
 [ "$(cmdline "$STARTED")" = "$(dirname "$(readlink -f "$launcher")")/informatika-devices --large" ] ||
@@ -58,7 +58,7 @@ end_started
 
 # And the second switch: high contrast too.
 use_window "$grown"
-click_at "$(at "$SWITCH_X")" "$(at $((SWITCH_Y + 44)))"
+click_at "$(at "$SWITCH_X")" "$(at $((SWITCH_Y + SWITCH_STEP)))"
 click_at "$(at "$(tile_x 4)")" "$(at "$(tile_y 4)")"
 await_started "$launcher" devices
 [ "$(cmdline "$STARTED")" = "$(dirname "$(readlink -f "$launcher")")/informatika-devices --large --contrast" ] ||
@@ -68,7 +68,7 @@ end_started
 
 # Выход
 use_window "$grown"
-click_at "$(at $((600 + 48)))" "$(at $((526 + 18)))"
+click_at "$(at "$EXIT_X")" "$(at "$EXIT_Y")"
 wait_exit
 [ "$APP_STATUS" = 0 ] || fail "Выход ended the launcher with status $APP_STATUS"
 echo "informatika: passed"

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(usual->size(), launcher::windowSize);
 
         // on, by a click: a window of the whiteboard's size takes its place
-        auto *large = find<ui::CheckBox>(usual, "Large");
+        auto *large = find<ui::CheckBox>(usual, "largeSwitch");
         support::click(large, {4, large->height() / 2});
         launcher::LauncherWindow *grown = launcher.window();
         QVERIFY(grown != usual.data());
@@ -46,28 +46,29 @@ private slots:
         QVERIFY2(grown->width() > 1.5 * launcher::windowSize.width() && outer.width() <= screen.width() &&
                      outer.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(grown->width()).arg(grown->height())));
-        QCOMPARE(grown->size(), ui::toWindow(launcher::windowSize)); // its layout, at the grown scale
-        QVERIFY(find<ui::CheckBox>(grown, "Large")->checked());
-        QCOMPARE(focused(), QStringLiteral("Large"));
+        QCOMPARE(grown->size(), ui::toWindow(launcher::windowSize)); // its size at factor 1, grown
+        QVERIFY(find<ui::CheckBox>(grown, "largeSwitch")->checked());
+        QCOMPARE(focused(), QStringLiteral("largeSwitch"));
         QCOMPARE(ui::Application::mainForm(), grown); // its Exit ends the launcher
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(usual.isNull());
         auto *tile = find(grown, "devices");
-        QVERIFY(qAbs(tile->width() - 216 * ui::layoutScale()) <= 1); // the tiles grew too
+        QVERIFY(qAbs(tile->width() - launcher::tileAt(0).width * ui::layoutScale()) <=
+                1); // the tiles grew too
         support::click(tile);
         QCOMPARE(started, QStringList{"devices --large"});
 
         // off, by Space: back to the usual size
-        find(grown, "Large")->setFocus();
+        find(grown, "largeSwitch")->setFocus();
         QTest::keyClick(grown->windowHandle(), Qt::Key_Space);
         launcher::LauncherWindow *back = launcher.window();
         QVERIFY(QTest::qWaitForWindowActive(back));
         QCOMPARE(back->size(), launcher::windowSize);
         QCOMPARE(ui::layoutScale(), 1.0);
-        QVERIFY(!find<ui::CheckBox>(back, "Large")->checked());
-        QCOMPARE(focused(), QStringLiteral("Large"));
+        QVERIFY(!find<ui::CheckBox>(back, "largeSwitch")->checked());
+        QCOMPARE(focused(), QStringLiteral("largeSwitch"));
         const int quits = session->quits;
-        support::click(back, "Exit");
+        support::click(back, "exitButton");
         QCOMPARE(session->quits, quits + 1);
     }
 };

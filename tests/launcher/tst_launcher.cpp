@@ -1,9 +1,9 @@
 // The launcher's window as a child meets it: six tiles, each with its program's name, that start
-// The launcher's window as a child meets it: six tiles, each with its program's name, that start
 // their program by a click or by the keyboard, large or in high contrast where a switch is on, and
 // show that it is starting; Exit ends it. The teacher's guide opens from «Учителю» and closes by keys.
 #include "Support.h"
 #include "launcher/LauncherWindow.h"
+#include "launcher/Programs.h"
 #include "ui/Speech.h"
 
 #include <QAccessible>
@@ -14,9 +14,15 @@
 using support::find;
 
 namespace {
-const QStringList programs{"workbook", "crossword", "wordmaker", "shipyard", "devices", "journey"};
-const QStringList titles{"Рабочая тетрадь",       "Кроссворд",    "Пиши-читай", "Кораблик",
-                         "Устройства компьютера", "В путешествие"};
+// The programs' names (workbook ...) and their names on the tiles, in the order of the tiles.
+QStringList column(const char *launcher::Program::*field) {
+    QStringList out;
+    for (const launcher::Program &p : launcher::programs)
+        out << QString::fromUtf8(p.*field);
+    return out;
+}
+const QStringList programs = column(&launcher::Program::name);
+const QStringList titles = column(&launcher::Program::title);
 } // namespace
 
 class LauncherTest : public QObject {
@@ -64,10 +70,10 @@ private slots:
     }
 
     void theSwitchesStartThemLargeAndInHighContrast() {
-        auto *large = find<ui::CheckBox>(window.get(), "Large");
-        auto *contrast = find<ui::CheckBox>(window.get(), "Contrast");
-        QCOMPARE(large->text(), QStringLiteral("Крупно — для интерактивной доски"));
-        QCOMPARE(contrast->text(), QStringLiteral("Контрастно — буквы виднее"));
+        auto *large = find<ui::CheckBox>(window.get(), "largeSwitch");
+        auto *contrast = find<ui::CheckBox>(window.get(), "contrastSwitch");
+        QCOMPARE(large->text(), QString::fromUtf8(launcher::largeText));
+        QCOMPARE(contrast->text(), QString::fromUtf8(launcher::contrastText));
         QVERIFY(!large->checked() && !contrast->checked());
         support::click(large, {4, large->height() / 2}); // on its box
         QVERIFY(large->checked());
@@ -86,12 +92,12 @@ private slots:
 
     // In a mouse's play the switches and tiles show no focus: the focus mark comes with the keys.
     void aClickLeavesNoFocusFrame() {
-        for (const char *name : {"Large", "devices"}) {
+        for (const char *name : {"largeSwitch", "devices"}) {
             QWidget *control = find(window.get(), name);
             support::click(control, {4, control->height() / 2});
             QVERIFY(control->hasFocus());
             const QImage focusedLook = control->grab().toImage();
-            find(window.get(), "Exit")->setFocus();
+            find(window.get(), "exitButton")->setFocus();
             QCOMPARE(focusedLook, control->grab().toImage());
         }
     }
@@ -99,17 +105,17 @@ private slots:
     // "Читать задания вслух" is offered where speech can be heard, and greyed out with a note where
     // it cannot; off at the start.
     void theSpeakSwitchIsOfferedWhereSpeechIs() {
-        auto *speak = find<ui::CheckBox>(window.get(), "Speak");
+        auto *speak = find<ui::CheckBox>(window.get(), "speakSwitch");
         QVERIFY(!speak->checked());
         QCOMPARE(speak->isEnabled(), ui::speechAvailable());
-        QCOMPARE(speak->text(), ui::speechAvailable() ? QString("Читать задания вслух")
-                                                      : QString("Читать задания вслух — нет голоса"));
+        QCOMPARE(speak->text(),
+                 QString::fromUtf8(ui::speechAvailable() ? launcher::speakText : launcher::speakNoVoiceText));
     }
 
     void tabRunsThroughTilesSwitchAndExit() {
-        const QStringList order = programs + QStringList{"Large", "Contrast"} +
-                                  (ui::speechAvailable() ? QStringList{"Speak"} : QStringList{}) +
-                                  QStringList{"Exit", "Teacher"};
+        const QStringList order = programs + QStringList{"largeSwitch", "contrastSwitch"} +
+                                  (ui::speechAvailable() ? QStringList{"speakSwitch"} : QStringList{}) +
+                                  QStringList{"exitButton", "teacherButton"};
         for (QWidget *w : window->findChildren<QWidget *>())
             if (!order.contains(w->objectName()))
                 QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + " takes the focus"));
@@ -153,21 +159,28 @@ private slots:
         QTest::newRow("left") << "crossword" << int(Qt::Key_Left) << "workbook";
         QTest::newRow("down") << "crossword" << int(Qt::Key_Down) << "devices";
         QTest::newRow("up") << "journey" << int(Qt::Key_Up) << "wordmaker";
-        QTest::newRow("down to the switch") << "shipyard" << int(Qt::Key_Down) << "Large";
-        QTest::newRow("down to Exit") << "journey" << int(Qt::Key_Down) << "Exit";
-        QTest::newRow("up from the switch") << "Large" << int(Qt::Key_Up) << "shipyard";
-        QTest::newRow("down to the second switch") << "Large" << int(Qt::Key_Down) << "Contrast";
-        QTest::newRow("up from the second switch") << "Contrast" << int(Qt::Key_Up) << "Large";
+        QTest::newRow("down to the switch") << "shipyard" << int(Qt::Key_Down) << "largeSwitch";
+        QTest::newRow("down to Exit") << "journey" << int(Qt::Key_Down) << "exitButton";
+        QTest::newRow("up from the switch") << "largeSwitch" << int(Qt::Key_Up) << "shipyard";
+        QTest::newRow("down to the second switch") << "largeSwitch" << int(Qt::Key_Down) << "contrastSwitch";
+        QTest::newRow("up from the second switch") << "contrastSwitch" << int(Qt::Key_Up) << "largeSwitch";
         // the third switch, where a voice can be heard; otherwise the second is the foot
-        const QString third = ui::speechAvailable() ? "Speak" : "Contrast";
-        QTest::newRow("down to the third switch") << "Contrast" << int(Qt::Key_Down) << third;
+        const QString third = ui::speechAvailable() ? "speakSwitch" : "contrastSwitch";
+        QTest::newRow("down to the third switch") << "contrastSwitch" << int(Qt::Key_Down) << third;
         QTest::newRow("up from the third switch")
-            << third << int(Qt::Key_Up) << (ui::speechAvailable() ? "Contrast" : "Large");
+            << third << int(Qt::Key_Up) << (ui::speechAvailable() ? "contrastSwitch" : "largeSwitch");
         QTest::newRow("down at the foot") << third << int(Qt::Key_Down) << third;
-        QTest::newRow("up from Exit") << "Exit" << int(Qt::Key_Up) << "journey";
+        QTest::newRow("up from Exit") << "exitButton" << int(Qt::Key_Up) << "journey";
         QTest::newRow("up at the top") << "crossword" << int(Qt::Key_Up) << "crossword";
-        QTest::newRow("up to the guide") << "wordmaker" << int(Qt::Key_Up) << "Teacher";
-        QTest::newRow("down from the guide") << "Teacher" << int(Qt::Key_Down) << "wordmaker";
+        QTest::newRow("up to the guide") << "wordmaker" << int(Qt::Key_Up) << "teacherButton";
+        QTest::newRow("down from the guide") << "teacherButton" << int(Qt::Key_Down) << "wordmaker";
+        // along the rows in the Tab order, round again; Home and End to the first tile and the guide
+        QTest::newRow("right on from the row's end") << "wordmaker" << int(Qt::Key_Right) << "shipyard";
+        QTest::newRow("left back from the first tile") << "workbook" << int(Qt::Key_Left) << "teacherButton";
+        QTest::newRow("right from the guide") << "teacherButton" << int(Qt::Key_Right) << "workbook";
+        QTest::newRow("right from a switch") << "largeSwitch" << int(Qt::Key_Right) << "contrastSwitch";
+        QTest::newRow("home") << "devices" << int(Qt::Key_Home) << "workbook";
+        QTest::newRow("end") << "devices" << int(Qt::Key_End) << "teacherButton";
     }
     void arrowsMoveAlongRowsAndBetweenThem() {
         QFETCH(QString, from);
@@ -188,11 +201,11 @@ private slots:
         key(Qt::Key_Enter);
         QCOMPARE(started, (QStringList{"wordmaker", "shipyard", "workbook"}));
         // the switch by the keyboard: Space and Return turn it
-        find(window.get(), "Large")->setFocus();
+        find(window.get(), "largeSwitch")->setFocus();
         key(Qt::Key_Space);
-        QVERIFY(find<ui::CheckBox>(window.get(), "Large")->checked());
+        QVERIFY(find<ui::CheckBox>(window.get(), "largeSwitch")->checked());
         key(Qt::Key_Return);
-        QVERIFY(!find<ui::CheckBox>(window.get(), "Large")->checked());
+        QVERIFY(!find<ui::CheckBox>(window.get(), "largeSwitch")->checked());
     }
 
     // Without a session bus nothing tells when the program's window is up: the tile stays pressed and
@@ -219,13 +232,14 @@ private slots:
     void theGuideOpensReadsAndClosesByKeys() {
         find(window.get(), "workbook")->setFocus();
         key(Qt::Key_Backtab); // from the first tile back to the last control: «Учителю»
-        QCOMPARE(focused(), QStringLiteral("Teacher"));
-        QCOMPARE(find<ui::BitBtn>(window.get(), "Teacher")->text(), QStringLiteral("Учителю"));
+        QCOMPARE(focused(), QStringLiteral("teacherButton"));
+        QCOMPARE(find<ui::BitBtn>(window.get(), "teacherButton")->text(),
+                 QString::fromUtf8(launcher::teacherText));
         key(Qt::Key_Space);
         launcher::TeacherGuide *guide = window->guide.get();
         QVERIFY(guide && QTest::qWaitForWindowActive(guide));
-        QCOMPARE(guide->windowTitle(), QStringLiteral("Учителю"));
-        QCOMPARE(focused(), QStringLiteral("Guide"));
+        QCOMPARE(guide->windowTitle(), QString::fromUtf8(launcher::teacherText));
+        QCOMPARE(focused(), QStringLiteral("guideText"));
         const QString text = guide->text->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("Информатика для малышей — руководство для учителя")),
                  qPrintable(text.left(80)));
@@ -251,24 +265,24 @@ private slots:
         QTest::keyClick(guide->windowHandle(), Qt::Key_Escape);
         QVERIFY(!guide->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QCOMPARE(focused(), QStringLiteral("Teacher"));
+        QCOMPARE(focused(), QStringLiteral("teacherButton"));
         QCOMPARE(session->quits, 0);
 
         // Return opens it again; Tab to Закрыть, and Space on it closes it
         key(Qt::Key_Return);
         QVERIFY(QTest::qWaitForWindowActive(guide));
         QTest::keyClick(guide->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(focused(), QStringLiteral("Close"));
+        QCOMPARE(focused(), QStringLiteral("closeButton"));
         QTest::keyClick(guide->windowHandle(), Qt::Key_Space);
         QVERIFY(!guide->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QCOMPARE(focused(), QStringLiteral("Teacher"));
+        QCOMPARE(focused(), QStringLiteral("teacherButton"));
         QVERIFY(started.isEmpty());
     }
 
     void exitEndsTheLauncher() {
         const int quits = session->quits;
-        find(window.get(), "Exit")->setFocus();
+        find(window.get(), "exitButton")->setFocus();
         key(Qt::Key_Return);
         QCOMPARE(session->quits, quits + 1);
         QVERIFY(started.isEmpty());
