@@ -4,8 +4,8 @@
 // into the cell at the fill cursor and moves the cursor on.
 #include "ui/Edit.h"
 #include "ui/Panel.h"
-#include "workbook/Counter.h"
 #include "workbook/ExerciseScreen.h"
+#include "workbook/rules/Cipher.h"
 
 #include <vector>
 
@@ -27,10 +27,7 @@ struct CipherTable {
     std::vector<Placed> columnNumbers, rowNumbers; // labels "1", "2", ... in that order
     std::vector<Clue> clues;
     int cellWidth;
-    enum class Rule {
-        Letter, // the tile's letter, capital or lower case
-        Word,   // exactly the expected tile's current caption
-    } rule;
+    Cipher::Rule rule;
 };
 
 // The tables of screens 1 to 3.
@@ -39,10 +36,10 @@ const CipherTable &cipherTable(int screen);
 class CipherScreen : public ExerciseScreen {
     Q_OBJECT
 public:
-    CipherScreen(const FrameTable &frame, const CipherTable &table, Screens &screens);
+    CipherScreen(const FrameTable &frame, const CipherTable &table, const Screens &screens);
 
-    void onTileClick(int tile); // the layouts' Panel1Click ... PanelNClick
-    int fillCursor() const { return cursor_.value(); }
+    void onTileClick(int tile);
+    int fillCursor() const { return cipher_.cursor(); }
 
 protected:
     void makePuzzle() override;
@@ -50,12 +47,9 @@ protected:
     void clearAnswer() override;
 
 private:
-    bool passes(int cell) const;
-
     const CipherTable &table_;
-    std::vector<ui::Panel *> tiles_;
-    std::vector<ui::Edit *> cells_;
-    Counter cursor_;
+    Cipher cipher_;
+    std::vector<ui::Edit *> cells_; // the cipher's cells, shown
 };
 
 } // namespace workbook

@@ -25,7 +25,7 @@ const CipherTable wordGrid = {
         {.cell = "Edit3", .left = 283, .top = 132, .label = "Label11", .labelLeft = 272, .labelTop = 96, .text = "(1,1)", .tile = 7},
         {.cell = "Edit4", .left = 339, .top = 132, .label = "Label10", .labelLeft = 328, .labelTop = 96, .text = "(3,2)", .tile = 6},
     },
-    .cellWidth = 25, .rule = CipherTable::Rule::Letter,
+    .cellWidth = 25, .rule = Cipher::Rule::Letter,
 };
 // clang-format on
 
@@ -74,7 +74,7 @@ const CipherTable proverbGrid = {
         {.cell = "Edit19", .left = 477, .top = 366, .label = "Label32", .labelLeft = 464, .labelTop = 336, .text = "(5,5)", .tile = 5},
         {.cell = "Edit20", .left = 530, .top = 366, .label = "Label31", .labelLeft = 520, .labelTop = 336, .text = "(2,3)", .tile = 12},
     },
-    .cellWidth = 25, .rule = CipherTable::Rule::Letter,
+    .cellWidth = 25, .rule = Cipher::Rule::Letter,
 };
 // clang-format on
 
@@ -105,7 +105,7 @@ const CipherTable wordTileGrid = {
         {.cell = "Edit5", .left = 433, .top = 247, .label = "Label23", .labelLeft = 376, .labelTop = 248, .text = "(1,1)", .tile = 13},
         {.cell = "Edit6", .left = 433, .top = 292, .label = "Label7",  .labelLeft = 376, .labelTop = 288, .text = "(3,1)", .tile = 15},
     },
-    .cellWidth = 113, .rule = CipherTable::Rule::Word,
+    .cellWidth = 113, .rule = Cipher::Rule::Word,
 };
 // clang-format on
 

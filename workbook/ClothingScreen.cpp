@@ -8,7 +8,7 @@ namespace workbook {
 namespace {
 
 // The categories in the order the buttons step through them; the footwear caption is "Обувь".
-const ChoiceButton::Choices categories = {"Одежда", "Обувь", "Головной убор"};
+const ChoiceButton::Captions categories = {"Одежда", "Обувь", "Головной убор"};
 enum Category { Clothes, Footwear, Headwear };
 
 const ui::Font categoryFont = ui::bold(QStringLiteral("Comic Sans MS"), 15, ui::clBlack);
@@ -52,9 +52,17 @@ const Card cards[10] = {
 };
 // clang-format on
 
+std::vector<int> rightCategories() {
+    std::vector<int> right;
+    for (const Card &card : cards)
+        right.push_back(card.right);
+    return right;
+}
+
 } // namespace
 
-ClothingScreen::ClothingScreen(Screens &screens) : ExerciseScreen(frameOf(10), screens) {}
+ClothingScreen::ClothingScreen(const Screens &screens)
+    : ExerciseScreen(frameOf(10), screens), categories_(int(categories.size()), rightCategories()) {}
 
 void ClothingScreen::makePuzzle() {
     std::vector<QWidget *> buttons, places;
@@ -69,7 +77,7 @@ void ClothingScreen::makePuzzle() {
                                       QStringLiteral("?"));
         button->setAccessibleDescription(QString::fromUtf8(card.shows)); // which card it answers for
         button->onClick = [this, i] { onCategoryClick(i); };
-        choices_[i] = ChoiceButton(button, &categories);
+        buttons_[i] = ChoiceButton(button, &categories);
         buttons.push_back(button);
         places.push_back(panel);
     }
@@ -79,19 +87,19 @@ void ClothingScreen::makePuzzle() {
 
 void ClothingScreen::onCategoryClick(int card) {
     ensureControls();
-    choices_[card].step();
+    categories_.step(card);
+    buttons_[size_t(card)].show(categories_.shown(card));
+    buttons_[size_t(card)].announce();
 }
 
 bool ClothingScreen::answerIsRight() const {
-    for (int i = 0; i < 10; ++i)
-        if (!choices_[i].shows(categories[cards[i].right]))
-            return false;
-    return true;
+    return categories_.isRight();
 }
 
 void ClothingScreen::clearAnswer() {
-    for (ChoiceButton &choice : choices_)
-        choice.reset();
+    categories_.clear();
+    for (ChoiceButton &button : buttons_)
+        button.show(std::nullopt);
 }
 
 } // namespace workbook

@@ -4,6 +4,7 @@
 #include "ui/BitBtn.h"
 #include "workbook/ChoiceButton.h"
 #include "workbook/ExerciseScreen.h"
+#include "workbook/rules/Choices.h"
 
 #include <array>
 
@@ -12,10 +13,9 @@ namespace workbook {
 class ClothingScreen : public ExerciseScreen {
     Q_OBJECT
 public:
-    explicit ClothingScreen(Screens &screens);
+    explicit ClothingScreen(const Screens &screens);
 
-    // The category step of one card's button, card 0..9 in the order of the cards' table: the layouts'
-    // BitBtn5Click ... BitBtn14Click.
+    // The category step of one card's button, card 0..9 in the order of the cards' table.
     void onCategoryClick(int card);
 
 protected:
@@ -24,7 +24,8 @@ protected:
     void clearAnswer() override;
 
 private:
-    std::array<ChoiceButton, 10> choices_;
+    Choices categories_; // each card's category
+    std::array<ChoiceButton, 10> buttons_;
 };
 
 } // namespace workbook

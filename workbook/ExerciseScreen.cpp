@@ -9,9 +9,8 @@
 
 namespace workbook {
 
-ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
+ExerciseScreen::ExerciseScreen(const FrameTable &frame, const Screens &screens)
     : ui::Form(QStringLiteral("Form%1").arg(frame.number)), frame_(frame), screens_(screens) {
-    screens_[frame.number - 1] = this;
     setNoTitleButtons();
     // A window manager that still offers a close: it ends the program as Exit does.
     onCloseFromDesktop = [this] { onExit(); };
@@ -162,7 +161,7 @@ void ExerciseScreen::moveTo(int screen) {
 }
 
 void ExerciseScreen::onExit() {
-    for (ExerciseScreen *s : screens_)
+    for (const std::unique_ptr<ExerciseScreen> &s : screens_)
         s->closeForm();
 }
 

@@ -13,15 +13,17 @@
 #include "ui/Timer.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace workbook {
 
 class ExerciseScreen;
 
-// The ten exercise screens, screen n at [n - 1], each entered by its own creation.
-struct Screens : std::array<ExerciseScreen *, 10> {
-    ExerciseScreen &screen(int n) const { return *at(n - 1); }
+// The ten exercise screens, screen n at [n - 1]: their owner (the workbook's), through which each
+// screen reaches the others (Next, the jump bar, Exit).
+struct Screens : std::array<std::unique_ptr<ExerciseScreen>, 10> {
+    ExerciseScreen &screen(int n) const { return *at(size_t(n - 1)); }
 };
 
 struct Placed {
@@ -59,13 +61,13 @@ inline const QString verdictWrong = QStringLiteral("Неверно!");
 class ExerciseScreen : public ui::Form {
     Q_OBJECT
 public:
-    ExerciseScreen(const FrameTable &frame, Screens &screens);
+    ExerciseScreen(const FrameTable &frame, const Screens &screens);
 
     int number() const { return frame_.number; }
     const FrameTable &frame() const { return frame_; }
 
     // Frame handlers, bound to this screen's Done, Restart, Next, Exit and jump buttons, and to its
-    // verdict timer's tick (the layouts' BitBtn2Click ..., Timer1Timer).
+    // verdict timer's tick.
     void onDone();
     void onRestart();
     void onNext();
@@ -96,9 +98,9 @@ protected:
     void setPuzzleKeys(const std::vector<std::vector<QWidget *>> &groups, QWidget *first = nullptr,
                        std::vector<QWidget *> places = {});
 
-    // Right or wrong, as the screen's controls show it now.
+    // Right or wrong, as the puzzle's rule (workbook/rules/) finds the answer now.
     virtual bool answerIsRight() const = 0;
-    // Puts the answer back to its start state, every counter of the screen to 1 included.
+    // Puts the answer back to its start state, every cursor of the screen to 1 included, and shows it.
     virtual void clearAnswer() = 0;
 
 private:
@@ -106,7 +108,7 @@ private:
     void moveTo(int screen);
 
     const FrameTable &frame_;
-    Screens &screens_;
+    const Screens &screens_;
     bool controlsMade_ = false;
     ui::Label *verdict_;
     ui::BitBtn *exit_ = nullptr, *done_ = nullptr, *restart_ = nullptr, *next_ = nullptr;

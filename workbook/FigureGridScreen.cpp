@@ -41,20 +41,24 @@ ui::Image *picture(QWidget *slot, int number, const ui::Rect &at, const char *pa
     return image;
 }
 
-} // namespace
-
-FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTable &table, Screens &screens)
-    : ExerciseScreen(frame, screens), table_(table) {
+std::vector<int> answers(const FigureGridTable &table) {
+    std::vector<int> right;
     for (const GridCell &cell : table.cells)
         if (cell.slot)
-            slots_.push_back({.answer = cell.figure});
+            right.push_back(int(cell.figure) - 1);
+    return right;
 }
+
+} // namespace
+
+FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTable &table,
+                                   const Screens &screens)
+    : ExerciseScreen(frame, screens), table_(table), figures_(3, answers(table)) {}
 
 void FigureGridScreen::makePuzzle() {
     const FigureGridTable &table = table_;
     QWidget *c = client();
     std::vector<QWidget *> grid; // the nine cells row by row, for the arrow keys
-    int slotsMade = 0;
     for (int i = 0; i < 9; ++i) {
         const GridCell &cell = table.cells[i];
         const ui::Rect at{columnLeft[i % 3], rowTop[i / 3], cellSize, cellSize};
@@ -69,14 +73,16 @@ void FigureGridScreen::makePuzzle() {
             grid.push_back(given);
             continue;
         }
-        const int k = ++slotsMade;
-        Slot &slot = slots_[k - 1];
+        const int k = int(slots_.size()) + 1;
         auto *panel = new ui::Panel(c, QString::fromLatin1(cell.name), at);
         panel->setAccessibleDescription(where);
         grid.push_back(panel);
-        slot.panel = panel;
-        slot.question =
-            picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName);
+        Slot slot{
+            .panel = panel,
+            .question =
+                picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName),
+            .figures = {},
+        };
         for (int f = 0; f < 3; ++f) {
             slot.figures[f] =
                 picture(panel, 4 * k - 2 + f, looks[f].inSlot, looks[f].picture, figureSize, looks[f].name);
@@ -90,6 +96,7 @@ void FigureGridScreen::makePuzzle() {
         slot.question->onClick = panel->onClick;
         for (ui::Image *figure : slot.figures)
             figure->onClick = panel->onClick;
+        slots_.push_back(slot);
     }
     // The arrows walk the whole grid, given figures too: a child who cannot see it hears them.
     setPuzzleKeys({grid}, slots_.front().panel);
@@ -97,42 +104,28 @@ void FigureGridScreen::makePuzzle() {
 
 void FigureGridScreen::onSlotClick(int k) {
     ensureControls();
-    Slot &s = slots_[k - 1];
-    switch (Figure(s.cursor.value())) {
-    case Figure::Circle:
-        s.question->hide();
-        s.figure(Figure::Square)->hide();
-        s.figure(Figure::Circle)->show();
-        break;
-    case Figure::Triangle:
-        s.figure(Figure::Circle)->hide();
-        s.figure(Figure::Triangle)->show();
-        break;
-    case Figure::Square:
-        s.figure(Figure::Triangle)->hide();
-        s.figure(Figure::Square)->show();
-        break;
-    }
-    s.panel->setAccessibleName(QString::fromUtf8(lookOf(Figure(s.cursor.value())).name));
-    ui::announce(this, s.panel->accessibleName()); // a screen reader says a new name only when asked
-    s.cursor.advance();
+    figures_.step(k - 1);
+    showSlot(k);
+    ui::announce(this, slots_[size_t(k - 1)].panel->accessibleName()); // said only when asked
+}
+
+void FigureGridScreen::showSlot(int k) {
+    const Slot &s = slots_[size_t(k - 1)];
+    const std::optional<int> shown = figures_.shown(k - 1);
+    s.question->setVisible(!shown);
+    for (int f = 0; f < 3; ++f)
+        s.figures[size_t(f)]->setVisible(shown == f);
+    s.panel->setAccessibleName(QString::fromUtf8(shown ? looks[*shown].name : questionName));
 }
 
 bool FigureGridScreen::answerIsRight() const {
-    for (const Slot &s : slots_)
-        if (s.figure(s.answer)->isHidden())
-            return false;
-    return true;
+    return figures_.isRight();
 }
 
 void FigureGridScreen::clearAnswer() {
-    for (Slot &s : slots_) {
-        s.question->show();
-        s.panel->setAccessibleName(QString::fromUtf8(questionName));
-        for (ui::Image *figure : s.figures)
-            figure->hide();
-        s.cursor.reset();
-    }
+    figures_.clear();
+    for (int k = 1; k <= slotCount(); ++k)
+        showSlot(k);
 }
 
 } // namespace workbook

@@ -3,12 +3,21 @@
 namespace workbook {
 
 namespace {
-const ChoiceButton::Choices signs = {">", "<", "="}; // cursor 1, 2, 3
+
+const ChoiceButton::Captions signs = {">", "<", "="}; // options 0, 1, 2
 const ui::Font signFont = ui::bold(QStringLiteral("Century Gothic"), 24, ui::clBlack);
+
+int optionOf(const char *sign) {
+    int option = 0;
+    while (QLatin1String(signs[size_t(option)]) != QLatin1String(sign))
+        ++option;
+    return option;
+}
+
 } // namespace
 
-SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, Screens &screens)
-    : ExerciseScreen(frame, screens), table_(table) {}
+SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, const Screens &screens)
+    : ExerciseScreen(frame, screens), table_(table), answer_(int(signs.size()), {optionOf(table.right)}) {}
 
 void SignScreen::makePuzzle() {
     const SignTable &table = table_;
@@ -38,15 +47,18 @@ void SignScreen::makePuzzle() {
 
 void SignScreen::onSignClick() {
     ensureControls();
-    sign_.step();
+    answer_.step(0);
+    sign_.show(answer_.shown(0));
+    sign_.announce();
 }
 
 bool SignScreen::answerIsRight() const {
-    return sign_.shows(table_.right);
+    return answer_.isRight();
 }
 
 void SignScreen::clearAnswer() {
-    sign_.reset();
+    answer_.clear();
+    sign_.show(std::nullopt);
 }
 
 } // namespace workbook

@@ -7,6 +7,7 @@
 #include "ui/Panel.h"
 #include "workbook/ChoiceButton.h"
 #include "workbook/ExerciseScreen.h"
+#include "workbook/rules/Choices.h"
 
 #include <vector>
 
@@ -35,10 +36,10 @@ const SignTable &signTable(int screen);
 class SignScreen : public ExerciseScreen {
     Q_OBJECT
 public:
-    SignScreen(const FrameTable &frame, const SignTable &table, Screens &screens);
+    SignScreen(const FrameTable &frame, const SignTable &table, const Screens &screens);
 
-    void onSignClick(); // one sign step: the layouts' BitBtn5Click
-    int choiceCursor() const { return sign_.cursor(); }
+    void onSignClick(); // one sign step
+    int choiceCursor() const { return answer_.cursor(0); }
 
 protected:
     void makePuzzle() override;
@@ -47,6 +48,7 @@ protected:
 
 private:
     const SignTable &table_;
+    Choices answer_; // the one sign
     ChoiceButton sign_;
 };
 

@@ -9,12 +9,12 @@ namespace workbook {
 
 Workbook::Workbook() {
     for (int n = 1; n <= 3; ++n)
-        exercises[n - 1] = std::make_unique<CipherScreen>(frameOf(n), cipherTable(n), screens);
+        screens[n - 1] = std::make_unique<CipherScreen>(frameOf(n), cipherTable(n), screens);
     for (int n = 4; n <= 6; ++n)
-        exercises[n - 1] = std::make_unique<FigureGridScreen>(frameOf(n), figureGridTable(n), screens);
+        screens[n - 1] = std::make_unique<FigureGridScreen>(frameOf(n), figureGridTable(n), screens);
     for (int n = 7; n <= 9; ++n)
-        exercises[n - 1] = std::make_unique<SignScreen>(frameOf(n), signTable(n), screens);
-    exercises[9] = std::make_unique<ClothingScreen>(screens);
+        screens[n - 1] = std::make_unique<SignScreen>(frameOf(n), signTable(n), screens);
+    screens[9] = std::make_unique<ClothingScreen>(screens);
     pictureScreen = std::make_unique<PictureScreen>();
     // The main window is shown at once; the other screens make their controls when the child opens them.
     screen(1).ensureControls();

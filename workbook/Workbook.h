@@ -5,7 +5,6 @@
 #include "workbook/ExerciseScreen.h"
 #include "workbook/PictureScreen.h"
 
-#include <array>
 #include <memory>
 
 namespace workbook {
@@ -20,10 +19,9 @@ struct Workbook {
 
     ExerciseScreen &screen(int n) const { return screens.screen(n); }
 
-    Screens screens{};
     // Screens 1 to 3 decode by coordinates (CipherScreen), 4 to 6 complete figure grids
     // (FigureGridScreen), 7 to 9 compare quantities (SignScreen), 10 sorts clothes (ClothingScreen).
-    std::array<std::unique_ptr<ExerciseScreen>, 10> exercises;
+    Screens screens;
     std::unique_ptr<PictureScreen> pictureScreen; // never shown
 };
 

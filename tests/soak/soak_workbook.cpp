@@ -91,7 +91,7 @@ public:
         // A screen's buttons watched from its first showing, which makes them: the rest of the event
         // that showed it (the second click of a double click) may press them already.
         shows_.first = [this](QObject *o) { watch(static_cast<ExerciseScreen *>(o)); };
-        for (ExerciseScreen *s : book_->screens)
+        for (const std::unique_ptr<ExerciseScreen> &s : book_->screens)
             s->installEventFilter(&shows_);
         watch(&book_->screen(1));
     }
@@ -99,8 +99,8 @@ public:
 
     std::vector<QWidget *> windows() const override {
         std::vector<QWidget *> all;
-        for (ExerciseScreen *s : book_->screens)
-            all.push_back(s);
+        for (const std::unique_ptr<ExerciseScreen> &s : book_->screens)
+            all.push_back(s.get());
         all.push_back(book_->pictureScreen.get());
         return all;
     }
@@ -233,9 +233,9 @@ private:
     }
 
     ExerciseScreen *shown() const {
-        for (ExerciseScreen *s : book_->screens)
+        for (const std::unique_ptr<ExerciseScreen> &s : book_->screens)
             if (s->isVisible())
-                return s;
+                return s.get();
         return nullptr;
     }
 

@@ -59,7 +59,7 @@ protected:
 
     int visibleScreens() const {
         int visible = 0;
-        for (workbook::ExerciseScreen *s : book->screens)
+        for (const std::unique_ptr<workbook::ExerciseScreen> &s : book->screens)
             visible += s && s->isVisible();
         return visible;
     }

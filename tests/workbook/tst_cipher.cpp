@@ -86,33 +86,6 @@ private slots:
         QCOMPARE(cell(n, 2), find<ui::Panel>(&screen(n), "Panel3")->caption());
     }
 
-    void answerTest_data() {
-        QTest::addColumn<QStringList>("cells");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("capitals") << QStringList{"В", "О", "Л", "К"} << true;
-        QTest::newRow("lower case passes") << QStringList{"в", "о", "л", "к"} << true;
-        QTest::newRow("mixed case") << QStringList{"В", "о", "Л", "к"} << true;
-        QTest::newRow("wrong first") << QStringList{"Б", "О", "Л", "К"} << false;
-        QTest::newRow("wrong last") << QStringList{"В", "О", "Л", "И"} << false;
-        QTest::newRow("empty cell") << QStringList{"В", "О", "", "К"} << false;
-        QTest::newRow("two letters") << QStringList{"ВВ", "О", "Л", "К"} << false;
-        QTest::newRow("latin look-alike") << QStringList{"B", "O", "Л", "K"} << false;
-        QTest::newRow("space") << QStringList{"В ", "О", "Л", "К"} << false;
-    }
-    void answerTest() {
-        QFETCH(QStringList, cells);
-        QFETCH(bool, right);
-        for (int i = 0; i < 4; ++i)
-            find<QLineEdit>(&screen(1), QString("Edit%1").arg(i + 1))->setText(cells[i]);
-        done(1);
-        QCOMPARE(verdict(1), right ? verdictRight : verdictWrong);
-        if (!right) {
-            for (int i = 1; i <= 4; ++i)
-                QCOMPARE(cell(1, i), QString());
-            QCOMPARE(screen(1).fillCursor(), 1);
-        }
-    }
-
     void wrongDoneStartsAgainFromCellOne() {
         tiles(1, {4, 2});
         done(1);

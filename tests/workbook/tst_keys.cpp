@@ -54,7 +54,7 @@ class KeysTest : public fixture::WorkbookTest {
     support::Keyboard keys;
 
     ExerciseScreen &shown() const {
-        for (ExerciseScreen *s : book->screens)
+        for (const std::unique_ptr<ExerciseScreen> &s : book->screens)
             if (s->isVisible())
                 return *s;
         qFatal("no screen shown");

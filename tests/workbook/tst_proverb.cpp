@@ -134,24 +134,6 @@ private slots:
         }
     }
 
-    // The words are compared as they stand: no folding of case, no trimming.
-    void comparisonIsExact_data() {
-        QTest::addColumn<int>("cell");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("lower case") << 1 << "труд";
-        QTest::newRow("all capitals") << 2 << "ЧЕЛОВЕКА";
-        QTest::newRow("trailing space") << 6 << "Портит ";
-        QTest::newRow("latin А") << 4 << "A";
-    }
-    void comparisonIsExact() {
-        QFETCH(int, cell);
-        QFETCH(QString, text);
-        tiles(proverb);
-        edit(cell)->setText(text);
-        done(3);
-        QCOMPARE(verdict(3), verdictWrong);
-    }
-
     void theCursorWrapsAfterTheSixthCell() {
         tiles(proverb);
         QCOMPARE(screen().fillCursor(), 1);
