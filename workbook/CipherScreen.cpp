@@ -33,21 +33,23 @@ CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, co
 void CipherScreen::makePuzzle() {
     const CipherTable &table = table_;
     QWidget *c = client();
-    auto numbers = [c](const std::vector<Placed> &labels) {
+    auto numbers = [c](const char *name, const std::vector<Placed> &labels) {
         int n = 0;
-        for (const Placed &at : labels)
-            new ui::Label(c, QString::fromLatin1(at.name), {at.left, at.top, 15, 29}, style::gridLabel,
-                          QString::number(++n), false);
+        for (const Placed &at : labels) {
+            ++n;
+            new ui::Label(c, QString::fromLatin1(name) + QString::number(n), {at.left, at.top, 15, 29},
+                          style::gridLabel, QString::number(n), false);
+        }
     };
-    numbers(table.columnNumbers);
-    numbers(table.rowNumbers);
+    numbers("columnNumber", table.columnNumbers);
+    numbers("rowNumber", table.rowNumbers);
 
     std::vector<QWidget *> tiles;
     const auto captions = std::make_shared<ui::CaptionFamily>(); // the tiles' letters or words at one size
     for (int i = 0; i < int(table.captions.size()); ++i) {
         const int column = i % table.columns, rowFromTop = i / table.columns;
         auto *tile =
-            new ui::Panel(c, QStringLiteral("Panel%1").arg(i + 1),
+            new ui::Panel(c, QStringLiteral("tile%1").arg(i + 1),
                           {table.tileLeft + table.pitchX * column, table.tileTop + table.pitchY * rowFromTop,
                            table.tileWidth, table.tileHeight});
         tile->setUiFont(style::tile);
@@ -61,11 +63,12 @@ void CipherScreen::makePuzzle() {
     }
 
     for (const Clue &clue : table.clues) {
+        const int i = int(cells_.size()) + 1;
         auto *label =
-            new ui::Label(c, QString::fromLatin1(clue.label), {clue.labelLeft, clue.labelTop, 54, 29},
+            new ui::Label(c, QStringLiteral("clue%1").arg(i), {clue.labelLeft, clue.labelTop, 54, 29},
                           style::gridLabel, QString::fromLatin1(clue.text), false);
         label->setAccessibleName(spokenClue(clue.text));
-        auto *cell = new ui::Edit(c, QString::fromLatin1(clue.cell),
+        auto *cell = new ui::Edit(c, QStringLiteral("cell%1").arg(i),
                                   {clue.left, clue.top, table.cellWidth, 38}, style::cell);
         cell->setEnabled(false);
         cell->setAlignment(Qt::AlignCenter);

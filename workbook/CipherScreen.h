@@ -11,20 +11,19 @@
 
 namespace workbook {
 
+// A clue and its answer cell: cell<i> and clue<i> for the i-th clue, from 1.
 struct Clue {
-    const char *cell; // the answer cell's name
-    int left, top;
-    const char *label; // the clue label's name
+    int left, top; // the cell's
     int labelLeft, labelTop;
     const char *text; // "(column,row)"
-    int tile;         // the tile it decodes to: Panel<tile>
+    int tile;         // the tile it decodes to: tile<tile>
 };
 
 struct CipherTable {
     int columns, rows;
-    std::vector<const char *> captions; // Panel1, Panel2, ... row by row from the top-left corner
+    std::vector<const char *> captions; // tile1, tile2, ... row by row from the top-left corner
     int tileLeft, tileTop, tileWidth, tileHeight, pitchX, pitchY;
-    std::vector<Placed> columnNumbers, rowNumbers; // labels "1", "2", ... in that order
+    std::vector<Placed> columnNumbers, rowNumbers; // columnNumber1, ...: labels "1", "2", ... in that order
     std::vector<Clue> clues;
     int cellWidth;
     Cipher::Rule rule;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace workbook {
@@ -26,18 +27,18 @@ struct Screens : std::array<std::unique_ptr<ExerciseScreen>, 10> {
     ExerciseScreen &screen(int n) const { return *at(size_t(n - 1)); }
 };
 
+// A control's top-left corner in the client area.
 struct Placed {
-    const char *name;
     int left, top;
 };
 
 struct TitleLine {
-    const char *name;
     int left, top;
     const char *text;
 };
 
-// What tells one screen's frame from another's.
+// What tells one screen's frame from another's. Every screen has a jump button to each other
+// screen, captioned with its number, at 24 * (number - 1), 0.
 struct FrameTable {
     int number;
     int clientWidth, clientHeight;
@@ -45,13 +46,27 @@ struct FrameTable {
     Placed verdict;
     const char *verdictFace;
     Placed exit, done, restart;
-    Placed next = {};                    // name nullptr: the screen has no Next
-    int nextLeadsTo = 0;                 // the screen that Next shows
-    std::array<const char *, 10> jump;   // the button captioned k at [k - 1]; nullptr for the own number
-    bool timerStoppedAtCreation = false; // screen 1 stops its verdict timer while it is created
-    bool restartStartsTimer = false;     // screens 4 to 9
-    bool rightAnswerClears = false;      // screen 4: a right answer also starts the timer and clears
+    std::optional<Placed> next = std::nullopt; // none: the screen has no Next
+    int nextLeadsTo = 0;                       // the screen that Next shows
+    bool timerStoppedAtCreation = false;       // screen 1 stops its verdict timer while it is created
+    bool restartStartsTimer = false;           // screens 4 to 9
+    bool rightAnswerClears = false;            // screen 4: a right answer also starts the timer and clears
 };
+
+// The object names of the frame's controls, the same on every screen.
+namespace names {
+inline constexpr const char *exitButton = "exitButton";
+inline constexpr const char *doneButton = "doneButton";
+inline constexpr const char *restartButton = "restartButton";
+inline constexpr const char *nextButton = "nextButton";
+inline constexpr const char *verdictLabel = "verdictLabel";
+inline QString jumpButton(int screen) {
+    return QStringLiteral("jumpButton%1").arg(screen);
+} // leads there
+inline QString title(int line) {
+    return QStringLiteral("title%1").arg(line);
+} // from 1
+} // namespace names
 
 const FrameTable &frameOf(int screen);
 
@@ -76,7 +91,7 @@ public:
     void onVerdictTimeout();
 
     ui::Label *verdict() const { return verdict_; }
-    ui::Timer verdictTimer{QStringLiteral("Timer1"), 2000};
+    ui::Timer verdictTimer{QStringLiteral("verdictTimer"), 2000};
 
     // Makes the screen's controls if they are not made yet: before the screen is first shown (its
     // first showing then focuses and measures them as the window's own), and in each handler that

@@ -16,13 +16,14 @@ struct FigureLook {
     const char *picture; // a slot's picture: the figure on button-face grey
     ui::Rect inSlot;
     const char *name;
+    const char *role; // the picture's object name after its slot's: slot1Circle
 };
 
 // clang-format off
 const FigureLook looks[3] = {
-    {.glyph = ":/workbook/circle_w.svg",   .picture = ":/workbook/circle.svg",   .inSlot = {12, 12, 64, 64}, .name = "круг"},
-    {.glyph = ":/workbook/triangle_w.svg", .picture = ":/workbook/triangle.svg", .inSlot = {12, 12, 65, 65}, .name = "треугольник"},
-    {.glyph = ":/workbook/square_w.svg",   .picture = ":/workbook/square.svg",   .inSlot = {12, 11, 65, 65}, .name = "квадрат"},
+    {.glyph = ":/workbook/circle_w.svg",   .picture = ":/workbook/circle.svg",   .inSlot = {12, 12, 64, 64}, .name = "круг",        .role = "Circle"},
+    {.glyph = ":/workbook/triangle_w.svg", .picture = ":/workbook/triangle.svg", .inSlot = {12, 12, 65, 65}, .name = "треугольник", .role = "Triangle"},
+    {.glyph = ":/workbook/square_w.svg",   .picture = ":/workbook/square.svg",   .inSlot = {12, 11, 65, 65}, .name = "квадрат",     .role = "Square"},
 };
 // clang-format on
 const FigureLook &lookOf(Figure f) {
@@ -33,9 +34,9 @@ const QSize figureSize{65, 65};
 const char *const questionName = "знак вопроса";
 
 // Drawn unscaled from the control's top-left corner and clipped to it.
-ui::Image *picture(QWidget *slot, int number, const ui::Rect &at, const char *path, QSize size,
+ui::Image *picture(QWidget *slot, const char *role, const ui::Rect &at, const char *path, QSize size,
                    const char *name) {
-    auto *image = new ui::Image(slot, QStringLiteral("Image%1").arg(number), at);
+    auto *image = new ui::Image(slot, slot->objectName() + QLatin1String(role), at);
     image->setPicture(QString::fromLatin1(path), ui::Image::Fit::Clip, size);
     image->setAccessibleName(QString::fromUtf8(name));
     return image;
@@ -66,7 +67,7 @@ void FigureGridScreen::makePuzzle() {
         const QString where = QStringLiteral("строка %1, столбец %2").arg(i / 3 + 1).arg(i % 3 + 1);
         if (!cell.slot) {
             // A given figure: no caption and no click action; pressing it only shows it pressed.
-            auto *given = new ui::BitBtn(c, QString::fromLatin1(cell.name), at, style::window);
+            auto *given = new ui::BitBtn(c, QStringLiteral("givenFigure%1").arg(i + 1), at, style::window);
             given->setGlyph(QString::fromLatin1(look.glyph), figureSize);
             given->setAccessibleName(QString::fromUtf8(look.name));
             given->setAccessibleDescription(where);
@@ -74,18 +75,18 @@ void FigureGridScreen::makePuzzle() {
             continue;
         }
         const int k = int(slots_.size()) + 1;
-        auto *panel = new ui::Panel(c, QString::fromLatin1(cell.name), at);
+        auto *panel = new ui::Panel(c, QStringLiteral("slot%1").arg(k), at);
         panel->setAccessibleDescription(where);
         grid.push_back(panel);
         Slot slot{
             .panel = panel,
             .question =
-                picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName),
+                picture(panel, "Question", {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName),
             .figures = {},
         };
         for (int f = 0; f < 3; ++f) {
             slot.figures[f] =
-                picture(panel, 4 * k - 2 + f, looks[f].inSlot, looks[f].picture, figureSize, looks[f].name);
+                picture(panel, looks[f].role, looks[f].inSlot, looks[f].picture, figureSize, looks[f].name);
             slot.figures[f]->hide();
         }
         // Named by what it shows, so that a screen reader says it as the child sees it.

@@ -17,17 +17,18 @@ namespace workbook {
 // values, the figure that a slot's next click shows.
 enum class Figure { Circle = 1, Triangle = 2, Square = 3 };
 
+// A cell of the grid: givenFigure<i> for a given figure in the i-th cell (from 1, row by row), slot<k>
+// for the k-th slot, with its pictures slot<k>Question, slot<k>Circle, slot<k>Triangle, slot<k>Square.
 struct GridCell {
-    const char *name; // BitBtn<n> for a given figure, Panel<k> for the k-th slot
-    Figure figure;    // the given figure, or the slot's answer
+    Figure figure; // the given figure, or the slot's answer
     bool slot;
 };
 
-constexpr GridCell given(const char *name, Figure figure) {
-    return {.name = name, .figure = figure, .slot = false};
+constexpr GridCell given(Figure figure) {
+    return {.figure = figure, .slot = false};
 }
-constexpr GridCell slot(const char *name, Figure answer) {
-    return {.name = name, .figure = answer, .slot = true};
+constexpr GridCell slot(Figure answer) {
+    return {.figure = answer, .slot = true};
 }
 
 struct FigureGridTable {

@@ -9,7 +9,7 @@ class PictureScreen : public ui::Form {
     Q_OBJECT
 public:
     PictureScreen();
-    ui::Image *picture; // Image1
+    ui::Image *picture;
 };
 
 } // namespace workbook

@@ -21,9 +21,9 @@ SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, const Sc
 
 void SignScreen::makePuzzle() {
     const SignTable &table = table_;
-    auto *panel = new ui::Panel(client(), QStringLiteral("Panel1"), table.panel);
+    auto *panel = new ui::Panel(client(), QStringLiteral("page"), table.panel);
     auto *image =
-        new ui::Image(panel, QStringLiteral("Image1"), {0, 0, table.image.width(), table.image.height()});
+        new ui::Image(panel, QStringLiteral("picture"), {0, 0, table.image.width(), table.image.height()});
     image->setPicture(QString::fromLatin1(table.picture), ui::Image::Fit::Clip, table.pictureSize);
     image->setAccessibleName(QString::fromUtf8(table.describe));
     // Each thing of the groups named on its own, so that a child who cannot see them counts them by
@@ -36,7 +36,7 @@ void SignScreen::makePuzzle() {
         things.push_back(thing);
     }
     auto *button =
-        new ui::BitBtn(panel, QStringLiteral("BitBtn5"), table.button, signFont, QStringLiteral("?"));
+        new ui::BitBtn(panel, QStringLiteral("signButton"), table.button, signFont, QStringLiteral("?"));
     button->onClick = [this] { onSignClick(); };
     button->setAccessibleDescription(QString::fromUtf8(table.describe)); // what it compares
     sign_ = ChoiceButton(button, &signs);

@@ -20,11 +20,11 @@ struct Thing {
 };
 
 struct SignTable {
-    ui::Rect panel;      // Panel1, in the client area
-    QSize image;         // Image1 at 0,0 in the panel
+    ui::Rect panel;      // the page (Panel `page`), in the client area
+    QSize image;         // the picture (Image `picture`) at 0,0 in the page
     const char *picture; // drawn unscaled and clipped, at its own size
     QSize pictureSize;
-    ui::Rect button;           // BitBtn5, in the panel
+    ui::Rect button;           // the sign button (`signButton`), in the page
     const char *right;         // the right sign
     const char *describe;      // what the picture shows, for assistive technology (never how many)
     std::vector<Thing> things; // each thing of both groups, left group first, each row by row

@@ -12,10 +12,10 @@ class CipherTest : public fixture::WorkbookTest {
     Q_OBJECT
 
     CipherScreen &screen(int n) { return screenAs<CipherScreen>(n); }
-    QString cell(int n, int i) { return find<QLineEdit>(&screen(n), QString("Edit%1").arg(i))->text(); }
+    QString cell(int n, int i) { return find<QLineEdit>(&screen(n), QString("cell%1").arg(i))->text(); }
     void tiles(int n, const QList<int> &panels) {
         for (int k : panels)
-            click(&screen(n), QString("Panel%1").arg(k));
+            click(&screen(n), QString("tile%1").arg(k));
     }
 
 private slots:
@@ -45,7 +45,7 @@ private slots:
         const int k = (size - row) * size + column;
         if (n != 1)
             show(n); // its tiles are made when it is first shown
-        auto *tile = find<ui::Panel>(&screen(n), QString("Panel%1").arg(k));
+        auto *tile = find<ui::Panel>(&screen(n), QString("tile%1").arg(k));
         QCOMPARE(tile->caption(), letter);
         QCOMPARE(tile->geometry(), QRect(24 + 40 * (column - 1), top + 40 * (size - row), 41, 41));
     }
@@ -78,12 +78,12 @@ private slots:
         show(n);
         for (int i = 0; i < cells; ++i)
             tiles(n, {1});
-        QCOMPARE(cell(n, cells), find<ui::Panel>(&screen(n), "Panel1")->caption());
+        QCOMPARE(cell(n, cells), find<ui::Panel>(&screen(n), "tile1")->caption());
         QCOMPARE(screen(n).fillCursor(), 1);
         tiles(n, {2});
-        QCOMPARE(cell(n, 1), find<ui::Panel>(&screen(n), "Panel2")->caption());
+        QCOMPARE(cell(n, 1), find<ui::Panel>(&screen(n), "tile2")->caption());
         tiles(n, {3});
-        QCOMPARE(cell(n, 2), find<ui::Panel>(&screen(n), "Panel3")->caption());
+        QCOMPARE(cell(n, 2), find<ui::Panel>(&screen(n), "tile3")->caption());
     }
 
     void wrongDoneStartsAgainFromCellOne() {
@@ -115,7 +115,7 @@ private slots:
     }
 
     void cellsAreDisabledButShowTheirLetterInNavy() {
-        auto *e = find<QLineEdit>(&screen(1), "Edit1");
+        auto *e = find<QLineEdit>(&screen(1), "cell1");
         QVERIFY(!e->isEnabled());
         QCOMPARE(e->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
         QCOMPARE(e->accessibleName(), QString("столбец 1, строка 2")); // its clue "(1,2)", as it is said

@@ -20,8 +20,8 @@ class ProverbTest : public fixture::WorkbookTest {
     Q_OBJECT
 
     CipherScreen &screen() { return screenAs<CipherScreen>(3); }
-    QLineEdit *edit(int i) { return find<QLineEdit>(&screen(), QString("Edit%1").arg(i)); }
-    ui::Panel *tile(int k) { return find<ui::Panel>(&screen(), QString("Panel%1").arg(k)); }
+    QLineEdit *edit(int i) { return find<QLineEdit>(&screen(), QString("cell%1").arg(i)); }
+    ui::Panel *tile(int k) { return find<ui::Panel>(&screen(), QString("tile%1").arg(k)); }
     QStringList cells() {
         QStringList texts;
         for (int i = 1; i <= 6; ++i)
@@ -30,7 +30,7 @@ class ProverbTest : public fixture::WorkbookTest {
     }
     void tiles(const QList<int> &panels) {
         for (int k : panels)
-            click(&screen(), QString("Panel%1").arg(k));
+            click(&screen(), QString("tile%1").arg(k));
     }
 
 private slots:
@@ -65,11 +65,11 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("clue");
         QTest::addColumn<QRect>("at");
-        QTest::newRow("Edit1") << 1 << "Label19"
+        QTest::newRow("cell1") << 1 << "clue1"
                                << "(2,4)" << QRect(433, 70, 113, 38);
-        QTest::newRow("Edit2") << 2 << "Label20"
+        QTest::newRow("cell2") << 2 << "clue2"
                                << "(3,2)" << QRect(433, 113, 113, 38);
-        QTest::newRow("Edit6") << 6 << "Label7"
+        QTest::newRow("cell6") << 6 << "clue6"
                                << "(3,1)" << QRect(433, 292, 113, 38);
     }
     void cluesStandBesideTheirCells() {
@@ -90,7 +90,7 @@ private slots:
     void everyWordFitsItsTileAndACell_data() {
         QTest::addColumn<int>("k");
         for (int k = 1; k <= 15; ++k)
-            QTest::newRow(qPrintable(QString("Panel%1").arg(k))) << k;
+            QTest::newRow(qPrintable(QString("tile%1").arg(k))) << k;
     }
     void everyWordFitsItsTileAndACell() {
         QFETCH(int, k);
@@ -178,14 +178,14 @@ private slots:
         QCOMPARE(verdict(3), verdictRight);
         step(5000);
         QCOMPARE(verdict(3), verdictRight);
-        QVERIFY(find(&screen(), "BitBtn2")->isHidden());
-        QVERIFY(!find(&screen(), "BitBtn3")->isHidden());
+        QVERIFY(find(&screen(), "doneButton")->isHidden());
+        QVERIFY(!find(&screen(), "nextButton")->isHidden());
     }
 
     void nextLeadsToScreen4() {
         tiles(proverb);
         done(3);
-        click(&screen(), "BitBtn3");
+        click(&screen(), "nextButton");
         QVERIFY(book->screen(4).isVisible());
         QVERIFY(!screen().isVisible());
     }
