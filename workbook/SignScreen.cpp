@@ -1,23 +1,22 @@
 #include "workbook/SignScreen.h"
 
+#include "workbook/rules/Comparison.h"
+
 namespace workbook {
 
 namespace {
 
-const ChoiceButton::Captions signs = {">", "<", "="}; // options 0, 1, 2
+const ChoiceButton::Captions signs = {">", "<", "="}; // Sign::Greater, Sign::Less, Sign::Equal
 const ui::Font signFont = ui::bold(QStringLiteral("Century Gothic"), 24, ui::clBlack);
 
-int optionOf(const char *sign) {
-    int option = 0;
-    while (QLatin1String(signs[size_t(option)]) != QLatin1String(sign))
-        ++option;
-    return option;
+int rightSign(const SignTable &table) {
+    return int(compare(int(table.leftGroup.size()), int(table.rightGroup.size())));
 }
 
 } // namespace
 
 SignScreen::SignScreen(const FrameTable &frame, const SignTable &table, const Screens &screens)
-    : ExerciseScreen(frame, screens), table_(table), answer_(int(signs.size()), {optionOf(table.right)}) {}
+    : ExerciseScreen(frame, screens), table_(table), answer_(int(signs.size()), {rightSign(table)}) {}
 
 void SignScreen::makePuzzle() {
     const SignTable &table = table_;
@@ -28,8 +27,10 @@ void SignScreen::makePuzzle() {
     image->setAccessibleName(QString::fromUtf8(table.describe));
     // Each thing of the groups named on its own, so that a child who cannot see them counts them by
     // going through them, as a sighted child counts by looking. The pointer goes through to the picture.
+    std::vector<Thing> all = table.leftGroup;
+    all.insert(all.end(), table.rightGroup.begin(), table.rightGroup.end());
     std::vector<QWidget *> things;
-    for (const Thing &t : table.things) {
+    for (const Thing &t : all) {
         auto *thing = new ui::Image(image, QStringLiteral("thing%1").arg(things.size() + 1), t.rect);
         thing->setAttribute(Qt::WA_TransparentForMouseEvents);
         thing->setAccessibleName(QString::fromUtf8(t.name));

@@ -1,7 +1,7 @@
 #pragma once
 // The comparison-sign kind of screen: a wide picture of two framed groups with a child holding a
 // blank board, and on the board a sign button. A click shows the next sign, ">", "<", "=", ">" ...;
-// Done finds it right when the button shows the screen's right sign.
+// Done finds it right when the button shows the sign that compares the two groups' counts.
 #include "ui/BitBtn.h"
 #include "ui/Image.h"
 #include "ui/Panel.h"
@@ -24,10 +24,9 @@ struct SignTable {
     QSize image;         // the picture (Image `picture`) at 0,0 in the page
     const char *picture; // drawn unscaled and clipped, at its own size
     QSize pictureSize;
-    ui::Rect button;           // the sign button (`signButton`), in the page
-    const char *right;         // the right sign
-    const char *describe;      // what the picture shows, for assistive technology (never how many)
-    std::vector<Thing> things; // each thing of both groups, left group first, each row by row
+    ui::Rect button;      // the sign button (`signButton`), in the page
+    const char *describe; // what the picture shows, for assistive technology (never how many)
+    std::vector<Thing> leftGroup, rightGroup; // each thing of the group, row by row
 };
 
 // The tables of screens 7 to 9.

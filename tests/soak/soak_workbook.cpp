@@ -9,6 +9,7 @@
 #include "workbook/FigureGridScreen.h"
 #include "workbook/SignScreen.h"
 #include "workbook/Workbook.h"
+#include "workbook/rules/Comparison.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -47,7 +48,9 @@ std::vector<Figure> gridAnswers(int n) {
     return figures;
 }
 QString rightSign(int n) {
-    return QString::fromLatin1(signTable(n).right);
+    const SignTable &t = signTable(n);
+    const char *const signs[3] = {">", "<", "="}; // as Sign counts them
+    return QString::fromLatin1(signs[int(compare(int(t.leftGroup.size()), int(t.rightGroup.size())))]);
 }
 const QString rightCategories[10] = {"Обувь",  "Головной убор", "Обувь",  "Обувь",         "Одежда",
                                      "Одежда", "Головной убор", "Одежда", "Головной убор", "Одежда"};

@@ -1,8 +1,9 @@
 // The workbook's rules without widgets: a row of choices (the figure slots, a sign, the clothing
-// cards) and the coordinate cipher, each driven as its screen drives it. No QApplication: the rules
-// know nothing of the screens that show them.
+// cards), the comparison of two counts and the coordinate cipher, each driven as its screen drives it. No
+// QApplication: the rules know nothing of the screens that show them.
 #include "workbook/rules/Choices.h"
 #include "workbook/rules/Cipher.h"
+#include "workbook/rules/Comparison.h"
 
 #include <QTest>
 
@@ -92,6 +93,23 @@ private slots:
         c.step(1);
         QCOMPARE(shows(c), QString("?1"));
         QCOMPARE(cursors(c), QString("13"));
+    }
+
+    // The sign between two groups follows from how many things each has.
+    void theSignComparesTheCounts_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("4 cars, 5 aircraft") << 4 << 5 << int(workbook::Sign::Less);
+        QTest::newRow("3 dolls, 3 bears") << 3 << 3 << int(workbook::Sign::Equal);
+        QTest::newRow("7 balloons, 4 balls") << 7 << 4 << int(workbook::Sign::Greater);
+        QTest::newRow("none against one") << 0 << 1 << int(workbook::Sign::Less);
+    }
+    void theSignComparesTheCounts() {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(int, sign);
+        QCOMPARE(int(workbook::compare(left, right)), sign);
     }
 
     // A tile writes its caption at the fill cursor, which goes round the cells.
