@@ -9,25 +9,13 @@ namespace {
 
 // The categories in the order the buttons step through them; the footwear caption is "Обувь".
 const ChoiceButton::Captions categories = {"Одежда", "Обувь", "Головной убор"};
-enum Category { Clothes, Footwear, Headwear };
+using enum ClothingCard::Category;
 
 const ui::Font categoryFont = ui::bold(QStringLiteral("Comic Sans MS"), 15, ui::clBlack);
 
-// Card i (from 1): the panel card<i>, its picture cardPicture<i> and its category button
-// categoryButton<i>.
-struct Card {
-    ui::Rect panelAt;
-    ui::Rect imageAt; // inside the panel
-    QSize picture;    // the picture's own size, drawn unscaled and clipped to the control
-    const char *file;
-    const char *shows;
-    ui::Rect buttonAt; // inside the panel
-    Category right;
-};
-
 // By column (left, middle, right), top to bottom.
 // clang-format off
-const Card cards[10] = {
+const ClothingCard cards[10] = {
     {.panelAt = {0, 72, 249, 89},     .imageAt = {8, 8, 107, 71},  .picture = {108, 71},
      .file = "cloth_shoes.svg",     .shows = "ботинки",       .buttonAt = {120, 16, 121, 49}, .right = Footwear},
     {.panelAt = {0, 168, 249, 113},   .imageAt = {160, 8, 77, 97}, .picture = {77, 100},
@@ -53,12 +41,16 @@ const Card cards[10] = {
 
 std::vector<int> rightCategories() {
     std::vector<int> right;
-    for (const Card &card : cards)
+    for (const ClothingCard &card : cards)
         right.push_back(card.right);
     return right;
 }
 
 } // namespace
+
+const ClothingCard &clothingCard(int card) {
+    return cards[card - 1];
+}
 
 ClothingScreen::ClothingScreen(const Screens &screens)
     : ExerciseScreen(frameOf(10), screens), categories_(int(categories.size()), rightCategories()) {}
@@ -66,7 +58,7 @@ ClothingScreen::ClothingScreen(const Screens &screens)
 void ClothingScreen::makePuzzle() {
     std::vector<QWidget *> buttons, places;
     for (int i = 0; i < 10; ++i) {
-        const Card &card = cards[i];
+        const ClothingCard &card = cards[i];
         auto *panel = new ui::Panel(client(), QStringLiteral("card%1").arg(i + 1), card.panelAt);
         auto *image = new ui::Image(panel, QStringLiteral("cardPicture%1").arg(i + 1), card.imageAt);
         image->setPicture(QStringLiteral(":/workbook/") + QString::fromLatin1(card.file),

@@ -10,6 +10,22 @@
 
 namespace workbook {
 
+// Card i (from 1): the panel card<i>, its picture cardPicture<i> and its category button
+// categoryButton<i>.
+struct ClothingCard {
+    enum Category { Clothes, Footwear, Headwear }; // the category button's options, in its order
+    ui::Rect panelAt;
+    ui::Rect imageAt; // inside the panel
+    QSize picture;    // the picture's own size, drawn unscaled and clipped to the control
+    const char *file;
+    const char *shows;
+    ui::Rect buttonAt; // inside the panel
+    Category right;
+};
+
+// The ten cards, by column (left, middle, right), top to bottom.
+const ClothingCard &clothingCard(int card);
+
 class ClothingScreen : public ExerciseScreen {
     Q_OBJECT
 public:

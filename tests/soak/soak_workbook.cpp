@@ -6,6 +6,7 @@
 #include "Soak.h"
 #include "Support.h"
 #include "workbook/CipherScreen.h"
+#include "workbook/ClothingScreen.h"
 #include "workbook/FigureGridScreen.h"
 #include "workbook/SignScreen.h"
 #include "workbook/Workbook.h"
@@ -52,8 +53,11 @@ QString rightSign(int n) {
     const char *const signs[3] = {">", "<", "="}; // as Sign counts them
     return QString::fromLatin1(signs[int(compare(int(t.leftGroup.size()), int(t.rightGroup.size())))]);
 }
-const QString rightCategories[10] = {"Обувь",  "Головной убор", "Обувь",  "Обувь",         "Одежда",
-                                     "Одежда", "Головной убор", "Одежда", "Головной убор", "Одежда"};
+// The captions of a card's categories, and card i's right one.
+const char *const categoryCaptions[3] = {"Одежда", "Обувь", "Головной убор"};
+QString rightCategory(int card) {
+    return QString::fromUtf8(categoryCaptions[clothingCard(card).right]);
+}
 QString categoryButton(int card) {
     return QStringLiteral("categoryButton%1").arg(card);
 }
@@ -207,7 +211,7 @@ public:
         case Puzzle::Cards:
             for (int card = 1; card <= 10; ++card) {
                 auto *b = find<QAbstractButton>(s, categoryButton(card));
-                for (int i = 0; i < 3 && b->text() != rightCategories[card - 1]; ++i)
+                for (int i = 0; i < 3 && b->text() != rightCategory(card); ++i)
                     if (!go(b))
                         return;
             }

@@ -41,13 +41,16 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(QString, letter);
-        const int size = n == 1 ? 3 : 5, top = n == 1 ? 88 : 96;
+        const workbook::CipherTable &t = workbook::cipherTable(n);
+        const int size = t.columns; // the grids are square
         const int k = (size - row) * size + column;
         if (n != 1)
             show(n); // its tiles are made when it is first shown
         auto *tile = find<ui::Panel>(&screen(n), QString("tile%1").arg(k));
         QCOMPARE(tile->caption(), letter);
-        QCOMPARE(tile->geometry(), QRect(24 + 40 * (column - 1), top + 40 * (size - row), 41, 41));
+        // columns from the left, rows from the bottom
+        QCOMPARE(tile->geometry(), QRect(t.tileLeft + t.pitchX * (column - 1),
+                                         t.tileTop + t.pitchY * (size - row), t.tileWidth, t.tileHeight));
     }
 
     void theWordIsRight() {

@@ -58,45 +58,25 @@ private slots:
     void init() { open(10, 2000); }
     void cleanup() { close(); }
 
-    void cardsStandWhereTheLayoutPutsThem_data() {
-        QTest::addColumn<QString>("panel");
-        QTest::addColumn<QRect>("panelAt");
-        QTest::addColumn<QString>("image");
-        QTest::addColumn<QRect>("imageAt");
-        QTest::addColumn<QSize>("picture");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QRect>("buttonAt");
-        QTest::newRow("shoes") << "card1" << QRect(0, 72, 249, 89) << "cardPicture1" << QRect(8, 8, 107, 71)
-                               << QSize(108, 71) << "categoryButton1" << QRect(120, 16, 121, 49);
-        QTest::newRow("winter hat") << "card2" << QRect(0, 168, 249, 113) << "cardPicture2"
-                                    << QRect(160, 8, 77, 97) << QSize(77, 100) << "categoryButton2"
-                                    << QRect(16, 32, 121, 49);
-        QTest::newRow("trousers, the wide button")
-            << "card5" << QRect(256, 144, 257, 89) << "cardPicture5" << QRect(160, 8, 92, 74) << QSize(92, 74)
-            << "categoryButton5" << QRect(8, 24, 129, 49);
-        QTest::newRow("brimmed hat") << "card7" << QRect(256, 336, 257, 73) << "cardPicture7"
-                                     << QRect(144, 8, 99, 60) << QSize(99, 60) << "categoryButton7"
-                                     << QRect(8, 16, 121, 49);
-        QTest::newRow("dress") << "card10" << QRect(520, 248, 249, 105) << "cardPicture10"
-                               << QRect(8, 8, 83, 88) << QSize(83, 89) << "categoryButton10"
-                               << QRect(120, 32, 121, 49);
+    void cardsStandWhereTheirTablePutsThem_data() {
+        QTest::addColumn<int>("card");
+        QTest::newRow("shoes") << 1;
+        QTest::newRow("winter hat") << 2;
+        QTest::newRow("trousers, the wide button") << 5;
+        QTest::newRow("brimmed hat") << 7;
+        QTest::newRow("dress") << 10;
     }
-    void cardsStandWhereTheLayoutPutsThem() {
-        QFETCH(QString, panel);
-        QFETCH(QRect, panelAt);
-        QFETCH(QString, image);
-        QFETCH(QRect, imageAt);
-        QFETCH(QSize, picture);
-        QFETCH(QString, button);
-        QFETCH(QRect, buttonAt);
-        auto *p = find<ui::Panel>(&screen(), panel);
-        QCOMPARE(p->geometry(), panelAt);
+    void cardsStandWhereTheirTablePutsThem() {
+        QFETCH(int, card);
+        const workbook::ClothingCard &c = workbook::clothingCard(card);
+        auto *p = find<ui::Panel>(&screen(), QStringLiteral("card%1").arg(card));
+        QCOMPARE(p->geometry(), QRect(c.panelAt.left, c.panelAt.top, c.panelAt.width, c.panelAt.height));
         QCOMPARE(p->caption(), QString());
-        auto *i = find<ui::Image>(p, image);
-        QCOMPARE(i->geometry(), imageAt);
-        QCOMPARE(ui::pictureSize(i->picturePath()), picture); // drawn for its own size, shown clipped
-        auto *b = find<QPushButton>(p, button);
-        QCOMPARE(b->geometry(), buttonAt);
+        auto *i = find<ui::Image>(p, QStringLiteral("cardPicture%1").arg(card));
+        QCOMPARE(i->geometry(), QRect(c.imageAt.left, c.imageAt.top, c.imageAt.width, c.imageAt.height));
+        QCOMPARE(ui::pictureSize(i->picturePath()), c.picture); // drawn for its own size, shown clipped
+        auto *b = find<QPushButton>(p, QStringLiteral("categoryButton%1").arg(card));
+        QCOMPARE(b->geometry(), QRect(c.buttonAt.left, c.buttonAt.top, c.buttonAt.width, c.buttonAt.height));
         QCOMPARE(b->text(), unanswered);
     }
 

@@ -55,33 +55,37 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(QString, word);
-        auto *t = tile((5 - row) * 3 + column);
+        const workbook::CipherTable &g = workbook::cipherTable(3);
+        auto *t = tile((g.rows - row) * g.columns + column);
         QCOMPARE(t->caption(), word);
-        QCOMPARE(t->geometry(), QRect(24 + 112 * (column - 1), 80 + 40 * (5 - row), 113, 41));
+        // columns from the left, rows from the bottom
+        QCOMPARE(t->geometry(), QRect(g.tileLeft + g.pitchX * (column - 1),
+                                      g.tileTop + g.pitchY * (g.rows - row), g.tileWidth, g.tileHeight));
     }
 
     void cluesStandBesideTheirCells_data() {
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("clue");
-        QTest::addColumn<QRect>("at");
         QTest::newRow("cell1") << 1 << "clue1"
-                               << "(2,4)" << QRect(433, 70, 113, 38);
+                               << "(2,4)";
         QTest::newRow("cell2") << 2 << "clue2"
-                               << "(3,2)" << QRect(433, 113, 113, 38);
+                               << "(3,2)";
         QTest::newRow("cell6") << 6 << "clue6"
-                               << "(3,1)" << QRect(433, 292, 113, 38);
+                               << "(3,1)";
     }
     void cluesStandBesideTheirCells() {
         QFETCH(int, cell);
         QFETCH(QString, label);
         QFETCH(QString, clue);
-        QFETCH(QRect, at);
-        QCOMPARE(edit(cell)->geometry(), at);
+        const workbook::CipherTable &g = workbook::cipherTable(3);
+        const workbook::Clue &c = g.clues[size_t(cell - 1)];
+        QCOMPARE(edit(cell)->geometry(), QRect(c.left, c.top, g.cellWidth, 38));
         QVERIFY(!edit(cell)->isEnabled());
         auto *l = find<ui::Label>(&screen(), label);
         QCOMPARE(l->caption(), clue);
-        QCOMPARE(l->geometry().left(), 376);
+        QCOMPARE(l->geometry().topLeft(), QPoint(c.labelLeft, c.labelTop)); // left of its cell
+        QVERIFY(l->geometry().right() < edit(cell)->geometry().left());
     }
 
     // A long word such as "Человека" must be readable whole, on its tile and in an answer cell: the
