@@ -15,12 +15,11 @@ Workbook::Workbook() {
     for (int n = 7; n <= 9; ++n)
         screens[n - 1] = std::make_unique<SignScreen>(frameOf(n), signTable(n), screens);
     screens[9] = std::make_unique<ClothingScreen>(screens);
-    pictureScreen = std::make_unique<PictureScreen>();
     // The main window is shown at once; the other screens make their controls when the child opens them.
     screen(1).ensureControls();
 }
 
-// The picture screen goes first, then screen 10 ... screen 1, the main window, last.
+// Screen 10 goes first ... screen 1, the main window, last.
 Workbook::~Workbook() = default;
 
 } // namespace workbook

@@ -1,9 +1,8 @@
 #pragma once
-// The workbook's eleven windows: the ten exercise screens, each of its kind and made from its
-// tables, and the picture screen, created in that order, screen 1 first: it is the main window.
+// The workbook's windows: the ten exercise screens, each of its kind and made from its tables,
+// created in order, screen 1 first: it is the main window.
 // Screens 2 to 10 make their controls when first shown (ExerciseScreen.h).
 #include "workbook/ExerciseScreen.h"
-#include "workbook/PictureScreen.h"
 
 #include <memory>
 
@@ -22,7 +21,6 @@ struct Workbook {
     // Screens 1 to 3 decode by coordinates (CipherScreen), 4 to 6 complete figure grids
     // (FigureGridScreen), 7 to 9 compare quantities (SignScreen), 10 sorts clothes (ClothingScreen).
     Screens screens;
-    std::unique_ptr<PictureScreen> pictureScreen; // never shown
 };
 
 } // namespace workbook

@@ -1,5 +1,5 @@
-// The workbook under random events. After every event: exactly one exercise screen is visible and
-// the picture screen never is; a Solved screen never shows Done or Restart again; every cursor agrees
+// The workbook under random events. After every event: exactly one exercise screen is visible; a
+// Solved screen never shows Done or Restart again; every cursor agrees
 // with what its controls show; a verdict is set only by Done and cleared only by its timer; a hidden
 // screen keeps its state; and a plain click does what its control does, and nothing else. A screen
 // makes its puzzle's controls when first shown: until then only its frame is checked.
@@ -116,7 +116,6 @@ public:
         std::vector<QWidget *> all;
         for (const std::unique_ptr<ExerciseScreen> &s : book_->screens)
             all.push_back(s.get());
-        all.push_back(book_->pictureScreen.get());
         return all;
     }
 
@@ -147,7 +146,6 @@ public:
             }
         SOAK_ASSERT(visible == 1,
                     QStringLiteral("%1 exercise screens are visible: %2").arg(visible).arg(which.join(u',')));
-        SOAK_ASSERT(!book_->pictureScreen->isVisible(), QStringLiteral("the picture screen is shown"));
         for (int n = 1; n <= 10; ++n)
             checkScreen(n, step);
         if (step.event && target_)
@@ -158,7 +156,6 @@ public:
         for (int n = 1; n <= 10; ++n)
             SOAK_ASSERT(!book_->screen(n).isVisible(),
                         QStringLiteral("screen %1 is still shown after Exit").arg(n));
-        SOAK_ASSERT(!book_->pictureScreen->isVisible(), QStringLiteral("the picture screen is shown"));
     }
 
     void hint(soak::Input &input, quint32 amount) override {

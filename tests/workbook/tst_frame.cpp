@@ -31,9 +31,7 @@ private slots:
     void startsWithScreen1AloneVisible() {
         QVERIFY(book->screen(1).isVisible());
         QCOMPARE(visibleScreens(), 1);
-        QVERIFY(!book->pictureScreen->isVisible());
         QVERIFY(book->screen(1).isMainForm());
-        QCOMPARE(book->pictureScreen->picture->size(), QSize(481, 360));
     }
 
     void everyScreenHasItsFrame_data() {
@@ -213,7 +211,6 @@ private slots:
         click(&book->screen(n), QString::fromLatin1(workbook::names::exitButton));
         QCOMPARE(session->quits, before + 1);
         QCOMPARE(visibleScreens(), 0);
-        QVERIFY(!book->pictureScreen->isVisible());
     }
 
     // Where the window manager offers a close all the same (openbox does), it is Exit: the program
