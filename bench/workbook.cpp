@@ -3,6 +3,8 @@
 // screen 4.
 #include "workbook/Workbook.h"
 #include "Harness.h"
+#include "workbook/CipherScreen.h"
+#include "workbook/Style.h"
 
 #include <QLineEdit>
 
@@ -10,7 +12,7 @@
 
 namespace {
 
-// Screen 1's grid and answer cells on bare Qt widgets, at the layout's places and font sizes.
+// Screen 1's grid and answer cells on bare Qt widgets, at the places and font sizes of its tables.
 struct BareCipher {
     QWidget window;
     std::array<bench::ClickableLabel *, 9> tiles{};
@@ -18,25 +20,27 @@ struct BareCipher {
     int cursor = 0;
 
     BareCipher() {
-        window.setFixedSize(385, 289);
-        const char *captions[9] = {"У", "О", "Т", "В", "С", "К", "Л", "Б", "И"};
+        const workbook::FrameTable &frame = workbook::frameOf(1);
+        const workbook::CipherTable &t = workbook::cipherTable(1);
+        window.setFixedSize(frame.clientWidth, frame.clientHeight);
         for (int i = 0; i < 9; ++i) {
-            auto *tile = new bench::ClickableLabel(QString::fromUtf8(captions[i]), &window);
-            tile->setGeometry(24 + 40 * (i % 3), 88 + 40 * (i / 3), 41, 41);
+            auto *tile = new bench::ClickableLabel(QString::fromUtf8(t.captions[size_t(i)]), &window);
+            tile->setGeometry(t.tileLeft + t.pitchX * (i % t.columns), t.tileTop + t.pitchY * (i / t.columns),
+                              t.tileWidth, t.tileHeight);
             tile->setFrameStyle(QFrame::Panel | QFrame::Raised);
             tile->setAlignment(Qt::AlignCenter);
-            tile->setFont(bench::font(24, true));
+            tile->setFont(bench::font(workbook::style::tile.height, true));
             tile->onClick = [this, tile] {
                 cells[cursor]->setText(tile->text());
                 cursor = (cursor + 1) % 4;
             };
             tiles[i] = tile;
         }
-        const int left[4] = {173, 228, 283, 339};
         for (int i = 0; i < 4; ++i) {
+            const workbook::Clue &clue = t.clues[size_t(i)];
             auto *cell = new QLineEdit(&window);
-            cell->setGeometry(left[i], 132, 25, 38);
-            cell->setFont(bench::font(21, true));
+            cell->setGeometry(clue.left, clue.top, t.cellWidth, 38);
+            cell->setFont(bench::font(workbook::style::cell.height, true));
             cell->setAlignment(Qt::AlignCenter);
             cell->setEnabled(false);
             cells[i] = cell;
@@ -55,7 +59,7 @@ void tileClick(const bench::Options &o) {
     bench::showAndExpose(&book.screen(1));
     std::array<QWidget *, 9> tiles{};
     for (int k = 1; k <= 9; ++k)
-        tiles[k - 1] = book.screen(1).findChild<QWidget *>(QStringLiteral("Panel%1").arg(k));
+        tiles[k - 1] = book.screen(1).findChild<QWidget *>(QStringLiteral("tile%1").arg(k));
     bench::perEvent(o, [&](int i) { bench::click(tiles[i % 9]); });
 }
 
@@ -64,7 +68,7 @@ void slotGrowth(const bench::Options &o) {
     workbook::Workbook book;
     workbook::ExerciseScreen &screen = book.screen(4);
     bench::showAndExpose(&screen);
-    auto *slot = screen.findChild<QWidget *>(QStringLiteral("Panel1"));
+    auto *slot = screen.findChild<QWidget *>(QStringLiteral("slot1"));
     bench::growth(o, [&](int) { bench::click(slot, {44, 44}); });
 }
 

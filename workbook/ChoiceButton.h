@@ -1,43 +1,35 @@
 #pragma once
-// A button whose caption is the child's answer: "?" at first, then each click shows the next of its
-// three choices, round and round (never "?" again); a reset shows "?" and starts over. Its counter
-// always agrees with the caption: "?" or the third choice means 1. A screen reader says a sign by its
-// name ("знак больше"), any other caption as it stands.
+// A button that shows one choice of a row (workbook/rules/Choices.h): "?" while it shows none, else
+// its option's caption. A screen reader says a sign by its name ("знак больше"), any other caption as
+// it stands.
 #include "ui/Announce.h"
 #include "ui/BitBtn.h"
-#include "workbook/Counter.h"
 
 #include <array>
+#include <optional>
 
 namespace workbook {
 
 class ChoiceButton {
 public:
-    using Choices = std::array<const char *, 3>; // UTF-8
+    using Captions = std::array<const char *, 3>; // UTF-8, option 0 first
 
     ChoiceButton() = default;
-    ChoiceButton(ui::BitBtn *button, const Choices *choices) : button_(button), choices_(choices) {
-        show(QStringLiteral("?"));
+    ChoiceButton(ui::BitBtn *button, const Captions *captions) : button_(button), captions_(captions) {
+        show(std::nullopt);
     }
 
-    void step() {
-        show(QString::fromUtf8((*choices_)[cursor_.value() - 1]));
-        ui::announce(button_->window(), button_->accessibleName()); // said at once, focus or not
-        cursor_.advance();
-    }
-    void reset() {
-        show(QStringLiteral("?"));
-        cursor_.reset();
-    }
-    bool shows(const char *choice) const { return button_->caption() == QString::fromUtf8(choice); }
-    int cursor() const { return cursor_.value(); }
-    ui::BitBtn *button() const { return button_; }
-
-private:
-    void show(const QString &caption) {
+    void show(std::optional<int> option) {
+        const QString caption =
+            option ? QString::fromUtf8((*captions_)[size_t(*option)]) : QStringLiteral("?");
         button_->setCaption(caption);
         button_->setAccessibleName(spokenName(caption));
     }
+    // Says what the button shows at once, focus or not.
+    void announce() const { ui::announce(button_->window(), button_->accessibleName()); }
+    ui::BitBtn *button() const { return button_; }
+
+private:
     static QString spokenName(const QString &caption) {
         struct Spoken {
             const char *sign;
@@ -56,8 +48,7 @@ private:
     }
 
     ui::BitBtn *button_ = nullptr;
-    const Choices *choices_ = nullptr;
-    Counter cursor_{3};
+    const Captions *captions_ = nullptr;
 };
 
 } // namespace workbook

@@ -15,82 +15,84 @@ QString spokenClue(const char *clue) {
     return QStringLiteral("столбец %1, строка %2").arg(parts.value(0), parts.value(1));
 }
 
+Cipher cipherOf(const CipherTable &table) {
+    std::vector<QString> tiles;
+    for (const char *caption : table.captions)
+        tiles.push_back(QString::fromUtf8(caption));
+    std::vector<int> answers;
+    for (const Clue &clue : table.clues)
+        answers.push_back(clue.tile);
+    return Cipher(std::move(tiles), std::move(answers), table.rule);
+}
+
 } // namespace
 
-CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, Screens &screens)
-    : ExerciseScreen(frame, screens), table_(table), cursor_(int(table.clues.size())) {}
+CipherScreen::CipherScreen(const FrameTable &frame, const CipherTable &table, const Screens &screens)
+    : ExerciseScreen(frame, screens), table_(table), cipher_(cipherOf(table)) {}
 
 void CipherScreen::makePuzzle() {
     const CipherTable &table = table_;
     QWidget *c = client();
-    auto numbers = [c](const std::vector<Placed> &labels) {
+    auto numbers = [c](const char *name, const std::vector<Placed> &labels) {
         int n = 0;
-        for (const Placed &at : labels)
-            new ui::Label(c, QString::fromLatin1(at.name), {at.left, at.top, 15, 29}, style::gridLabel,
-                          QString::number(++n), false);
+        for (const Placed &at : labels) {
+            ++n;
+            new ui::Label(c, QString::fromLatin1(name) + QString::number(n), {at.left, at.top, 15, 29},
+                          style::gridLabel, QString::number(n), false);
+        }
     };
-    numbers(table.columnNumbers);
-    numbers(table.rowNumbers);
+    numbers("columnNumber", table.columnNumbers);
+    numbers("rowNumber", table.rowNumbers);
 
+    std::vector<QWidget *> tiles;
     const auto captions = std::make_shared<ui::CaptionFamily>(); // the tiles' letters or words at one size
     for (int i = 0; i < int(table.captions.size()); ++i) {
         const int column = i % table.columns, rowFromTop = i / table.columns;
         auto *tile =
-            new ui::Panel(c, QStringLiteral("Panel%1").arg(i + 1),
+            new ui::Panel(c, QStringLiteral("tile%1").arg(i + 1),
                           {table.tileLeft + table.pitchX * column, table.tileTop + table.pitchY * rowFromTop,
                            table.tileWidth, table.tileHeight});
         tile->setUiFont(style::tile);
-        tile->setCaption(QString::fromUtf8(table.captions[i]));
+        tile->setCaption(cipher_.tile(i + 1));
         tile->joinFamily(captions);
         tile->onClick = [this, i] { onTileClick(i + 1); };
+        tiles.push_back(tile);
         // Where it stands, as the clues count: columns from the left, rows from the bottom.
         tile->setAccessibleDescription(
             QStringLiteral("столбец %1, строка %2").arg(column + 1).arg(table.rows - rowFromTop));
-        tiles_.push_back(tile);
     }
 
     for (const Clue &clue : table.clues) {
+        const int i = int(cells_.size()) + 1;
         auto *label =
-            new ui::Label(c, QString::fromLatin1(clue.label), {clue.labelLeft, clue.labelTop, 54, 29},
+            new ui::Label(c, QStringLiteral("clue%1").arg(i), {clue.labelLeft, clue.labelTop, 54, 29},
                           style::gridLabel, QString::fromLatin1(clue.text), false);
         label->setAccessibleName(spokenClue(clue.text));
-        auto *cell = new ui::Edit(c, QString::fromLatin1(clue.cell),
+        auto *cell = new ui::Edit(c, QStringLiteral("cell%1").arg(i),
                                   {clue.left, clue.top, table.cellWidth, 38}, style::cell);
         cell->setEnabled(false);
         cell->setAlignment(Qt::AlignCenter);
         cell->setAccessibleName(spokenClue(clue.text));
         cells_.push_back(cell);
     }
-    setPuzzleKeys({std::vector<QWidget *>(tiles_.begin(), tiles_.end())});
+    setPuzzleKeys({tiles});
 }
 
 void CipherScreen::onTileClick(int tile) {
     ensureControls();
-    cells_[cursor_.value() - 1]->setText(tiles_[tile - 1]->caption());
-    ui::announce(this,
-                 QStringLiteral("%1 — в клетку %2").arg(tiles_[tile - 1]->caption()).arg(cursor_.value()));
-    cursor_.advance();
-}
-
-bool CipherScreen::passes(int cell) const {
-    const QString text = cells_[cell]->text();
-    const QString expected = tiles_[table_.clues[cell].tile - 1]->caption();
-    if (table_.rule == CipherTable::Rule::Word)
-        return text == expected;
-    return text == expected || text == expected.toLower();
+    const int cell = cipher_.put(tile);
+    cells_[size_t(cell - 1)]->setText(cipher_.cell(cell));
+    ui::announce(this, QStringLiteral("%1 — в клетку %2").arg(cipher_.tile(tile)).arg(cell));
 }
 
 bool CipherScreen::answerIsRight() const {
-    for (int i = 0; i < int(cells_.size()); ++i)
-        if (!passes(i))
-            return false;
-    return true;
+    return cipher_.isRight();
 }
 
 void CipherScreen::clearAnswer() {
+    cipher_.clear();
     for (ui::Edit *cell : cells_)
         cell->setText(QString());
-    cursor_.reset();
 }
 
 } // namespace workbook

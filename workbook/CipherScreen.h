@@ -4,33 +4,29 @@
 // into the cell at the fill cursor and moves the cursor on.
 #include "ui/Edit.h"
 #include "ui/Panel.h"
-#include "workbook/Counter.h"
 #include "workbook/ExerciseScreen.h"
+#include "workbook/rules/Cipher.h"
 
 #include <vector>
 
 namespace workbook {
 
+// A clue and its answer cell: cell<i> and clue<i> for the i-th clue, from 1.
 struct Clue {
-    const char *cell; // the answer cell's name
-    int left, top;
-    const char *label; // the clue label's name
+    int left, top; // the cell's
     int labelLeft, labelTop;
     const char *text; // "(column,row)"
-    int tile;         // the tile it decodes to: Panel<tile>
+    int tile;         // the tile it decodes to: tile<tile>
 };
 
 struct CipherTable {
     int columns, rows;
-    std::vector<const char *> captions; // Panel1, Panel2, ... row by row from the top-left corner
+    std::vector<const char *> captions; // tile1, tile2, ... row by row from the top-left corner
     int tileLeft, tileTop, tileWidth, tileHeight, pitchX, pitchY;
-    std::vector<Placed> columnNumbers, rowNumbers; // labels "1", "2", ... in that order
+    std::vector<Placed> columnNumbers, rowNumbers; // columnNumber1, ...: labels "1", "2", ... in that order
     std::vector<Clue> clues;
     int cellWidth;
-    enum class Rule {
-        Letter, // the tile's letter, capital or lower case
-        Word,   // exactly the expected tile's current caption
-    } rule;
+    Cipher::Rule rule;
 };
 
 // The tables of screens 1 to 3.
@@ -39,10 +35,10 @@ const CipherTable &cipherTable(int screen);
 class CipherScreen : public ExerciseScreen {
     Q_OBJECT
 public:
-    CipherScreen(const FrameTable &frame, const CipherTable &table, Screens &screens);
+    CipherScreen(const FrameTable &frame, const CipherTable &table, const Screens &screens);
 
-    void onTileClick(int tile); // the layouts' Panel1Click ... PanelNClick
-    int fillCursor() const { return cursor_.value(); }
+    void onTileClick(int tile);
+    int fillCursor() const { return cipher_.cursor(); }
 
 protected:
     void makePuzzle() override;
@@ -50,12 +46,9 @@ protected:
     void clearAnswer() override;
 
 private:
-    bool passes(int cell) const;
-
     const CipherTable &table_;
-    std::vector<ui::Panel *> tiles_;
-    std::vector<ui::Edit *> cells_;
-    Counter cursor_;
+    Cipher cipher_;
+    std::vector<ui::Edit *> cells_; // the cipher's cells, shown
 };
 
 } // namespace workbook

@@ -8,68 +8,67 @@ namespace workbook {
 namespace {
 
 // The categories in the order the buttons step through them; the footwear caption is "Обувь".
-const ChoiceButton::Choices categories = {"Одежда", "Обувь", "Головной убор"};
-enum Category { Clothes, Footwear, Headwear };
+const ChoiceButton::Captions categories = {"Одежда", "Обувь", "Головной убор"};
+using enum ClothingCard::Category;
 
 const ui::Font categoryFont = ui::bold(QStringLiteral("Comic Sans MS"), 15, ui::clBlack);
 
-struct Card {
-    const char *panel;
-    ui::Rect panelAt;
-    const char *image;
-    ui::Rect imageAt; // inside the panel
-    QSize picture;    // the picture's own size, drawn unscaled and clipped to the control
-    const char *file;
-    const char *shows;
-    const char *button;
-    ui::Rect buttonAt; // inside the panel
-    Category right;
-};
-
 // By column (left, middle, right), top to bottom.
 // clang-format off
-const Card cards[10] = {
-    {.panel = "Panel10", .panelAt = {0, 72, 249, 89},     .image = "Image10", .imageAt = {8, 8, 107, 71},  .picture = {108, 71},
-     .file = "cloth_shoes.svg",     .shows = "ботинки",       .button = "BitBtn5",  .buttonAt = {120, 16, 121, 49}, .right = Footwear},
-    {.panel = "Panel1",  .panelAt = {0, 168, 249, 113},   .image = "Image1",  .imageAt = {160, 8, 77, 97}, .picture = {77, 100},
-     .file = "cloth_winterhat.svg", .shows = "вязаная шапка", .button = "BitBtn14", .buttonAt = {16, 32, 121, 49},  .right = Headwear},
-    {.panel = "Panel2",  .panelAt = {0, 288, 249, 81},    .image = "Image2",  .imageAt = {8, 8, 105, 66},  .picture = {105, 66},
-     .file = "cloth_heels.svg",     .shows = "туфли",         .button = "BitBtn7",  .buttonAt = {120, 16, 121, 49}, .right = Footwear},
-    {.panel = "Panel4",  .panelAt = {256, 72, 257, 65},   .image = "Image4",  .imageAt = {8, 8, 97, 52},   .picture = {99, 53},
-     .file = "cloth_trainers.svg",  .shows = "кроссовки",     .button = "BitBtn8",  .buttonAt = {128, 8, 121, 49},  .right = Footwear},
-    {.panel = "Panel5",  .panelAt = {256, 144, 257, 89},  .image = "Image5",  .imageAt = {160, 8, 92, 74}, .picture = {92, 74},
-     .file = "cloth_trousers.svg",  .shows = "брюки",         .button = "BitBtn9",  .buttonAt = {8, 24, 129, 49},   .right = Clothes},
-    {.panel = "Panel6",  .panelAt = {256, 240, 257, 89},  .image = "Image6",  .imageAt = {8, 8, 116, 75},  .picture = {116, 75},
-     .file = "cloth_skirt.svg",     .shows = "юбка",          .button = "BitBtn10", .buttonAt = {128, 24, 121, 49}, .right = Clothes},
-    {.panel = "Panel7",  .panelAt = {256, 336, 257, 73},  .image = "Image7",  .imageAt = {144, 8, 99, 60}, .picture = {99, 60},
-     .file = "cloth_brimhat.svg",   .shows = "шляпа",         .button = "BitBtn11", .buttonAt = {8, 16, 121, 49},   .right = Headwear},
-    {.panel = "Panel8",  .panelAt = {520, 72, 249, 81},   .image = "Image8",  .imageAt = {8, 8, 67, 65},   .picture = {67, 66},
-     .file = "cloth_jumper.svg",    .shows = "свитер",        .button = "BitBtn12", .buttonAt = {120, 16, 121, 49}, .right = Clothes},
-    {.panel = "Panel9",  .panelAt = {520, 160, 249, 81},  .image = "Image9",  .imageAt = {152, 8, 89, 62}, .picture = {89, 62},
-     .file = "cloth_cap.svg",       .shows = "кепка",         .button = "BitBtn13", .buttonAt = {8, 16, 121, 49},   .right = Headwear},
-    {.panel = "Panel3",  .panelAt = {520, 248, 249, 105}, .image = "Image3",  .imageAt = {8, 8, 83, 88},   .picture = {83, 89},
-     .file = "cloth_dress.svg",     .shows = "платье",        .button = "BitBtn6",  .buttonAt = {120, 32, 121, 49}, .right = Clothes},
+const ClothingCard cards[10] = {
+    {.panelAt = {0, 72, 249, 89},     .imageAt = {8, 8, 107, 71},  .picture = {108, 71},
+     .file = "cloth_shoes.svg",     .shows = "ботинки",       .buttonAt = {120, 16, 121, 49}, .right = Footwear},
+    {.panelAt = {0, 168, 249, 113},   .imageAt = {160, 8, 77, 97}, .picture = {77, 100},
+     .file = "cloth_winterhat.svg", .shows = "вязаная шапка", .buttonAt = {16, 32, 121, 49},  .right = Headwear},
+    {.panelAt = {0, 288, 249, 81},    .imageAt = {8, 8, 105, 66},  .picture = {105, 66},
+     .file = "cloth_heels.svg",     .shows = "туфли",         .buttonAt = {120, 16, 121, 49}, .right = Footwear},
+    {.panelAt = {256, 72, 257, 65},   .imageAt = {8, 8, 97, 52},   .picture = {99, 53},
+     .file = "cloth_trainers.svg",  .shows = "кроссовки",     .buttonAt = {128, 8, 121, 49},  .right = Footwear},
+    {.panelAt = {256, 144, 257, 89},  .imageAt = {160, 8, 92, 74}, .picture = {92, 74},
+     .file = "cloth_trousers.svg",  .shows = "брюки",         .buttonAt = {8, 24, 129, 49},   .right = Clothes},
+    {.panelAt = {256, 240, 257, 89},  .imageAt = {8, 8, 116, 75},  .picture = {116, 75},
+     .file = "cloth_skirt.svg",     .shows = "юбка",          .buttonAt = {128, 24, 121, 49}, .right = Clothes},
+    {.panelAt = {256, 336, 257, 73},  .imageAt = {144, 8, 99, 60}, .picture = {99, 60},
+     .file = "cloth_brimhat.svg",   .shows = "шляпа",         .buttonAt = {8, 16, 121, 49},   .right = Headwear},
+    {.panelAt = {520, 72, 249, 81},   .imageAt = {8, 8, 67, 65},   .picture = {67, 66},
+     .file = "cloth_jumper.svg",    .shows = "свитер",        .buttonAt = {120, 16, 121, 49}, .right = Clothes},
+    {.panelAt = {520, 160, 249, 81},  .imageAt = {152, 8, 89, 62}, .picture = {89, 62},
+     .file = "cloth_cap.svg",       .shows = "кепка",         .buttonAt = {8, 16, 121, 49},   .right = Headwear},
+    {.panelAt = {520, 248, 249, 105}, .imageAt = {8, 8, 83, 88},   .picture = {83, 89},
+     .file = "cloth_dress.svg",     .shows = "платье",        .buttonAt = {120, 32, 121, 49}, .right = Clothes},
 };
 // clang-format on
 
+std::vector<int> rightCategories() {
+    std::vector<int> right;
+    for (const ClothingCard &card : cards)
+        right.push_back(card.right);
+    return right;
+}
+
 } // namespace
 
-ClothingScreen::ClothingScreen(Screens &screens) : ExerciseScreen(frameOf(10), screens) {}
+const ClothingCard &clothingCard(int card) {
+    return cards[card - 1];
+}
+
+ClothingScreen::ClothingScreen(const Screens &screens)
+    : ExerciseScreen(frameOf(10), screens), categories_(int(categories.size()), rightCategories()) {}
 
 void ClothingScreen::makePuzzle() {
     std::vector<QWidget *> buttons, places;
     for (int i = 0; i < 10; ++i) {
-        const Card &card = cards[i];
-        auto *panel = new ui::Panel(client(), QString::fromLatin1(card.panel), card.panelAt);
-        auto *image = new ui::Image(panel, QString::fromLatin1(card.image), card.imageAt);
+        const ClothingCard &card = cards[i];
+        auto *panel = new ui::Panel(client(), QStringLiteral("card%1").arg(i + 1), card.panelAt);
+        auto *image = new ui::Image(panel, QStringLiteral("cardPicture%1").arg(i + 1), card.imageAt);
         image->setPicture(QStringLiteral(":/workbook/") + QString::fromLatin1(card.file),
                           ui::Image::Fit::Clip, card.picture);
         image->setAccessibleName(QString::fromUtf8(card.shows));
-        auto *button = new ui::BitBtn(panel, QString::fromLatin1(card.button), card.buttonAt, categoryFont,
-                                      QStringLiteral("?"));
+        auto *button = new ui::BitBtn(panel, QStringLiteral("categoryButton%1").arg(i + 1), card.buttonAt,
+                                      categoryFont, QStringLiteral("?"));
         button->setAccessibleDescription(QString::fromUtf8(card.shows)); // which card it answers for
         button->onClick = [this, i] { onCategoryClick(i); };
-        choices_[i] = ChoiceButton(button, &categories);
+        buttons_[i] = ChoiceButton(button, &categories);
         buttons.push_back(button);
         places.push_back(panel);
     }
@@ -79,19 +78,19 @@ void ClothingScreen::makePuzzle() {
 
 void ClothingScreen::onCategoryClick(int card) {
     ensureControls();
-    choices_[card].step();
+    categories_.step(card);
+    buttons_[size_t(card)].show(categories_.shown(card));
+    buttons_[size_t(card)].announce();
 }
 
 bool ClothingScreen::answerIsRight() const {
-    for (int i = 0; i < 10; ++i)
-        if (!choices_[i].shows(categories[cards[i].right]))
-            return false;
-    return true;
+    return categories_.isRight();
 }
 
 void ClothingScreen::clearAnswer() {
-    for (ChoiceButton &choice : choices_)
-        choice.reset();
+    categories_.clear();
+    for (ChoiceButton &button : buttons_)
+        button.show(std::nullopt);
 }
 
 } // namespace workbook

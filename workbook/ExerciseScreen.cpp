@@ -9,9 +9,8 @@
 
 namespace workbook {
 
-ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
-    : ui::Form(QStringLiteral("Form%1").arg(frame.number)), frame_(frame), screens_(screens) {
-    screens_[frame.number - 1] = this;
+ExerciseScreen::ExerciseScreen(const FrameTable &frame, const Screens &screens)
+    : ui::Form(QStringLiteral("screen%1").arg(frame.number)), frame_(frame), screens_(screens) {
     setNoTitleButtons();
     // A window manager that still offers a close: it ends the program as Exit does.
     onCloseFromDesktop = [this] { onExit(); };
@@ -26,7 +25,7 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
 
     ui::Font verdictFont = style::verdict;
     verdictFont.face = QString::fromLatin1(frame.verdictFace);
-    verdict_ = new ui::Label(client(), QString::fromLatin1(frame.verdict.name),
+    verdict_ = new ui::Label(client(), QString::fromLatin1(names::verdictLabel),
                              {frame.verdict.left, frame.verdict.top}, verdictFont);
     verdict_->setAccessibleDescription(QStringLiteral("Ответ"));
 
@@ -38,36 +37,36 @@ ExerciseScreen::ExerciseScreen(const FrameTable &frame, Screens &screens)
 void ExerciseScreen::makeFrame() {
     const FrameTable &frame = frame_;
     QWidget *c = client();
+    int line = 0;
     for (const TitleLine &t : frame.titles)
-        new ui::Label(c, QString::fromLatin1(t.name), {t.left, t.top}, style::title,
-                      QString::fromUtf8(t.text));
+        new ui::Label(c, names::title(++line), {t.left, t.top}, style::title, QString::fromUtf8(t.text));
     // The verdict label, made before them, lies above the titles as a later label would.
     verdict_->raise();
 
     for (int k = 1; k <= 10; ++k) {
-        const char *name = frame.jump[k - 1];
-        if (!name)
+        if (k == frame.number)
             continue;
-        auto *jump = new ui::BitBtn(c, QString::fromLatin1(name), {24 * (k - 1), 0, 25, 25}, style::jump,
+        auto *jump = new ui::BitBtn(c, names::jumpButton(k), {24 * (k - 1), 0, 25, 25}, style::jump,
                                     QString::number(k));
         jump->setAccessibleName(QStringLiteral("Задание %1").arg(k)); // not a bare number
         jump->onClick = [this, k] { onJump(k); };
         jumps_.push_back(jump);
     }
 
-    auto button = [c](const Placed &at, int width, const ui::Font &font, const char *caption) {
-        return new ui::BitBtn(c, QString::fromLatin1(at.name), {at.left, at.top, width, 33}, font,
+    auto button = [c](const char *name, const Placed &at, int width, const ui::Font &font,
+                      const char *caption) {
+        return new ui::BitBtn(c, QString::fromLatin1(name), {at.left, at.top, width, 33}, font,
                               QString::fromUtf8(caption));
     };
-    exit_ = button(frame.exit, 65, style::exitButton, "Выход");
-    done_ = button(frame.done, 65, style::doneButton, "Готово");
-    restart_ = button(frame.restart, 89, style::restartButton, "<<Сначала");
+    exit_ = button(names::exitButton, frame.exit, 65, style::exitButton, "Выход");
+    done_ = button(names::doneButton, frame.done, 65, style::doneButton, "Готово");
+    restart_ = button(names::restartButton, frame.restart, 89, style::restartButton, "<<Сначала");
     restart_->setAccessibleName(QStringLiteral("Сначала")); // read without its arrows
     exit_->onClick = [this] { onExit(); };
     done_->onClick = [this] { onDone(); };
     restart_->onClick = [this] { onRestart(); };
-    if (frame.next.name) {
-        next_ = button(frame.next, 89, style::restartButton, "Дальше>>");
+    if (frame.next) {
+        next_ = button(names::nextButton, *frame.next, 89, style::restartButton, "Дальше>>");
         next_->setAccessibleName(QStringLiteral("Дальше"));
         next_->hide();
         next_->onClick = [this] { onNext(); };
@@ -162,7 +161,7 @@ void ExerciseScreen::moveTo(int screen) {
 }
 
 void ExerciseScreen::onExit() {
-    for (ExerciseScreen *s : screens_)
+    for (const std::unique_ptr<ExerciseScreen> &s : screens_)
         s->closeForm();
 }
 

@@ -13,29 +13,32 @@
 #include "ui/Timer.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace workbook {
 
 class ExerciseScreen;
 
-// The ten exercise screens, screen n at [n - 1], each entered by its own creation.
-struct Screens : std::array<ExerciseScreen *, 10> {
-    ExerciseScreen &screen(int n) const { return *at(n - 1); }
+// The ten exercise screens, screen n at [n - 1]: their owner (the workbook's), through which each
+// screen reaches the others (Next, the jump bar, Exit).
+struct Screens : std::array<std::unique_ptr<ExerciseScreen>, 10> {
+    ExerciseScreen &screen(int n) const { return *at(size_t(n - 1)); }
 };
 
+// A control's top-left corner in the client area.
 struct Placed {
-    const char *name;
     int left, top;
 };
 
 struct TitleLine {
-    const char *name;
     int left, top;
     const char *text;
 };
 
-// What tells one screen's frame from another's.
+// What tells one screen's frame from another's. Every screen has a jump button to each other
+// screen, captioned with its number, at 24 * (number - 1), 0.
 struct FrameTable {
     int number;
     int clientWidth, clientHeight;
@@ -43,13 +46,27 @@ struct FrameTable {
     Placed verdict;
     const char *verdictFace;
     Placed exit, done, restart;
-    Placed next = {};                    // name nullptr: the screen has no Next
-    int nextLeadsTo = 0;                 // the screen that Next shows
-    std::array<const char *, 10> jump;   // the button captioned k at [k - 1]; nullptr for the own number
-    bool timerStoppedAtCreation = false; // screen 1 stops its verdict timer while it is created
-    bool restartStartsTimer = false;     // screens 4 to 9
-    bool rightAnswerClears = false;      // screen 4: a right answer also starts the timer and clears
+    std::optional<Placed> next = std::nullopt; // none: the screen has no Next
+    int nextLeadsTo = 0;                       // the screen that Next shows
+    bool timerStoppedAtCreation = false;       // screen 1 stops its verdict timer while it is created
+    bool restartStartsTimer = false;           // screens 4 to 9
+    bool rightAnswerClears = false;            // screen 4: a right answer also starts the timer and clears
 };
+
+// The object names of the frame's controls, the same on every screen.
+namespace names {
+inline constexpr const char *exitButton = "exitButton";
+inline constexpr const char *doneButton = "doneButton";
+inline constexpr const char *restartButton = "restartButton";
+inline constexpr const char *nextButton = "nextButton";
+inline constexpr const char *verdictLabel = "verdictLabel";
+inline QString jumpButton(int screen) {
+    return QStringLiteral("jumpButton%1").arg(screen);
+} // leads there
+inline QString title(int line) {
+    return QStringLiteral("title%1").arg(line);
+} // from 1
+} // namespace names
 
 const FrameTable &frameOf(int screen);
 
@@ -59,13 +76,13 @@ inline const QString verdictWrong = QStringLiteral("Неверно!");
 class ExerciseScreen : public ui::Form {
     Q_OBJECT
 public:
-    ExerciseScreen(const FrameTable &frame, Screens &screens);
+    ExerciseScreen(const FrameTable &frame, const Screens &screens);
 
     int number() const { return frame_.number; }
     const FrameTable &frame() const { return frame_; }
 
     // Frame handlers, bound to this screen's Done, Restart, Next, Exit and jump buttons, and to its
-    // verdict timer's tick (the layouts' BitBtn2Click ..., Timer1Timer).
+    // verdict timer's tick.
     void onDone();
     void onRestart();
     void onNext();
@@ -74,7 +91,7 @@ public:
     void onVerdictTimeout();
 
     ui::Label *verdict() const { return verdict_; }
-    ui::Timer verdictTimer{QStringLiteral("Timer1"), 2000};
+    ui::Timer verdictTimer{QStringLiteral("verdictTimer"), 2000};
 
     // Makes the screen's controls if they are not made yet: before the screen is first shown (its
     // first showing then focuses and measures them as the window's own), and in each handler that
@@ -96,9 +113,9 @@ protected:
     void setPuzzleKeys(const std::vector<std::vector<QWidget *>> &groups, QWidget *first = nullptr,
                        std::vector<QWidget *> places = {});
 
-    // Right or wrong, as the screen's controls show it now.
+    // Right or wrong, as the puzzle's rule (workbook/rules/) finds the answer now.
     virtual bool answerIsRight() const = 0;
-    // Puts the answer back to its start state, every counter of the screen to 1 included.
+    // Puts the answer back to its start state, every cursor of the screen to 1 included, and shows it.
     virtual void clearAnswer() = 0;
 
 private:
@@ -106,7 +123,7 @@ private:
     void moveTo(int screen);
 
     const FrameTable &frame_;
-    Screens &screens_;
+    const Screens &screens_;
     bool controlsMade_ = false;
     ui::Label *verdict_;
     ui::BitBtn *exit_ = nullptr, *done_ = nullptr, *restart_ = nullptr, *next_ = nullptr;

@@ -16,13 +16,14 @@ struct FigureLook {
     const char *picture; // a slot's picture: the figure on button-face grey
     ui::Rect inSlot;
     const char *name;
+    const char *role; // the picture's object name after its slot's: slot1Circle
 };
 
 // clang-format off
 const FigureLook looks[3] = {
-    {.glyph = ":/workbook/circle_w.svg",   .picture = ":/workbook/circle.svg",   .inSlot = {12, 12, 64, 64}, .name = "круг"},
-    {.glyph = ":/workbook/triangle_w.svg", .picture = ":/workbook/triangle.svg", .inSlot = {12, 12, 65, 65}, .name = "треугольник"},
-    {.glyph = ":/workbook/square_w.svg",   .picture = ":/workbook/square.svg",   .inSlot = {12, 11, 65, 65}, .name = "квадрат"},
+    {.glyph = ":/workbook/circle_w.svg",   .picture = ":/workbook/circle.svg",   .inSlot = {12, 12, 64, 64}, .name = "круг",        .role = "Circle"},
+    {.glyph = ":/workbook/triangle_w.svg", .picture = ":/workbook/triangle.svg", .inSlot = {12, 12, 65, 65}, .name = "треугольник", .role = "Triangle"},
+    {.glyph = ":/workbook/square_w.svg",   .picture = ":/workbook/square.svg",   .inSlot = {12, 11, 65, 65}, .name = "квадрат",     .role = "Square"},
 };
 // clang-format on
 const FigureLook &lookOf(Figure f) {
@@ -33,28 +34,32 @@ const QSize figureSize{65, 65};
 const char *const questionName = "знак вопроса";
 
 // Drawn unscaled from the control's top-left corner and clipped to it.
-ui::Image *picture(QWidget *slot, int number, const ui::Rect &at, const char *path, QSize size,
+ui::Image *picture(QWidget *slot, const char *role, const ui::Rect &at, const char *path, QSize size,
                    const char *name) {
-    auto *image = new ui::Image(slot, QStringLiteral("Image%1").arg(number), at);
+    auto *image = new ui::Image(slot, slot->objectName() + QLatin1String(role), at);
     image->setPicture(QString::fromLatin1(path), ui::Image::Fit::Clip, size);
     image->setAccessibleName(QString::fromUtf8(name));
     return image;
 }
 
-} // namespace
-
-FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTable &table, Screens &screens)
-    : ExerciseScreen(frame, screens), table_(table) {
+std::vector<int> answers(const FigureGridTable &table) {
+    std::vector<int> right;
     for (const GridCell &cell : table.cells)
         if (cell.slot)
-            slots_.push_back({.answer = cell.figure});
+            right.push_back(int(cell.figure) - 1);
+    return right;
 }
+
+} // namespace
+
+FigureGridScreen::FigureGridScreen(const FrameTable &frame, const FigureGridTable &table,
+                                   const Screens &screens)
+    : ExerciseScreen(frame, screens), table_(table), figures_(3, answers(table)) {}
 
 void FigureGridScreen::makePuzzle() {
     const FigureGridTable &table = table_;
     QWidget *c = client();
     std::vector<QWidget *> grid; // the nine cells row by row, for the arrow keys
-    int slotsMade = 0;
     for (int i = 0; i < 9; ++i) {
         const GridCell &cell = table.cells[i];
         const ui::Rect at{columnLeft[i % 3], rowTop[i / 3], cellSize, cellSize};
@@ -62,24 +67,26 @@ void FigureGridScreen::makePuzzle() {
         const QString where = QStringLiteral("строка %1, столбец %2").arg(i / 3 + 1).arg(i % 3 + 1);
         if (!cell.slot) {
             // A given figure: no caption and no click action; pressing it only shows it pressed.
-            auto *given = new ui::BitBtn(c, QString::fromLatin1(cell.name), at, style::window);
+            auto *given = new ui::BitBtn(c, QStringLiteral("givenFigure%1").arg(i + 1), at, style::window);
             given->setGlyph(QString::fromLatin1(look.glyph), figureSize);
             given->setAccessibleName(QString::fromUtf8(look.name));
             given->setAccessibleDescription(where);
             grid.push_back(given);
             continue;
         }
-        const int k = ++slotsMade;
-        Slot &slot = slots_[k - 1];
-        auto *panel = new ui::Panel(c, QString::fromLatin1(cell.name), at);
+        const int k = int(slots_.size()) + 1;
+        auto *panel = new ui::Panel(c, QStringLiteral("slot%1").arg(k), at);
         panel->setAccessibleDescription(where);
         grid.push_back(panel);
-        slot.panel = panel;
-        slot.question =
-            picture(panel, 4 * k - 3, {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName);
+        Slot slot{
+            .panel = panel,
+            .question =
+                picture(panel, "Question", {5, 4, 76, 77}, ":/workbook/question.svg", {85, 85}, questionName),
+            .figures = {},
+        };
         for (int f = 0; f < 3; ++f) {
             slot.figures[f] =
-                picture(panel, 4 * k - 2 + f, looks[f].inSlot, looks[f].picture, figureSize, looks[f].name);
+                picture(panel, looks[f].role, looks[f].inSlot, looks[f].picture, figureSize, looks[f].name);
             slot.figures[f]->hide();
         }
         // Named by what it shows, so that a screen reader says it as the child sees it.
@@ -90,6 +97,7 @@ void FigureGridScreen::makePuzzle() {
         slot.question->onClick = panel->onClick;
         for (ui::Image *figure : slot.figures)
             figure->onClick = panel->onClick;
+        slots_.push_back(slot);
     }
     // The arrows walk the whole grid, given figures too: a child who cannot see it hears them.
     setPuzzleKeys({grid}, slots_.front().panel);
@@ -97,42 +105,28 @@ void FigureGridScreen::makePuzzle() {
 
 void FigureGridScreen::onSlotClick(int k) {
     ensureControls();
-    Slot &s = slots_[k - 1];
-    switch (Figure(s.cursor.value())) {
-    case Figure::Circle:
-        s.question->hide();
-        s.figure(Figure::Square)->hide();
-        s.figure(Figure::Circle)->show();
-        break;
-    case Figure::Triangle:
-        s.figure(Figure::Circle)->hide();
-        s.figure(Figure::Triangle)->show();
-        break;
-    case Figure::Square:
-        s.figure(Figure::Triangle)->hide();
-        s.figure(Figure::Square)->show();
-        break;
-    }
-    s.panel->setAccessibleName(QString::fromUtf8(lookOf(Figure(s.cursor.value())).name));
-    ui::announce(this, s.panel->accessibleName()); // a screen reader says a new name only when asked
-    s.cursor.advance();
+    figures_.step(k - 1);
+    showSlot(k);
+    ui::announce(this, slots_[size_t(k - 1)].panel->accessibleName()); // said only when asked
+}
+
+void FigureGridScreen::showSlot(int k) {
+    const Slot &s = slots_[size_t(k - 1)];
+    const std::optional<int> shown = figures_.shown(k - 1);
+    s.question->setVisible(!shown);
+    for (int f = 0; f < 3; ++f)
+        s.figures[size_t(f)]->setVisible(shown == f);
+    s.panel->setAccessibleName(QString::fromUtf8(shown ? looks[*shown].name : questionName));
 }
 
 bool FigureGridScreen::answerIsRight() const {
-    for (const Slot &s : slots_)
-        if (s.figure(s.answer)->isHidden())
-            return false;
-    return true;
+    return figures_.isRight();
 }
 
 void FigureGridScreen::clearAnswer() {
-    for (Slot &s : slots_) {
-        s.question->show();
-        s.panel->setAccessibleName(QString::fromUtf8(questionName));
-        for (ui::Image *figure : s.figures)
-            figure->hide();
-        s.cursor.reset();
-    }
+    figures_.clear();
+    for (int k = 1; k <= slotCount(); ++k)
+        showSlot(k);
 }
 
 } // namespace workbook

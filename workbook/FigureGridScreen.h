@@ -5,28 +5,30 @@
 #include "ui/BitBtn.h"
 #include "ui/Image.h"
 #include "ui/Panel.h"
-#include "workbook/Counter.h"
 #include "workbook/ExerciseScreen.h"
+#include "workbook/rules/Choices.h"
 
 #include <array>
 #include <vector>
 
 namespace workbook {
 
-// The choice cursor's values: the figure that a slot's next click shows.
+// A figure, and the option of a slot's choice that shows it, counted from 1: the choice cursor's
+// values, the figure that a slot's next click shows.
 enum class Figure { Circle = 1, Triangle = 2, Square = 3 };
 
+// A cell of the grid: givenFigure<i> for a given figure in the i-th cell (from 1, row by row), slot<k>
+// for the k-th slot, with its pictures slot<k>Question, slot<k>Circle, slot<k>Triangle, slot<k>Square.
 struct GridCell {
-    const char *name; // BitBtn<n> for a given figure, Panel<k> for the k-th slot
-    Figure figure;    // the given figure, or the slot's answer
+    Figure figure; // the given figure, or the slot's answer
     bool slot;
 };
 
-constexpr GridCell given(const char *name, Figure figure) {
-    return {.name = name, .figure = figure, .slot = false};
+constexpr GridCell given(Figure figure) {
+    return {.figure = figure, .slot = false};
 }
-constexpr GridCell slot(const char *name, Figure answer) {
-    return {.name = name, .figure = answer, .slot = true};
+constexpr GridCell slot(Figure answer) {
+    return {.figure = answer, .slot = true};
 }
 
 struct FigureGridTable {
@@ -39,13 +41,13 @@ const FigureGridTable &figureGridTable(int screen);
 class FigureGridScreen : public ExerciseScreen {
     Q_OBJECT
 public:
-    FigureGridScreen(const FrameTable &frame, const FigureGridTable &table, Screens &screens);
+    FigureGridScreen(const FrameTable &frame, const FigureGridTable &table, const Screens &screens);
 
-    // One slot step on slot k: the layouts' Panel<k>Click and Image<4k-3>Click ... Image<4k>Click.
+    // One step of slot k, from a click on the slot or on the picture it shows.
     void onSlotClick(int slot);
 
-    int slotCount() const { return int(slots_.size()); }
-    int choiceCursor(int slot) const { return slots_[slot - 1].cursor.value(); }
+    int slotCount() const { return figures_.size(); }
+    int choiceCursor(int slot) const { return figures_.cursor(slot - 1); }
 
 protected:
     void makePuzzle() override;
@@ -54,16 +56,15 @@ protected:
 
 private:
     struct Slot {
-        ui::Panel *panel = nullptr; // the controls: made with the puzzle's
-        ui::Image *question = nullptr;
-        std::array<ui::Image *, 3> figures{}; // circle, triangle, square
-        Figure answer;
-        Counter cursor{3};
-        ui::Image *figure(Figure f) const { return figures[int(f) - 1]; }
+        ui::Panel *panel;
+        ui::Image *question;
+        std::array<ui::Image *, 3> figures; // circle, triangle, square
     };
+    void showSlot(int k); // slot k's pictures and name as its choice stands
 
     const FigureGridTable &table_;
-    std::vector<Slot> slots_; // made with the screen, in the order of the table's slots
+    Choices figures_;         // each slot's figure, in the order of the table's slots
+    std::vector<Slot> slots_; // their controls
 };
 
 } // namespace workbook

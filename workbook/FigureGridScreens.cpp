@@ -10,25 +10,25 @@ using enum Figure;
 
 // clang-format off
 const FigureGridTable screen4 = {{
-    given("BitBtn2", Triangle), given("BitBtn3", Circle),   given("BitBtn4", Square),
-    given("BitBtn5", Square),   given("BitBtn6", Triangle), given("BitBtn7", Circle),
-    given("BitBtn8", Circle),   given("BitBtn9", Square),   slot("Panel1", Triangle),
+    given(Triangle), given(Circle),   given(Square),
+    given(Square),   given(Triangle), given(Circle),
+    given(Circle),   given(Square),   slot(Triangle),
 }};
 // clang-format on
 
 // clang-format off
 const FigureGridTable screen5 = {{
-    given("BitBtn3", Triangle), given("BitBtn4", Square),   given("BitBtn5", Circle),
-    given("BitBtn6", Square),   given("BitBtn7", Circle),   slot("Panel1", Triangle),
-    slot("Panel2", Circle),     slot("Panel3", Triangle),   slot("Panel4", Square),
+    given(Triangle), given(Square),   given(Circle),
+    given(Square),   given(Circle),   slot(Triangle),
+    slot(Circle),     slot(Triangle),   slot(Square),
 }};
 // clang-format on
 
 // clang-format off
 const FigureGridTable screen6 = {{
-    given("BitBtn3", Circle),   slot("Panel1", Square),     given("BitBtn5", Triangle),
-    given("BitBtn6", Square),   slot("Panel2", Triangle),   slot("Panel3", Circle),
-    slot("Panel4", Triangle),   slot("Panel5", Circle),     slot("Panel6", Square),
+    given(Circle),   slot(Square),     given(Triangle),
+    given(Square),   slot(Triangle),   slot(Circle),
+    slot(Triangle),   slot(Circle),     slot(Square),
 }};
 // clang-format on
 

@@ -1,12 +1,13 @@
 #pragma once
 // The comparison-sign kind of screen: a wide picture of two framed groups with a child holding a
 // blank board, and on the board a sign button. A click shows the next sign, ">", "<", "=", ">" ...;
-// Done finds it right when the button shows the screen's right sign.
+// Done finds it right when the button shows the sign that compares the two groups' counts.
 #include "ui/BitBtn.h"
 #include "ui/Image.h"
 #include "ui/Panel.h"
 #include "workbook/ChoiceButton.h"
 #include "workbook/ExerciseScreen.h"
+#include "workbook/rules/Choices.h"
 
 #include <vector>
 
@@ -19,14 +20,13 @@ struct Thing {
 };
 
 struct SignTable {
-    ui::Rect panel;      // Panel1, in the client area
-    QSize image;         // Image1 at 0,0 in the panel
+    ui::Rect panel;      // the page (Panel `page`), in the client area
+    QSize image;         // the picture (Image `picture`) at 0,0 in the page
     const char *picture; // drawn unscaled and clipped, at its own size
     QSize pictureSize;
-    ui::Rect button;           // BitBtn5, in the panel
-    const char *right;         // the right sign
-    const char *describe;      // what the picture shows, for assistive technology (never how many)
-    std::vector<Thing> things; // each thing of both groups, left group first, each row by row
+    ui::Rect button;      // the sign button (`signButton`), in the page
+    const char *describe; // what the picture shows, for assistive technology (never how many)
+    std::vector<Thing> leftGroup, rightGroup; // each thing of the group, row by row
 };
 
 // The tables of screens 7 to 9.
@@ -35,10 +35,10 @@ const SignTable &signTable(int screen);
 class SignScreen : public ExerciseScreen {
     Q_OBJECT
 public:
-    SignScreen(const FrameTable &frame, const SignTable &table, Screens &screens);
+    SignScreen(const FrameTable &frame, const SignTable &table, const Screens &screens);
 
-    void onSignClick(); // one sign step: the layouts' BitBtn5Click
-    int choiceCursor() const { return sign_.cursor(); }
+    void onSignClick(); // one sign step
+    int choiceCursor() const { return answer_.cursor(0); }
 
 protected:
     void makePuzzle() override;
@@ -47,6 +47,7 @@ protected:
 
 private:
     const SignTable &table_;
+    Choices answer_; // the one sign
     ChoiceButton sign_;
 };
 

@@ -9,18 +9,17 @@ namespace workbook {
 
 Workbook::Workbook() {
     for (int n = 1; n <= 3; ++n)
-        exercises[n - 1] = std::make_unique<CipherScreen>(frameOf(n), cipherTable(n), screens);
+        screens[n - 1] = std::make_unique<CipherScreen>(frameOf(n), cipherTable(n), screens);
     for (int n = 4; n <= 6; ++n)
-        exercises[n - 1] = std::make_unique<FigureGridScreen>(frameOf(n), figureGridTable(n), screens);
+        screens[n - 1] = std::make_unique<FigureGridScreen>(frameOf(n), figureGridTable(n), screens);
     for (int n = 7; n <= 9; ++n)
-        exercises[n - 1] = std::make_unique<SignScreen>(frameOf(n), signTable(n), screens);
-    exercises[9] = std::make_unique<ClothingScreen>(screens);
-    pictureScreen = std::make_unique<PictureScreen>();
+        screens[n - 1] = std::make_unique<SignScreen>(frameOf(n), signTable(n), screens);
+    screens[9] = std::make_unique<ClothingScreen>(screens);
     // The main window is shown at once; the other screens make their controls when the child opens them.
     screen(1).ensureControls();
 }
 
-// The picture screen goes first, then screen 10 ... screen 1, the main window, last.
+// Screen 10 goes first ... screen 1, the main window, last.
 Workbook::~Workbook() = default;
 
 } // namespace workbook

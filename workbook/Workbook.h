@@ -1,11 +1,9 @@
 #pragma once
-// The workbook's eleven windows: the ten exercise screens, each of its kind and made from its
-// tables, and the picture screen, created in that order, screen 1 first: it is the main window.
+// The workbook's windows: the ten exercise screens, each of its kind and made from its tables,
+// created in order, screen 1 first: it is the main window.
 // Screens 2 to 10 make their controls when first shown (ExerciseScreen.h).
 #include "workbook/ExerciseScreen.h"
-#include "workbook/PictureScreen.h"
 
-#include <array>
 #include <memory>
 
 namespace workbook {
@@ -20,11 +18,9 @@ struct Workbook {
 
     ExerciseScreen &screen(int n) const { return screens.screen(n); }
 
-    Screens screens{};
     // Screens 1 to 3 decode by coordinates (CipherScreen), 4 to 6 complete figure grids
     // (FigureGridScreen), 7 to 9 compare quantities (SignScreen), 10 sorts clothes (ClothingScreen).
-    std::array<std::unique_ptr<ExerciseScreen>, 10> exercises;
-    std::unique_ptr<PictureScreen> pictureScreen; // never shown
+    Screens screens;
 };
 
 } // namespace workbook

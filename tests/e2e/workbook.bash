@@ -12,8 +12,8 @@
 _verdict_purple="128,0,128"
 
 # Gives the command (a click or a key on Done with nothing answered) until the current screen's
-# verdict, at its layout place (left top), shows, then waits until it goes. The command is given
-# again when no screenshot sees the verdict within 3 s: one given just before the tick shows it
+# verdict, at its place in the client area (left top), shows, then waits until it goes. The command
+# is given again when no screenshot sees the verdict within 3 s: one given just before the tick shows it
 # only for a moment.
 verdict_comes_and_goes() { # left top command...
   local left=$1 top=$2 until=$(($(now_ms) + 30000))

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# workbook on a real X server: screens 4 to 9 solved by clicks at the layout's coordinates, the
-# figure grids by clicking their slots, the comparison screens by clicking the sign button, each
+# workbook on a real X server: screens 4 to 9 solved by clicks at their controls' client
+# coordinates, the figure grids by clicking their slots, the comparison screens by clicking the sign button, each
 # with its purple verdict; screen 4's verdict goes two seconds later; Exit ends the program. The
 # verdicts are read once the timers' start-up tick is past.
 source "$(dirname "$0")/lib.bash"

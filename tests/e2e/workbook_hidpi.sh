@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # workbook on a high-density screen: screen 4 with a figure in its slot at the desktop's scale 1 and 2,
-# the window twice as large with its layout the same, and the edges of the given figures (button
-# glyphs) and of the slot's picture as sharp at scale 2 as at scale 1.
+# the window twice as large with every control in the same place, and the edges of the given
+# figures (button glyphs) and of the slot's picture as sharp at scale 2 as at scale 1.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/hidpi.bash"
 BINARY=$1

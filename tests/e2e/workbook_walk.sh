@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # workbook played through as a child plays it: each of the ten screens solved by clicks at the
-# layout's coordinates, Next to the following screen, and Exit at the end. A screenshot of every
-# solved screen is kept as $E2E_SHOTS/workbook-screen<N>.png.
+# controls' client coordinates, Next to the following screen, and Exit at the end. A screenshot of
+# every solved screen is kept as $E2E_SHOTS/workbook-screen<N>.png.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/workbook.bash"
 
@@ -88,27 +88,27 @@ click_rect 384 336 89 33
 slot() { click_times "$1" "$2" "$3" 89 89; }
 
 on_screen 4
-slot 2 192 272 # Panel1: triangle
+slot 2 192 272 # slot 1: triangle
 click_rect 400 328 65 33
 check_solved 4 328 199 400 328 376 328 # the slot shows "?" again at once, as screen 4 does
 click_rect 376 328 89 33
 
 on_screen 5
-slot 2 192 184 # Panel1: triangle
-slot 1 16 272  # Panel2: circle
-slot 2 104 272 # Panel3: triangle
-slot 3 192 272 # Panel4: square
+slot 2 192 184 # slot 1: triangle
+slot 1 16 272  # slot 2: circle
+slot 2 104 272 # slot 3: triangle
+slot 3 192 272 # slot 4: square
 click_rect 400 328 65 33
 check_solved 5 328 199 400 328 376 328
 click_rect 376 328 89 33
 
 on_screen 6
-slot 3 104 96  # Panel1: square
-slot 2 104 184 # Panel2: triangle
-slot 1 192 184 # Panel3: circle
-slot 2 16 272  # Panel4: triangle
-slot 1 104 272 # Panel5: circle
-slot 3 192 272 # Panel6: square
+slot 3 104 96  # slot 1: square
+slot 2 104 184 # slot 2: triangle
+slot 1 192 184 # slot 3: circle
+slot 2 16 272  # slot 4: triangle
+slot 1 104 272 # slot 5: circle
+slot 3 192 272 # slot 6: square
 click_rect 400 328 65 33
 check_solved 6 328 199 400 328 376 328
 click_rect 376 328 89 33

@@ -1,8 +1,8 @@
 // No picture shows a box: the pixels just inside each picture's rectangle are those of the ground it
 // lies on (the window's, or its card's or slot's), except where the drawing itself reaches the edge.
 // A picture's ground is transparent, or exactly the colour it lies on. So are a glyph's on its button.
-// The workbook's pages and cards drawn on white are the layouts' own: the clothing cards, the sign
-// screens' pages, and the wall of the picture screen, which is the whole of its window.
+// The workbook's pictures drawn on white are the clothing cards and the sign screens' pages: white is
+// their own ground.
 #include "Support.h"
 #include "shipyard/ShipyardWindow.h"
 #include "sorting/devices/Devices.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-const QRegularExpression drawnOnWhite(QStringLiteral("/(cloth_[a-z]+|compare[0-9]|wall)\\.svg$"));
+const QRegularExpression drawnOnWhite(QStringLiteral("/(cloth_[a-z]+|compare[0-9])\\.svg$"));
 
 // The pixels along the edge of an image, each once.
 std::vector<QPoint> edge(QSize size) {

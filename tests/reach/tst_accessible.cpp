@@ -27,21 +27,21 @@ private slots:
         QTest::addColumn<QString>("restart");
         QTest::addColumn<QStringList>("names"); // at start, then after each click
         const QStringList slot{"знак вопроса", "круг", "треугольник", "квадрат", "круг"};
-        QTest::newRow("screen 5's slot") << 5 << "Panel1"
-                                         << "BitBtn11"
-                                         << "BitBtn13" << slot;
-        QTest::newRow("screen 6's last slot") << 6 << "Panel6"
-                                              << "BitBtn11"
-                                              << "BitBtn13" << slot;
+        QTest::newRow("screen 5's slot") << 5 << "slot1"
+                                         << "doneButton"
+                                         << "restartButton" << slot;
+        QTest::newRow("screen 6's last slot") << 6 << "slot6"
+                                              << "doneButton"
+                                              << "restartButton" << slot;
         QTest::newRow("screen 8's sign")
-            << 8 << "BitBtn5"
-            << "BitBtn2"
-            << "BitBtn4"
+            << 8 << "signButton"
+            << "doneButton"
+            << "restartButton"
             << QStringList{"знак вопроса", "знак больше", "знак меньше", "знак равно", "знак больше"};
         QTest::newRow("screen 10's category")
-            << 10 << "BitBtn9"
-            << "BitBtn2"
-            << "BitBtn4" << QStringList{"знак вопроса", "Одежда", "Обувь", "Головной убор", "Одежда"};
+            << 10 << "categoryButton5"
+            << "doneButton"
+            << "restartButton" << QStringList{"знак вопроса", "Одежда", "Обувь", "Головной убор", "Одежда"};
     }
     void answerControlsAreNamedByWhatTheyShow() {
         QFETCH(int, screen);

@@ -155,10 +155,10 @@ private slots:
         s.onDone(); // nothing answered: "Неверно!"
         QVERIFY(!s.verdict()->caption().isEmpty());
         checkWindow(&s);
-        if (s.frame().next.name) {
-            find(&s, s.frame().done.name)->hide();
-            find(&s, s.frame().restart.name)->hide();
-            find(&s, s.frame().next.name)->show();
+        if (s.frame().next.has_value()) {
+            find(&s, workbook::names::doneButton)->hide();
+            find(&s, workbook::names::restartButton)->hide();
+            find(&s, workbook::names::nextButton)->show();
             s.verdict()->setCaption(workbook::verdictRight);
             checkWindow(&s);
         }

@@ -42,17 +42,17 @@ private slots:
         one->showForm();
         QVERIFY(QTest::qWaitForWindowExposed(one));
         Finger finger(one);
-        for (const char *tile : {"Panel4", "Panel2", "Panel7", "Panel6"})
+        for (const char *tile : {"tile4", "tile2", "tile7", "tile6"})
             finger.tap(find(one, tile));
-        QCOMPARE(find<QLineEdit>(one, "Edit4")->text(), QString("К"));
-        finger.tap(find(one, "BitBtn2")); // Готово
+        QCOMPARE(find<QLineEdit>(one, "cell4")->text(), QString("К"));
+        finger.tap(find(one, "doneButton"));
         QCOMPARE(book.screen(1).verdict()->caption(), QString("Молодец!"));
-        finger.tap(find(one, "BitBtn3")); // Дальше>>
+        finger.tap(find(one, "nextButton"));
         QVERIFY(!one->isVisible());
         ui::Form *two = &book.screen(2);
         QVERIFY(two->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(two));
-        Finger(two).tap(find(two, "BitBtn14")); // the jump bar's "10"
+        Finger(two).tap(find(two, "jumpButton10"));
         QVERIFY(book.screen(10).isVisible());
         QVERIFY(!two->isVisible());
     }
@@ -72,31 +72,31 @@ private slots:
 
         ui::Form *five = showScreen(5);
         Finger onFive(five);
-        auto *slot = find<ui::Panel>(five, "Panel1");
-        onFive.tap(find(five, "Image1"));           // the "?" picture
-        QVERIFY(find(five, "Image2")->isVisible()); // the circle
-        onFive.tap(slot, {2, 2});                   // the bevel, outside every picture
-        QVERIFY(find(five, "Image3")->isVisible()); // the triangle
+        auto *slot = find<ui::Panel>(five, "slot1");
+        onFive.tap(find(five, "slot1Question"));
+        QVERIFY(find(five, "slot1Circle")->isVisible());
+        onFive.tap(slot, {2, 2}); // the bevel, outside every picture
+        QVERIFY(find(five, "slot1Triangle")->isVisible());
         QCOMPARE(slot->accessibleName(), QString("треугольник"));
 
         ui::Form *seven = showScreen(7);
-        auto *sign = find<ui::BitBtn>(seven, "BitBtn5");
+        auto *sign = find<ui::BitBtn>(seven, "signButton");
         Finger onSeven(seven);
         onSeven.tap(sign);
         onSeven.tap(sign);
         QCOMPARE(sign->caption(), QString("<"));
-        onSeven.tap(find(seven, "BitBtn2")); // Готово
+        onSeven.tap(find(seven, "doneButton"));
         QCOMPARE(book.screen(7).verdict()->caption(), QString("Молодец!"));
 
         ui::Form *ten = showScreen(10);
-        auto *category = find<ui::BitBtn>(ten, "BitBtn5");
+        auto *category = find<ui::BitBtn>(ten, "categoryButton1");
         Finger onTen(ten);
         onTen.tap(category);
         QCOMPARE(category->caption(), QString("Одежда"));
-        onTen.tap(find(ten, "BitBtn4")); // <<Сначала
+        onTen.tap(find(ten, "restartButton"));
         QCOMPARE(category->caption(), QString("?"));
         const int quits = session->quits;
-        onTen.tap(find(ten, "BitBtn1")); // Выход
+        onTen.tap(find(ten, "exitButton"));
         QCOMPARE(session->quits, quits + 1);
     }
 

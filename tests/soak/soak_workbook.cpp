@@ -1,14 +1,16 @@
-// The workbook under random events. After every event: exactly one exercise screen is visible and
-// the picture screen never is; a Solved screen never shows Done or Restart again; every cursor agrees
+// The workbook under random events. After every event: exactly one exercise screen is visible; a
+// Solved screen never shows Done or Restart again; every cursor agrees
 // with what its controls show; a verdict is set only by Done and cleared only by its timer; a hidden
 // screen keeps its state; and a plain click does what its control does, and nothing else. A screen
 // makes its puzzle's controls when first shown: until then only its frame is checked.
 #include "Soak.h"
 #include "Support.h"
 #include "workbook/CipherScreen.h"
+#include "workbook/ClothingScreen.h"
 #include "workbook/FigureGridScreen.h"
 #include "workbook/SignScreen.h"
 #include "workbook/Workbook.h"
+#include "workbook/rules/Comparison.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -29,23 +31,36 @@ Puzzle puzzleOf(int n) {
     return n <= 3 ? Puzzle::Cipher : n <= 6 ? Puzzle::Grid : n <= 9 ? Puzzle::Sign : Puzzle::Cards;
 }
 
-// What a child who knows the answers clicks, screen by screen.
-const std::map<int, std::vector<int>> cipherAnswers = {
-    {1, {4, 2, 7, 6}},
-    {2, {9, 19, 6, 24, 14, 6, 2, 9, 19, 21, 6, 18, 17, 13, 12, 22, 4, 22, 5, 12}},
-    {3, {5, 12, 7, 6, 13, 15}},
-};
-const std::map<int, std::vector<int>> gridAnswers = {
-    // the picture each slot must show, slot by slot
-    {4, {3}},
-    {5, {3, 6, 11, 16}},
-    {6, {4, 7, 10, 15, 18, 24}},
-};
-const std::map<int, QString> rightSigns = {{7, "<"}, {8, "="}, {9, ">"}};
-const std::map<int, QString> rightCategories = {
-    {5, "Обувь"},   {6, "Одежда"},         {7, "Обувь"},   {8, "Обувь"},          {9, "Одежда"},
-    {10, "Одежда"}, {11, "Головной убор"}, {12, "Одежда"}, {13, "Головной убор"}, {14, "Головной убор"},
-};
+// What a child who knows the answers clicks, screen by screen: the tiles the clues decode to, the
+// figure each slot wants, the right sign, from the screens' tables; and each card's category.
+std::vector<int> cipherAnswers(int n) {
+    std::vector<int> tiles;
+    for (const Clue &clue : cipherTable(n).clues)
+        tiles.push_back(clue.tile);
+    return tiles;
+}
+// The pictures of slot k: slot<k>Question, slot<k>Circle, ... (a Figure's value is its place here).
+const char *const pictureRoles[4] = {"Question", "Circle", "Triangle", "Square"};
+std::vector<Figure> gridAnswers(int n) {
+    std::vector<Figure> figures;
+    for (const GridCell &cell : figureGridTable(n).cells)
+        if (cell.slot)
+            figures.push_back(cell.figure);
+    return figures;
+}
+QString rightSign(int n) {
+    const SignTable &t = signTable(n);
+    const char *const signs[3] = {">", "<", "="}; // as Sign counts them
+    return QString::fromLatin1(signs[int(compare(int(t.leftGroup.size()), int(t.rightGroup.size())))]);
+}
+// The captions of a card's categories, and card i's right one.
+const char *const categoryCaptions[3] = {"Одежда", "Обувь", "Головной убор"};
+QString rightCategory(int card) {
+    return QString::fromUtf8(categoryCaptions[clothingCard(card).right]);
+}
+QString categoryButton(int card) {
+    return QStringLiteral("categoryButton%1").arg(card);
+}
 
 // The captions a click steps through: what follows each caption.
 const std::map<QString, QString> nextSign = {{"?", ">"}, {">", "<"}, {"<", "="}, {"=", ">"}};
@@ -91,7 +106,7 @@ public:
         // A screen's buttons watched from its first showing, which makes them: the rest of the event
         // that showed it (the second click of a double click) may press them already.
         shows_.first = [this](QObject *o) { watch(static_cast<ExerciseScreen *>(o)); };
-        for (ExerciseScreen *s : book_->screens)
+        for (const std::unique_ptr<ExerciseScreen> &s : book_->screens)
             s->installEventFilter(&shows_);
         watch(&book_->screen(1));
     }
@@ -99,9 +114,8 @@ public:
 
     std::vector<QWidget *> windows() const override {
         std::vector<QWidget *> all;
-        for (ExerciseScreen *s : book_->screens)
-            all.push_back(s);
-        all.push_back(book_->pictureScreen.get());
+        for (const std::unique_ptr<ExerciseScreen> &s : book_->screens)
+            all.push_back(s.get());
         return all;
     }
 
@@ -132,7 +146,6 @@ public:
             }
         SOAK_ASSERT(visible == 1,
                     QStringLiteral("%1 exercise screens are visible: %2").arg(visible).arg(which.join(u',')));
-        SOAK_ASSERT(!book_->pictureScreen->isVisible(), QStringLiteral("the picture screen is shown"));
         for (int n = 1; n <= 10; ++n)
             checkScreen(n, step);
         if (step.event && target_)
@@ -143,7 +156,6 @@ public:
         for (int n = 1; n <= 10; ++n)
             SOAK_ASSERT(!book_->screen(n).isVisible(),
                         QStringLiteral("screen %1 is still shown after Exit").arg(n));
-        SOAK_ASSERT(!book_->pictureScreen->isVisible(), QStringLiteral("the picture screen is shown"));
     }
 
     void hint(soak::Input &input, quint32 amount) override {
@@ -152,7 +164,7 @@ public:
             return;
         const int n = s->number();
         const FrameTable &f = s->frame();
-        auto *next = f.next.name ? find(s, name(f.next.name)) : nullptr;
+        auto *next = f.next.has_value() ? find(s, name(workbook::names::nextButton)) : nullptr;
         if (next && !next->isHidden() && amount % 10 < 4) {
             input.click(next); // solved: on to the next screen
             return;
@@ -165,20 +177,21 @@ public:
             input.click(w);
             return true;
         };
-        auto *restart = find(s, name(f.restart.name));
+        auto *restart = find(s, name(workbook::names::restartButton));
         switch (puzzleOf(n)) {
         case Puzzle::Cipher:
             if (!restart->isHidden())
                 input.click(restart);
-            for (int tile : cipherAnswers.at(n))
-                if (!go(find(s, QStringLiteral("Panel%1").arg(tile))))
+            for (int tile : cipherAnswers(n))
+                if (!go(find(s, QStringLiteral("tile%1").arg(tile))))
                     return;
             break;
         case Puzzle::Grid: {
-            const std::vector<int> &answers = gridAnswers.at(n);
+            const std::vector<Figure> answers = gridAnswers(n);
             for (int k = 1; k <= int(answers.size()); ++k) {
-                QWidget *slot = find(s, QStringLiteral("Panel%1").arg(k));
-                QWidget *answer = find(s, QStringLiteral("Image%1").arg(answers[size_t(k - 1)]));
+                QWidget *slot = find(s, QStringLiteral("slot%1").arg(k));
+                QWidget *answer =
+                    find(s, QStringLiteral("slot%1%2").arg(k).arg(pictureRoles[int(answers[size_t(k - 1)])]));
                 for (int i = 0; i < 3 && answer->isHidden(); ++i)
                     if (!go(slot))
                         return;
@@ -186,22 +199,22 @@ public:
             break;
         }
         case Puzzle::Sign: {
-            auto *sign = find<QAbstractButton>(s, "BitBtn5");
-            for (int i = 0; i < 3 && sign->text() != rightSigns.at(n); ++i)
+            auto *sign = find<QAbstractButton>(s, "signButton");
+            for (int i = 0; i < 3 && sign->text() != rightSign(n); ++i)
                 if (!go(sign))
                     return;
             break;
         }
         case Puzzle::Cards:
-            for (const auto &[button, category] : rightCategories) {
-                auto *b = find<QAbstractButton>(s, QStringLiteral("BitBtn%1").arg(button));
-                for (int i = 0; i < 3 && b->text() != category; ++i)
+            for (int card = 1; card <= 10; ++card) {
+                auto *b = find<QAbstractButton>(s, categoryButton(card));
+                for (int i = 0; i < 3 && b->text() != rightCategory(card); ++i)
                     if (!go(b))
                         return;
             }
             break;
         }
-        auto *done = find(s, name(f.done.name));
+        auto *done = find(s, name(workbook::names::doneButton));
         if (amount % 10 != 5 && !done->isHidden())
             input.click(done);
     }
@@ -233,9 +246,9 @@ private:
     }
 
     ExerciseScreen *shown() const {
-        for (ExerciseScreen *s : book_->screens)
+        for (const std::unique_ptr<ExerciseScreen> &s : book_->screens)
             if (s->isVisible())
-                return s;
+                return s.get();
         return nullptr;
     }
 
@@ -246,7 +259,7 @@ private:
         switch (puzzleOf(n)) {
         case Puzzle::Cipher:
             for (int i = 1;; ++i) {
-                auto *cell = s.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i));
+                auto *cell = s.findChild<QLineEdit *>(QStringLiteral("cell%1").arg(i));
                 if (!cell)
                     break;
                 out << cell->text();
@@ -257,18 +270,18 @@ private:
             for (int k = 1; k <= g.slotCount(); ++k) {
                 QString shows;
                 for (int role = 0; role < 4; ++role)
-                    if (!find(&s, QStringLiteral("Image%1").arg(4 * k - 3 + role))->isHidden())
+                    if (!find(&s, QStringLiteral("slot%1%2").arg(k).arg(pictureRoles[role]))->isHidden())
                         shows += QString::number(role); // 0 "?", 1 circle, 2 triangle, 3 square
                 out << shows;
             }
             break;
         }
         case Puzzle::Sign:
-            out << find<QAbstractButton>(&s, "BitBtn5")->text();
+            out << find<QAbstractButton>(&s, "signButton")->text();
             break;
         case Puzzle::Cards:
-            for (const auto &[button, category] : rightCategories)
-                out << find<QAbstractButton>(&s, QStringLiteral("BitBtn%1").arg(button))->text();
+            for (int card = 1; card <= 10; ++card)
+                out << find<QAbstractButton>(&s, categoryButton(card))->text();
             break;
         }
         return out;
@@ -297,11 +310,10 @@ private:
 
     void checkScreen(int n, const soak::Step &step) {
         const ExerciseScreen &s = book_->screen(n);
-        const FrameTable &f = s.frame();
         const Before &b = before_[n - 1];
         const bool made = everShown_[n - 1]; // else it has no controls but its verdict label yet
-        auto *done = made ? find(&s, name(f.done.name)) : nullptr;
-        auto *restart = made ? find(&s, name(f.restart.name)) : nullptr;
+        auto *done = made ? find(&s, name(workbook::names::doneButton)) : nullptr;
+        auto *restart = made ? find(&s, name(workbook::names::restartButton)) : nullptr;
         const bool solved = made && done->isHidden();
         const QString verdict = s.verdict()->text();
         const QString where = QStringLiteral("screen %1: ").arg(n);
@@ -354,15 +366,16 @@ private:
 
     void checkFrame(const ExerciseScreen &s, bool solved, const QString &where) {
         const FrameTable &f = s.frame();
-        SOAK_ASSERT(find(&s, name(f.restart.name))->isHidden() == solved,
+        SOAK_ASSERT(find(&s, name(workbook::names::restartButton))->isHidden() == solved,
                     where + QStringLiteral("Done and Restart differ in visibility"));
-        if (f.next.name)
-            SOAK_ASSERT(find(&s, name(f.next.name))->isHidden() == !solved,
+        if (f.next.has_value())
+            SOAK_ASSERT(find(&s, name(workbook::names::nextButton))->isHidden() == !solved,
                         where + QStringLiteral("Next is shown iff the screen is solved"));
-        SOAK_ASSERT(!find(&s, name(f.exit.name))->isHidden(), where + QStringLiteral("Exit is hidden"));
-        for (const char *jump : f.jump)
-            if (jump)
-                SOAK_ASSERT(!find(&s, name(jump))->isHidden(),
+        SOAK_ASSERT(!find(&s, name(workbook::names::exitButton))->isHidden(),
+                    where + QStringLiteral("Exit is hidden"));
+        for (int k = 1; k <= 10; ++k)
+            if (k != s.number())
+                SOAK_ASSERT(!find(&s, workbook::names::jumpButton(k))->isHidden(),
                             where + QStringLiteral("a jump button is hidden"));
     }
 
@@ -433,23 +446,24 @@ private:
         };
 
         for (int k = 1; k <= 10; ++k)
-            if (nameIs(f.jump[size_t(k - 1)])) {
+            if (k != n && t->objectName() == workbook::names::jumpButton(k)) {
                 SOAK_ASSERT(book_->screen(k).isVisible(),
                             on + QStringLiteral("screen %1 is not shown").arg(k));
                 saw("jumps");
                 return;
             }
-        if (nameIs(f.next.name)) {
+        if (nameIs(workbook::names::nextButton)) {
             SOAK_ASSERT(book_->screen(f.nextLeadsTo).isVisible(),
                         on + QStringLiteral("Next did not lead on"));
             saw("Next");
             return;
         }
-        SOAK_ASSERT(!nameIs(f.exit.name), on + QStringLiteral("Exit did not end the program"));
+        SOAK_ASSERT(!nameIs(workbook::names::exitButton),
+                    on + QStringLiteral("Exit did not end the program"));
         SOAK_ASSERT(s->isVisible(), on + QStringLiteral("the screen went"));
-        if (nameIs(f.done.name)) {
+        if (nameIs(workbook::names::doneButton)) {
             const QString verdict = s->verdict()->text();
-            if (s->frame().done.name && find(s, name(f.done.name))->isHidden()) {
+            if (find(s, name(workbook::names::doneButton))->isHidden()) {
                 SOAK_ASSERT(verdict == verdictRight,
                             on + QStringLiteral("solved, verdict \"%1\"").arg(verdict));
                 if (n == 4)
@@ -467,7 +481,7 @@ private:
             }
             return;
         }
-        if (nameIs(f.restart.name)) {
+        if (nameIs(workbook::names::restartButton)) {
             SOAK_ASSERT(isCleared(n), on + QStringLiteral("Restart left %1").arg(st.join(u'|')));
             SOAK_ASSERT(s->verdict()->text() == b.verdict,
                         on + QStringLiteral("Restart touched the verdict"));
@@ -496,7 +510,7 @@ private:
             break;
         case Puzzle::Grid:
             for (int k = 1; k <= int(st.size()); ++k) {
-                const QWidget *slot = find(s, QStringLiteral("Panel%1").arg(k));
+                const QWidget *slot = find(s, QStringLiteral("slot%1").arg(k));
                 if (t != slot && t->parentWidget() != slot)
                     continue;
                 QStringList expected = b.state;
@@ -509,16 +523,15 @@ private:
             }
             break;
         case Puzzle::Sign:
-            if (nameIs("BitBtn5")) {
+            if (nameIs("signButton")) {
                 SOAK_ASSERT(st[0] == nextSign.at(b.state[0]),
                             on + QStringLiteral("\"%1\" after \"%2\"").arg(st[0], b.state[0]));
                 stepped = true;
             }
             break;
         case Puzzle::Cards: {
-            int i = 0;
-            for (const auto &[button, category] : rightCategories) {
-                if (nameIs(qPrintable(QStringLiteral("BitBtn%1").arg(button)))) {
+            for (int i = 0; i < 10; ++i) {
+                if (t->objectName() == categoryButton(i + 1)) {
                     QStringList expected = b.state;
                     expected[i] = nextCategory.at(b.state[i]);
                     SOAK_ASSERT(
@@ -526,7 +539,6 @@ private:
                         on + QStringLiteral("cards %1, expected %2").arg(st.join(u'|'), expected.join(u'|')));
                     stepped = true;
                 }
-                ++i;
             }
             break;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The workbook on the offscreen platform with its timers on a stepped clock, shared by the workbook
 // tests: a fresh workbook for every test function with one screen shown, the frame's Done, Restart
-// and jump buttons clicked by their layout names, and a screen's verdict read.
+// and jump buttons clicked by their names, and a screen's verdict read.
 #include "Support.h"
 #include "workbook/Workbook.h"
 
@@ -48,18 +48,16 @@ protected:
     }
     template <class Screen> Screen &screenAs(int n) const { return static_cast<Screen &>(book->screen(n)); }
 
-    QWidget *frameButton(int n, const char *name) const {
-        return find(&book->screen(n), QString::fromLatin1(name));
-    }
-    void done(int n) { click(frameButton(n, book->screen(n).frame().done.name)); }
-    void restart(int n) { click(frameButton(n, book->screen(n).frame().restart.name)); }
-    void jump(int from, int to) { click(frameButton(from, book->screen(from).frame().jump[to - 1])); }
+    QWidget *frameButton(int n, const QString &name) const { return find(&book->screen(n), name); }
+    void done(int n) { click(frameButton(n, QString::fromLatin1(workbook::names::doneButton))); }
+    void restart(int n) { click(frameButton(n, QString::fromLatin1(workbook::names::restartButton))); }
+    void jump(int from, int to) { click(frameButton(from, workbook::names::jumpButton(to))); }
 
     QString verdict(int n) const { return book->screen(n).verdict()->text(); }
 
     int visibleScreens() const {
         int visible = 0;
-        for (workbook::ExerciseScreen *s : book->screens)
+        for (const std::unique_ptr<workbook::ExerciseScreen> &s : book->screens)
             visible += s && s->isVisible();
         return visible;
     }

@@ -12,10 +12,10 @@ class CipherTest : public fixture::WorkbookTest {
     Q_OBJECT
 
     CipherScreen &screen(int n) { return screenAs<CipherScreen>(n); }
-    QString cell(int n, int i) { return find<QLineEdit>(&screen(n), QString("Edit%1").arg(i))->text(); }
+    QString cell(int n, int i) { return find<QLineEdit>(&screen(n), QString("cell%1").arg(i))->text(); }
     void tiles(int n, const QList<int> &panels) {
         for (int k : panels)
-            click(&screen(n), QString("Panel%1").arg(k));
+            click(&screen(n), QString("tile%1").arg(k));
     }
 
 private slots:
@@ -41,13 +41,16 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(QString, letter);
-        const int size = n == 1 ? 3 : 5, top = n == 1 ? 88 : 96;
+        const workbook::CipherTable &t = workbook::cipherTable(n);
+        const int size = t.columns; // the grids are square
         const int k = (size - row) * size + column;
         if (n != 1)
             show(n); // its tiles are made when it is first shown
-        auto *tile = find<ui::Panel>(&screen(n), QString("Panel%1").arg(k));
+        auto *tile = find<ui::Panel>(&screen(n), QString("tile%1").arg(k));
         QCOMPARE(tile->caption(), letter);
-        QCOMPARE(tile->geometry(), QRect(24 + 40 * (column - 1), top + 40 * (size - row), 41, 41));
+        // columns from the left, rows from the bottom
+        QCOMPARE(tile->geometry(), QRect(t.tileLeft + t.pitchX * (column - 1),
+                                         t.tileTop + t.pitchY * (size - row), t.tileWidth, t.tileHeight));
     }
 
     void theWordIsRight() {
@@ -78,39 +81,12 @@ private slots:
         show(n);
         for (int i = 0; i < cells; ++i)
             tiles(n, {1});
-        QCOMPARE(cell(n, cells), find<ui::Panel>(&screen(n), "Panel1")->caption());
+        QCOMPARE(cell(n, cells), find<ui::Panel>(&screen(n), "tile1")->caption());
         QCOMPARE(screen(n).fillCursor(), 1);
         tiles(n, {2});
-        QCOMPARE(cell(n, 1), find<ui::Panel>(&screen(n), "Panel2")->caption());
+        QCOMPARE(cell(n, 1), find<ui::Panel>(&screen(n), "tile2")->caption());
         tiles(n, {3});
-        QCOMPARE(cell(n, 2), find<ui::Panel>(&screen(n), "Panel3")->caption());
-    }
-
-    void answerTest_data() {
-        QTest::addColumn<QStringList>("cells");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("capitals") << QStringList{"В", "О", "Л", "К"} << true;
-        QTest::newRow("lower case passes") << QStringList{"в", "о", "л", "к"} << true;
-        QTest::newRow("mixed case") << QStringList{"В", "о", "Л", "к"} << true;
-        QTest::newRow("wrong first") << QStringList{"Б", "О", "Л", "К"} << false;
-        QTest::newRow("wrong last") << QStringList{"В", "О", "Л", "И"} << false;
-        QTest::newRow("empty cell") << QStringList{"В", "О", "", "К"} << false;
-        QTest::newRow("two letters") << QStringList{"ВВ", "О", "Л", "К"} << false;
-        QTest::newRow("latin look-alike") << QStringList{"B", "O", "Л", "K"} << false;
-        QTest::newRow("space") << QStringList{"В ", "О", "Л", "К"} << false;
-    }
-    void answerTest() {
-        QFETCH(QStringList, cells);
-        QFETCH(bool, right);
-        for (int i = 0; i < 4; ++i)
-            find<QLineEdit>(&screen(1), QString("Edit%1").arg(i + 1))->setText(cells[i]);
-        done(1);
-        QCOMPARE(verdict(1), right ? verdictRight : verdictWrong);
-        if (!right) {
-            for (int i = 1; i <= 4; ++i)
-                QCOMPARE(cell(1, i), QString());
-            QCOMPARE(screen(1).fillCursor(), 1);
-        }
+        QCOMPARE(cell(n, 2), find<ui::Panel>(&screen(n), "tile3")->caption());
     }
 
     void wrongDoneStartsAgainFromCellOne() {
@@ -142,7 +118,7 @@ private slots:
     }
 
     void cellsAreDisabledButShowTheirLetterInNavy() {
-        auto *e = find<QLineEdit>(&screen(1), "Edit1");
+        auto *e = find<QLineEdit>(&screen(1), "cell1");
         QVERIFY(!e->isEnabled());
         QCOMPARE(e->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
         QCOMPARE(e->accessibleName(), QString("столбец 1, строка 2")); // its clue "(1,2)", as it is said

@@ -22,11 +22,11 @@ struct Answer {
     int clicks;
 };
 const Answer answers[10] = {
-    {.button = "BitBtn5", .clicks = 2},  {.button = "BitBtn14", .clicks = 3},
-    {.button = "BitBtn7", .clicks = 2},  {.button = "BitBtn8", .clicks = 2},
-    {.button = "BitBtn9", .clicks = 1},  {.button = "BitBtn10", .clicks = 1},
-    {.button = "BitBtn11", .clicks = 3}, {.button = "BitBtn12", .clicks = 1},
-    {.button = "BitBtn13", .clicks = 3}, {.button = "BitBtn6", .clicks = 1},
+    {.button = "categoryButton1", .clicks = 2}, {.button = "categoryButton2", .clicks = 3},
+    {.button = "categoryButton3", .clicks = 2}, {.button = "categoryButton4", .clicks = 2},
+    {.button = "categoryButton5", .clicks = 1}, {.button = "categoryButton6", .clicks = 1},
+    {.button = "categoryButton7", .clicks = 3}, {.button = "categoryButton8", .clicks = 1},
+    {.button = "categoryButton9", .clicks = 3}, {.button = "categoryButton10", .clicks = 1},
 };
 
 } // namespace
@@ -58,58 +58,39 @@ private slots:
     void init() { open(10, 2000); }
     void cleanup() { close(); }
 
-    void cardsStandWhereTheLayoutPutsThem_data() {
-        QTest::addColumn<QString>("panel");
-        QTest::addColumn<QRect>("panelAt");
-        QTest::addColumn<QString>("image");
-        QTest::addColumn<QRect>("imageAt");
-        QTest::addColumn<QSize>("picture");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QRect>("buttonAt");
-        QTest::newRow("shoes") << "Panel10" << QRect(0, 72, 249, 89) << "Image10" << QRect(8, 8, 107, 71)
-                               << QSize(108, 71) << "BitBtn5" << QRect(120, 16, 121, 49);
-        QTest::newRow("winter hat") << "Panel1" << QRect(0, 168, 249, 113) << "Image1"
-                                    << QRect(160, 8, 77, 97) << QSize(77, 100) << "BitBtn14"
-                                    << QRect(16, 32, 121, 49);
-        QTest::newRow("trousers, the wide button")
-            << "Panel5" << QRect(256, 144, 257, 89) << "Image5" << QRect(160, 8, 92, 74) << QSize(92, 74)
-            << "BitBtn9" << QRect(8, 24, 129, 49);
-        QTest::newRow("brimmed hat") << "Panel7" << QRect(256, 336, 257, 73) << "Image7"
-                                     << QRect(144, 8, 99, 60) << QSize(99, 60) << "BitBtn11"
-                                     << QRect(8, 16, 121, 49);
-        QTest::newRow("dress") << "Panel3" << QRect(520, 248, 249, 105) << "Image3" << QRect(8, 8, 83, 88)
-                               << QSize(83, 89) << "BitBtn6" << QRect(120, 32, 121, 49);
+    void cardsStandWhereTheirTablePutsThem_data() {
+        QTest::addColumn<int>("card");
+        QTest::newRow("shoes") << 1;
+        QTest::newRow("winter hat") << 2;
+        QTest::newRow("trousers, the wide button") << 5;
+        QTest::newRow("brimmed hat") << 7;
+        QTest::newRow("dress") << 10;
     }
-    void cardsStandWhereTheLayoutPutsThem() {
-        QFETCH(QString, panel);
-        QFETCH(QRect, panelAt);
-        QFETCH(QString, image);
-        QFETCH(QRect, imageAt);
-        QFETCH(QSize, picture);
-        QFETCH(QString, button);
-        QFETCH(QRect, buttonAt);
-        auto *p = find<ui::Panel>(&screen(), panel);
-        QCOMPARE(p->geometry(), panelAt);
+    void cardsStandWhereTheirTablePutsThem() {
+        QFETCH(int, card);
+        const workbook::ClothingCard &c = workbook::clothingCard(card);
+        auto *p = find<ui::Panel>(&screen(), QStringLiteral("card%1").arg(card));
+        QCOMPARE(p->geometry(), QRect(c.panelAt.left, c.panelAt.top, c.panelAt.width, c.panelAt.height));
         QCOMPARE(p->caption(), QString());
-        auto *i = find<ui::Image>(p, image);
-        QCOMPARE(i->geometry(), imageAt);
-        QCOMPARE(ui::pictureSize(i->picturePath()), picture); // drawn for its own size, shown clipped
-        auto *b = find<QPushButton>(p, button);
-        QCOMPARE(b->geometry(), buttonAt);
+        auto *i = find<ui::Image>(p, QStringLiteral("cardPicture%1").arg(card));
+        QCOMPARE(i->geometry(), QRect(c.imageAt.left, c.imageAt.top, c.imageAt.width, c.imageAt.height));
+        QCOMPARE(ui::pictureSize(i->picturePath()), c.picture); // drawn for its own size, shown clipped
+        auto *b = find<QPushButton>(p, QStringLiteral("categoryButton%1").arg(card));
+        QCOMPARE(b->geometry(), QRect(c.buttonAt.left, c.buttonAt.top, c.buttonAt.width, c.buttonAt.height));
         QCOMPARE(b->text(), unanswered);
     }
 
     // The longest category must be readable on the narrow buttons.
     void headwearFitsAButton() {
-        auto *b = button("BitBtn14");
-        clickTimes("BitBtn14", 3);
+        auto *b = button("categoryButton2");
+        clickTimes("categoryButton2", 3);
         QCOMPARE(b->text(), headwear);
         QVERIFY(b->fontMetrics().horizontalAdvance(headwear) <= b->width() - 8);
     }
 
     void oneButtonCyclesAndLeavesTheOthersAlone_data() {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"BitBtn5", "BitBtn14", "BitBtn9", "BitBtn6"})
+        for (const char *name : {"categoryButton1", "categoryButton2", "categoryButton5", "categoryButton10"})
             QTest::newRow(name) << name;
     }
     void oneButtonCyclesAndLeavesTheOthersAlone() {
@@ -124,7 +105,7 @@ private slots:
             if (a.button != name)
                 QCOMPARE(button(a.button)->text(), unanswered);
         // Another button starts its own cycle from the beginning.
-        const QString other = name == "BitBtn5" ? "BitBtn6" : "BitBtn5";
+        const QString other = name == "categoryButton1" ? "categoryButton10" : "categoryButton1";
         click(button(other));
         QCOMPARE(button(other)->text(), clothes);
     }
@@ -134,8 +115,8 @@ private slots:
         const QStringList right = captions();
         done(10);
         QCOMPARE(verdict(10), verdictRight);
-        QVERIFY(find(&screen(), "BitBtn2")->isHidden());
-        QVERIFY(find(&screen(), "BitBtn4")->isHidden());
+        QVERIFY(find(&screen(), "doneButton")->isHidden());
+        QVERIFY(find(&screen(), "restartButton")->isHidden());
         QCOMPARE(captions(), right);
         // Only the ten category buttons, the jump bar and Exit are left.
         int shown = 0;
@@ -149,20 +130,20 @@ private slots:
     void categoryButtonsStillStepWhenSolved() {
         answerAll();
         done(10);
-        click(button("BitBtn9")); // trousers: Одежда -> Обувь
-        QCOMPARE(button("BitBtn9")->text(), footwear);
+        click(button("categoryButton5")); // trousers: Одежда -> Обувь
+        QCOMPARE(button("categoryButton5")->text(), footwear);
         QCOMPARE(verdict(10), verdictRight);
-        QVERIFY(find(&screen(), "BitBtn2")->isHidden());
+        QVERIFY(find(&screen(), "doneButton")->isHidden());
     }
 
     void oneCardWrongResetsAllTen_data() {
         QTest::addColumn<QString>("card");
         QTest::addColumn<int>("clicks");
-        QTest::newRow("shoes still ?") << "BitBtn5" << 0;
-        QTest::newRow("dress still ?") << "BitBtn6" << 0;
-        QTest::newRow("cap as clothes") << "BitBtn13" << 1;
-        QTest::newRow("skirt as headwear") << "BitBtn10" << 3;
-        QTest::newRow("trainers round again to clothes") << "BitBtn8" << 4;
+        QTest::newRow("shoes still ?") << "categoryButton1" << 0;
+        QTest::newRow("dress still ?") << "categoryButton10" << 0;
+        QTest::newRow("cap as clothes") << "categoryButton9" << 1;
+        QTest::newRow("skirt as headwear") << "categoryButton6" << 3;
+        QTest::newRow("trainers round again to clothes") << "categoryButton4" << 4;
     }
     void oneCardWrongResetsAllTen() {
         QFETCH(QString, card);
@@ -172,7 +153,7 @@ private slots:
         QCOMPARE(verdict(10), verdictWrong);
         QCOMPARE(captions(), QStringList(10, unanswered));
         QVERIFY(screen().verdictTimer.enabled());
-        QVERIFY(!find(&screen(), "BitBtn2")->isHidden());
+        QVERIFY(!find(&screen(), "doneButton")->isHidden());
         // Every cursor is back at the start: the next click on any button shows "Одежда".
         for (const Answer &a : answers) {
             click(button(a.button));
@@ -189,17 +170,17 @@ private slots:
         QCOMPARE(captions(), QStringList(10, unanswered));
         QVERIFY(!screen().verdictTimer.enabled());
         QCOMPARE(verdict(10), QString());
-        clickTimes("BitBtn11", 1);
-        QCOMPARE(button("BitBtn11")->text(), clothes);
+        clickTimes("categoryButton7", 1);
+        QCOMPARE(button("categoryButton7")->text(), clothes);
     }
 
     void hiddenScreenKeepsItsCards() {
-        clickTimes("BitBtn7", 2);
+        clickTimes("categoryButton3", 2);
         jump(10, 3);
         jump(3, 10);
-        QCOMPARE(button("BitBtn7")->text(), footwear);
-        click(button("BitBtn7"));
-        QCOMPARE(button("BitBtn7")->text(), headwear);
+        QCOMPARE(button("categoryButton3")->text(), footwear);
+        click(button("categoryButton3"));
+        QCOMPARE(button("categoryButton3")->text(), headwear);
     }
 };
 

@@ -13,6 +13,8 @@ namespace {
 // What a slot shows, one character each: "?", circle, triangle, square; '!' when not exactly one
 // of its four pictures is visible.
 const char shownLetters[] = "?cts";
+// The pictures of slot k: slot<k>Question, slot<k>Circle, ...
+const char *const pictureRoles[] = {"Question", "Circle", "Triangle", "Square"};
 
 // Per slot, how many clicks make it show its answer (circle 1, triangle 2, square 3).
 const char *const solutions[] = {"2", "2123", "321213"};
@@ -35,7 +37,7 @@ class FiguresTest : public fixture::WorkbookTest {
 
     FigureGridScreen &grid(int n) { return screenAs<FigureGridScreen>(n); }
     QWidget *control(int n, const char *name) { return find(&grid(n), QString::fromLatin1(name)); }
-    ui::Panel *slot(int n, int k) { return find<ui::Panel>(&grid(n), QString("Panel%1").arg(k)); }
+    ui::Panel *slot(int n, int k) { return find<ui::Panel>(&grid(n), QString("slot%1").arg(k)); }
 
     // 'p' clicks the slot's middle, on its visible picture; 'b' its bevel, outside every picture.
     void clickSlot(int n, int k, char where) {
@@ -53,7 +55,8 @@ class FiguresTest : public fixture::WorkbookTest {
             int visible = 0;
             char letter = '!';
             for (int role = 0; role < 4; ++role)
-                if (!find(slot(n, k), QString("Image%1").arg(4 * k - 3 + role))->isHidden()) {
+                if (!find(slot(n, k), QStringLiteral("slot%1%2").arg(k).arg(pictureRoles[role]))
+                         ->isHidden()) {
                     ++visible;
                     letter = shownLetters[role];
                 }
@@ -70,9 +73,9 @@ class FiguresTest : public fixture::WorkbookTest {
     QString fresh(int n) { return QString(grid(n).slotCount(), QChar('?')); }
     QString ones(int n) { return QString(grid(n).slotCount(), QChar('1')); }
     bool solvedFrame(int n) {
-        const FrameTable &f = grid(n).frame();
-        return control(n, f.done.name)->isHidden() && control(n, f.restart.name)->isHidden() &&
-               !control(n, f.next.name)->isHidden();
+        return control(n, workbook::names::doneButton)->isHidden() &&
+               control(n, workbook::names::restartButton)->isHidden() &&
+               !control(n, workbook::names::nextButton)->isHidden();
     }
 
 private slots:
@@ -184,8 +187,8 @@ private slots:
         QCOMPARE(shows(n), fresh(n));
         QCOMPARE(cursors(n), ones(n));
         QVERIFY(!solvedFrame(n));
-        QVERIFY(!control(n, grid(n).frame().done.name)->isHidden());
-        QVERIFY(control(n, grid(n).frame().next.name)->isHidden());
+        QVERIFY(!control(n, workbook::names::doneButton)->isHidden());
+        QVERIFY(control(n, workbook::names::nextButton)->isHidden());
         fill(n, QString(grid(n).slotCount(), QChar('1')));
         QCOMPARE(shows(n), QString(grid(n).slotCount(), QChar('c')));
         step(2000);
@@ -209,7 +212,7 @@ private slots:
         QVERIFY(solvedFrame(4));
         fill(4, "1"); // the slot still cycles on the solved screen
         QCOMPARE(shows(4), QString("c"));
-        click(control(4, "BitBtn11"));
+        click(control(4, "nextButton"));
         QVERIFY(book->screen(5).isVisible());
     }
 
@@ -268,8 +271,8 @@ private slots:
         restart(n);
         QCOMPARE(shows(n), fresh(n));
         QCOMPARE(verdict(n), verdictWrong);
-        QVERIFY(!control(n, grid(n).frame().done.name)->isHidden());
-        QVERIFY(control(n, grid(n).frame().next.name)->isHidden());
+        QVERIFY(!control(n, workbook::names::doneButton)->isHidden());
+        QVERIFY(control(n, workbook::names::nextButton)->isHidden());
         step(500); // the period of the wrong Done ends; Restart did not start a new one
         QCOMPARE(verdict(n), QString());
     }
@@ -278,8 +281,8 @@ private slots:
         show(6);
         fill(6, "120301");
         QCOMPARE(shows(6), QString("ct?s?c"));
-        click(control(6, "BitBtn2"));        // to screen 1
-        click(&book->screen(1), "BitBtn10"); // back to 6
+        click(control(6, "jumpButton1"));       // to screen 1
+        click(&book->screen(1), "jumpButton6"); // back to 6
         QVERIFY(grid(6).isVisible());
         QCOMPARE(shows(6), QString("ct?s?c"));
         QCOMPARE(cursors(6), QString("231112"));
@@ -290,7 +293,7 @@ private slots:
     void eachScreenKeepsItsOwnCursors() {
         show(5);
         fill(5, "1");
-        click(control(5, "BitBtn15")); // to 6
+        click(control(5, "jumpButton6")); // to 6
         QCOMPARE(cursors(6), QString("111111"));
         fill(6, "1");
         QCOMPARE(shows(5), QString("c???"));

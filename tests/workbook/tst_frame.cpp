@@ -13,7 +13,7 @@ namespace {
 
 // A wrong answer on screen 1 is a Done with empty cells; a right one is the word ВОЛК.
 void solveScreen1(const Workbook &b) {
-    for (const char *tile : {"Panel4", "Panel2", "Panel7", "Panel6"})
+    for (const char *tile : {"tile4", "tile2", "tile7", "tile6"})
         click(&b.screen(1), QString::fromLatin1(tile));
 }
 
@@ -31,9 +31,7 @@ private slots:
     void startsWithScreen1AloneVisible() {
         QVERIFY(book->screen(1).isVisible());
         QCOMPARE(visibleScreens(), 1);
-        QVERIFY(!book->pictureScreen->isVisible());
         QVERIFY(book->screen(1).isMainForm());
-        QCOMPARE(book->pictureScreen->picture->size(), QSize(481, 360));
     }
 
     void everyScreenHasItsFrame_data() {
@@ -48,19 +46,20 @@ private slots:
         const ExerciseScreen &s = book->screen(n);
         const FrameTable &f = s.frame();
         QCOMPARE(s.client()->size(), QSize(f.clientWidth, f.clientHeight));
-        QCOMPARE(find<QPushButton>(&s, f.done.name)->text(), QString("Готово"));
-        QCOMPARE(find<QPushButton>(&s, f.restart.name)->text(), QString("<<Сначала"));
-        QCOMPARE(find<QPushButton>(&s, f.exit.name)->geometry(), QRect(f.exit.left, f.exit.top, 65, 33));
-        if (f.next.name) {
-            auto *next = find<QPushButton>(&s, f.next.name);
+        QCOMPARE(find<QPushButton>(&s, workbook::names::doneButton)->text(), QString("Готово"));
+        QCOMPARE(find<QPushButton>(&s, workbook::names::restartButton)->text(), QString("<<Сначала"));
+        QCOMPARE(find<QPushButton>(&s, workbook::names::exitButton)->geometry(),
+                 QRect(f.exit.left, f.exit.top, 65, 33));
+        if (f.next.has_value()) {
+            auto *next = find<QPushButton>(&s, workbook::names::nextButton);
             QVERIFY(next->isHidden());
             QCOMPARE(next->text(), QString("Дальше>>"));
         }
         int jumps = 0;
         for (int k = 1; k <= 10; ++k) {
-            if (!f.jump[k - 1])
+            if (k == n)
                 continue;
-            auto *b = find<QPushButton>(&s, f.jump[k - 1]);
+            auto *b = find<QPushButton>(&s, workbook::names::jumpButton(k));
             QCOMPARE(b->text(), QString::number(k));
             QCOMPARE(b->geometry(), QRect(24 * (k - 1), 0, 25, 25));
             ++jumps;
@@ -90,8 +89,8 @@ private slots:
             show(n);
         const ExerciseScreen &s = book->screen(n);
         QStringList shown;
-        for (const auto &title : s.frame().titles)
-            shown << find<QLabel>(&s, title.name)->text();
+        for (int line = 1; line <= int(s.frame().titles.size()); ++line)
+            shown << find<QLabel>(&s, workbook::names::title(line))->text();
         QCOMPARE(shown, titles);
         done(n); // nothing answered
         QCOMPARE(verdict(n), QString("Неверно!"));
@@ -120,12 +119,12 @@ private slots:
         solveScreen1(*book);
         done(1);
         QCOMPARE(verdict(1), verdictRight);
-        QVERIFY(find(&book->screen(1), "BitBtn2")->isHidden());
-        QVERIFY(find(&book->screen(1), "BitBtn4")->isHidden());
-        QVERIFY(!find(&book->screen(1), "BitBtn3")->isHidden());
+        QVERIFY(find(&book->screen(1), "doneButton")->isHidden());
+        QVERIFY(find(&book->screen(1), "restartButton")->isHidden());
+        QVERIFY(!find(&book->screen(1), "nextButton")->isHidden());
         step(10000);
         QCOMPARE(verdict(1), verdictRight); // stays: a right Done starts no timer
-        click(&book->screen(1), "BitBtn3");
+        click(&book->screen(1), "nextButton");
         QVERIFY(book->screen(2).isVisible());
         QCOMPARE(visibleScreens(), 1);
     }
@@ -156,8 +155,8 @@ private slots:
         QCOMPARE(verdict(1), verdictRight);
         step(1000);
         QCOMPARE(verdict(1), QString());
-        QVERIFY(find(&book->screen(1), "BitBtn2")->isHidden());
-        QVERIFY(!find(&book->screen(1), "BitBtn3")->isHidden());
+        QVERIFY(find(&book->screen(1), "doneButton")->isHidden());
+        QVERIFY(!find(&book->screen(1), "nextButton")->isHidden());
     }
 
     void timerRunsOnWhileTheScreenIsHidden() {
@@ -194,9 +193,9 @@ private slots:
         jump(1, 10);
         jump(10, 1);
         QCOMPARE(verdict(1), verdictRight);
-        QVERIFY(find(&book->screen(1), "BitBtn2")->isHidden());
-        QVERIFY(find(&book->screen(1), "BitBtn4")->isHidden());
-        QVERIFY(!find(&book->screen(1), "BitBtn3")->isHidden());
+        QVERIFY(find(&book->screen(1), "doneButton")->isHidden());
+        QVERIFY(find(&book->screen(1), "restartButton")->isHidden());
+        QVERIFY(!find(&book->screen(1), "nextButton")->isHidden());
     }
 
     void exitEndsTheProgramFromAnyScreen_data() {
@@ -207,12 +206,11 @@ private slots:
     void exitEndsTheProgramFromAnyScreen() {
         QFETCH(int, n);
         if (n != 1)
-            click(&book->screen(1), QString::fromLatin1(book->screen(1).frame().jump[n - 1]));
+            click(&book->screen(1), workbook::names::jumpButton(n));
         const int before = session->quits;
-        click(&book->screen(n), QString::fromLatin1(book->screen(n).frame().exit.name));
+        click(&book->screen(n), QString::fromLatin1(workbook::names::exitButton));
         QCOMPARE(session->quits, before + 1);
         QCOMPARE(visibleScreens(), 0);
-        QVERIFY(!book->pictureScreen->isVisible());
     }
 
     // Where the window manager offers a close all the same (openbox does), it is Exit: the program
@@ -225,7 +223,7 @@ private slots:
     void aCloseFromTheDesktopEndsTheProgramFromAnyScreen() {
         QFETCH(int, n);
         if (n != 1)
-            click(&book->screen(1), QString::fromLatin1(book->screen(1).frame().jump[n - 1]));
+            click(&book->screen(1), workbook::names::jumpButton(n));
         QVERIFY(QTest::qWaitForWindowExposed(&book->screen(n)));
         const int before = session->quits;
         book->screen(n).windowHandle()->close(); // as the platform delivers the window manager's close
@@ -234,7 +232,7 @@ private slots:
     }
 
     void closingAnotherScreenOnlyHidesIt() {
-        click(&book->screen(1), "BitBtn8"); // to 4
+        click(&book->screen(1), "jumpButton4"); // to 4
         const int before = session->quits;
         book->screen(4).closeForm(); // the program's own close
         QVERIFY(!book->screen(4).isVisible());

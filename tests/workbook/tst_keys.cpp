@@ -15,36 +15,35 @@ using support::find;
 namespace {
 
 // What a child does on each screen to solve it: the tiles to press in order (cipher screens), or how
-// many presses each control wants (the others), by layout name.
+// many presses each control wants (the others), by name.
 struct Answer {
     std::vector<const char *> presses = {}; // each pressed once, in order
     std::vector<std::pair<const char *, int>> steps = {};
 };
 
 const std::map<int, Answer> answers = {
-    {1, {.presses = {"Panel4", "Panel2", "Panel7", "Panel6"}}},
-    {2, {.presses = {"Panel9",  "Panel19", "Panel6",  "Panel24", "Panel14", "Panel6",  "Panel2",
-                     "Panel9",  "Panel19", "Panel21", "Panel6",  "Panel18", "Panel17", "Panel13",
-                     "Panel12", "Panel22", "Panel4",  "Panel22", "Panel5",  "Panel12"}}},
-    {3, {.presses = {"Panel5", "Panel12", "Panel7", "Panel6", "Panel13", "Panel15"}}},
-    {4, {.steps = {{"Panel1", 2}}}},
-    {5, {.steps = {{"Panel1", 2}, {"Panel2", 1}, {"Panel3", 2}, {"Panel4", 3}}}},
-    {6,
-     {.steps = {{"Panel1", 3}, {"Panel2", 2}, {"Panel3", 1}, {"Panel4", 2}, {"Panel5", 1}, {"Panel6", 3}}}},
-    {7, {.steps = {{"BitBtn5", 2}}}},
-    {8, {.steps = {{"BitBtn5", 3}}}},
-    {9, {.steps = {{"BitBtn5", 1}}}},
+    {1, {.presses = {"tile4", "tile2", "tile7", "tile6"}}},
+    {2, {.presses = {"tile9",  "tile19", "tile6",  "tile24", "tile14", "tile6",  "tile2",
+                     "tile9",  "tile19", "tile21", "tile6",  "tile18", "tile17", "tile13",
+                     "tile12", "tile22", "tile4",  "tile22", "tile5",  "tile12"}}},
+    {3, {.presses = {"tile5", "tile12", "tile7", "tile6", "tile13", "tile15"}}},
+    {4, {.steps = {{"slot1", 2}}}},
+    {5, {.steps = {{"slot1", 2}, {"slot2", 1}, {"slot3", 2}, {"slot4", 3}}}},
+    {6, {.steps = {{"slot1", 3}, {"slot2", 2}, {"slot3", 1}, {"slot4", 2}, {"slot5", 1}, {"slot6", 3}}}},
+    {7, {.steps = {{"signButton", 2}}}},
+    {8, {.steps = {{"signButton", 3}}}},
+    {9, {.steps = {{"signButton", 1}}}},
     {10,
-     {.steps = {{"BitBtn5", 2},
-                {"BitBtn14", 3},
-                {"BitBtn7", 2},
-                {"BitBtn8", 2},
-                {"BitBtn9", 1},
-                {"BitBtn10", 1},
-                {"BitBtn11", 3},
-                {"BitBtn12", 1},
-                {"BitBtn13", 3},
-                {"BitBtn6", 1}}}},
+     {.steps = {{"categoryButton1", 2},
+                {"categoryButton2", 3},
+                {"categoryButton3", 2},
+                {"categoryButton4", 2},
+                {"categoryButton5", 1},
+                {"categoryButton6", 1},
+                {"categoryButton7", 3},
+                {"categoryButton8", 1},
+                {"categoryButton9", 3},
+                {"categoryButton10", 1}}}},
 };
 
 } // namespace
@@ -54,12 +53,11 @@ class KeysTest : public fixture::WorkbookTest {
     support::Keyboard keys;
 
     ExerciseScreen &shown() const {
-        for (ExerciseScreen *s : book->screens)
+        for (const std::unique_ptr<ExerciseScreen> &s : book->screens)
             if (s->isVisible())
                 return *s;
         qFatal("no screen shown");
     }
-    QString done(int n) const { return QString::fromLatin1(book->screen(n).frame().done.name); }
 
     // The answer of screen n by the keys, from where the focus is on the screen's puzzle; then Tab to
     // Done and Space.
@@ -75,7 +73,7 @@ class KeysTest : public fixture::WorkbookTest {
             keys.times(times, Qt::Key_Space);
         }
         keys.press(Qt::Key_Tab);
-        QCOMPARE(keys.focused(), done(n));
+        QCOMPARE(keys.focused(), QString::fromLatin1(workbook::names::doneButton));
         keys.press(Qt::Key_Space);
     }
 
@@ -104,14 +102,14 @@ private slots:
             QCOMPARE(ui::announcementOf(&s)->accessibleName(), verdictRight);
             QVERIFY(ui::announcementOf(&s)->isVisible());
             if (n < 10) {
-                QCOMPARE(keys.focused(), QString::fromLatin1(s.frame().next.name));
+                QCOMPARE(keys.focused(), QString::fromLatin1(workbook::names::nextButton));
                 keys.press(Qt::Key_Space);
             } else {
-                QVERIFY(keys.focused() != QString::fromLatin1(s.frame().exit.name));
+                QVERIFY(keys.focused() != QString::fromLatin1(workbook::names::exitButton));
             }
         }
-        QCOMPARE(firsts, (QStringList{"Panel1", "Panel1", "Panel1", "Panel1", "Panel1", "Panel1", "BitBtn5",
-                                      "BitBtn5", "BitBtn5", "BitBtn5"}));
+        QCOMPARE(firsts, (QStringList{"tile1", "tile1", "tile1", "slot1", "slot1", "slot1", "signButton",
+                                      "signButton", "signButton", "categoryButton1"}));
         QCOMPARE(session->quits, 0);
         qInfo("keys pressed for the ten screens: %d", keys.count);
     }
@@ -121,7 +119,7 @@ private slots:
     void aWrongAnswerIsSaidEveryTime() {
         keys.press({Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space});
         QCOMPARE(verdict(1), verdictWrong);
-        QCOMPARE(keys.focused(), QString("BitBtn2"));
+        QCOMPARE(keys.focused(), QString("doneButton"));
         QWidget *said = ui::announcementOf(&book->screen(1));
         QCOMPARE(said->accessibleName(), verdictWrong);
         int shows = 0;
@@ -145,18 +143,18 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("told"); // the task, then after each Space
-        QTest::newRow("1") << 1 << "Panel4"
+        QTest::newRow("1") << 1 << "tile4"
                            << QStringList{"Расшифруй слово", "В — в клетку 1", "В — в клетку 2"};
-        QTest::newRow("2") << 2 << "Panel9"
+        QTest::newRow("2") << 2 << "tile9"
                            << QStringList{"Расшифруй слова и прочти пословицу", "У — в клетку 1"};
-        QTest::newRow("3") << 3 << "Panel5" << QStringList{"Прочитай пословицу", "Труд — в клетку 1"};
-        QTest::newRow("4") << 4 << "Panel1"
+        QTest::newRow("3") << 3 << "tile5" << QStringList{"Прочитай пословицу", "Труд — в клетку 1"};
+        QTest::newRow("4") << 4 << "slot1"
                            << QStringList{"Дорисуй в пустых клеточках нужные фигуры", "круг", "треугольник",
                                           "квадрат", "круг"};
-        QTest::newRow("7") << 7 << "BitBtn5"
+        QTest::newRow("7") << 7 << "signButton"
                            << QStringList{"Поставь знаки \">\", \"<\" или \"=\".", "знак больше",
                                           "знак меньше", "знак равно"};
-        QTest::newRow("10") << 10 << "BitBtn14"
+        QTest::newRow("10") << 10 << "categoryButton2"
                             << QStringList{"Определи, что это?", "Одежда", "Обувь", "Головной убор",
                                            "Одежда"};
     }
@@ -183,14 +181,14 @@ private slots:
     void tabRunsThroughTheFrame_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("1") << 1
-                           << QStringList{"Panel1", "BitBtn2", "BitBtn4", "BitBtn6", "BitBtn1", "Panel1"};
-        QTest::newRow("4") << 4
-                           << QStringList{"Panel1", "BitBtn10", "BitBtn12", "BitBtn13", "BitBtn1", "Panel1"};
-        QTest::newRow("7") << 7
-                           << QStringList{"BitBtn5", "BitBtn2", "BitBtn4", "BitBtn6", "BitBtn1", "BitBtn5"};
-        QTest::newRow("10") << 10
-                            << QStringList{"BitBtn5", "BitBtn2", "BitBtn4", "BitBtn15", "BitBtn1", "BitBtn5"};
+        QTest::newRow("1") << 1 << QStringList{"tile1",       "doneButton", "restartButton",
+                                               "jumpButton2", "exitButton", "tile1"};
+        QTest::newRow("4") << 4 << QStringList{"slot1",       "doneButton", "restartButton",
+                                               "jumpButton1", "exitButton", "slot1"};
+        QTest::newRow("7") << 7 << QStringList{"signButton",  "doneButton", "restartButton",
+                                               "jumpButton1", "exitButton", "signButton"};
+        QTest::newRow("10") << 10 << QStringList{"categoryButton1", "doneButton", "restartButton",
+                                                 "jumpButton1",     "exitButton", "categoryButton1"};
     }
     void tabRunsThroughTheFrame() {
         QFETCH(int, screen);
@@ -213,13 +211,13 @@ private slots:
     // Space to go; the screen shown has the focus on its first control.
     void theJumpBarByTheKeys() {
         keys.press({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
-        QCOMPARE(keys.focused(), QString("BitBtn6")); // "2"
+        QCOMPARE(keys.focused(), QString("jumpButton2"));
         keys.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_End, Qt::Key_Home});
-        QCOMPARE(keys.focused(), QString("BitBtn6"));
+        QCOMPARE(keys.focused(), QString("jumpButton2"));
         keys.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}); // "4"
         QCOMPARE(shown().number(), 4);
         QVERIFY(QTest::qWaitForWindowActive(&book->screen(4)));
-        QCOMPARE(keys.focused(), QString("Panel1"));
+        QCOMPARE(keys.focused(), QString("slot1"));
         QCOMPARE(visibleScreens(), 1);
     }
 
@@ -240,7 +238,7 @@ private slots:
 
 private:
     QString cell(int i) const {
-        return find<QLineEdit>(&book->screen(1), QStringLiteral("Edit%1").arg(i))->text();
+        return find<QLineEdit>(&book->screen(1), QStringLiteral("cell%1").arg(i))->text();
     }
 };
 

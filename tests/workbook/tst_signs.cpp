@@ -14,16 +14,16 @@ class SignsTest : public fixture::WorkbookTest {
     Q_OBJECT
 
     SignScreen &screen(int n) { return screenAs<SignScreen>(n); }
-    QPushButton *sign(int n) { return find<QPushButton>(&screen(n), "BitBtn5"); }
+    QPushButton *sign(int n) { return find<QPushButton>(&screen(n), "signButton"); }
     void clickSign(int n, int times) {
         for (int i = 0; i < times; ++i)
             click(sign(n));
     }
     QWidget *button(int n, const char *name) { return find(&screen(n), QString::fromLatin1(name)); }
-    // Done BitBtn2 and Restart BitBtn4 hidden, Next BitBtn3 shown.
+    // Done and Restart hidden, Next shown.
     bool solvedFrame(int n) {
-        return button(n, "BitBtn2")->isHidden() && button(n, "BitBtn4")->isHidden() &&
-               !button(n, "BitBtn3")->isHidden();
+        return button(n, "doneButton")->isHidden() && button(n, "restartButton")->isHidden() &&
+               !button(n, "nextButton")->isHidden();
     }
 
 private slots:
@@ -93,8 +93,8 @@ private slots:
         } else {
             QCOMPARE(verdict(n), verdictWrong);
             QVERIFY(!solvedFrame(n));
-            QVERIFY(!button(n, "BitBtn2")->isHidden());
-            QVERIFY(button(n, "BitBtn3")->isHidden());
+            QVERIFY(!button(n, "doneButton")->isHidden());
+            QVERIFY(button(n, "nextButton")->isHidden());
             QCOMPARE(sign(n)->text(), QString("?"));
             QCOMPARE(screen(n).choiceCursor(), 1);
             clickSign(n, 1);
@@ -126,8 +126,8 @@ private slots:
         restart(n);
         QCOMPARE(sign(n)->text(), QString("?"));
         QCOMPARE(verdict(n), verdictWrong);
-        QVERIFY(!button(n, "BitBtn2")->isHidden());
-        QVERIFY(button(n, "BitBtn3")->isHidden());
+        QVERIFY(!button(n, "doneButton")->isHidden());
+        QVERIFY(button(n, "nextButton")->isHidden());
         step(500);
         QCOMPARE(verdict(n), QString());
     }
@@ -155,7 +155,7 @@ private slots:
     void signButtonLiesOnTheBoard() {
         QFETCH(int, n);
         show(n);
-        QWidget *panel = find(&screen(n), "Panel1");
+        QWidget *panel = find(&screen(n), "page");
         const QRect b = sign(n)->geometry();
         const QImage shot = panel->grab().toImage();
         const QColor board = shot.pixelColor(b.center().x(), b.top() - 2);
@@ -182,7 +182,7 @@ private slots:
         QFETCH(QStringList, right);
         show(n);
         QVERIFY(QTest::qWaitForWindowActive(&screen(n)));
-        QWidget *picture = find(&screen(n), "Image1");
+        QWidget *picture = find(&screen(n), "picture");
         const QImage shot = picture->grab().toImage();
         QStringList onLeft, onRight;
         for (QWidget *thing : picture->findChildren<QWidget *>()) {
