@@ -13,19 +13,19 @@ using enum Shape::Kind;
 
 // clang-format off
 const std::array<Part, partCount> partTable = {{
-    {.name = "korma",  .rect = {24, 448, 369, 145}, .number = 1, .picture = ":/shipyard/hull.svg",     .shows = "корпус"},
-    {.name = "parus",  .rect = {40, 184, 193, 241}, .number = 3, .picture = ":/shipyard/sail.svg",     .shows = "парус"},
-    {.name = "machta", .rect = {392, 72, 9, 289},   .number = 5, .shape = Rectangle, .fill = clMaroon, .shows = "мачта", .ending = "а"},
-    {.name = "simvol", .rect = {40, 24, 97, 129},   .number = 4, .picture = ":/shipyard/emblem.svg",   .shows = "солнце", .ending = "о"},
-    {.name = "flag",   .rect = {240, 32, 113, 41},  .number = 2, .picture = ":/shipyard/flag.svg",     .shows = "флаг"},
-    {.name = "o1",     .rect = {248, 112, 57, 57},  .number = 6, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 1"},
-    {.name = "o3",     .rect = {288, 280, 57, 57},  .number = 8, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 3"},
-    {.name = "o2",     .rect = {272, 184, 57, 57},  .number = 7, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 2"},
-    {.name = "yakor",  .rect = {160, 40, 41, 73},   .number = 9, .picture = ":/shipyard/anchor.svg",   .shows = "якорь"},
+    {.name = "hull",      .rect = {24, 448, 369, 145}, .number = 1, .picture = ":/shipyard/hull.svg",     .shows = "корпус"},
+    {.name = "sail",      .rect = {40, 184, 193, 241}, .number = 3, .picture = ":/shipyard/sail.svg",     .shows = "парус"},
+    {.name = "mast",      .rect = {392, 72, 9, 289},   .number = 5, .shape = Rectangle, .fill = clMaroon, .shows = "мачта", .ending = "а"},
+    {.name = "emblem",    .rect = {40, 24, 97, 129},   .number = 4, .picture = ":/shipyard/emblem.svg",   .shows = "солнце", .ending = "о"},
+    {.name = "flag",      .rect = {240, 32, 113, 41},  .number = 2, .picture = ":/shipyard/flag.svg",     .shows = "флаг"},
+    {.name = "porthole1", .rect = {248, 112, 57, 57},  .number = 6, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 1"},
+    {.name = "porthole3", .rect = {288, 280, 57, 57},  .number = 8, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 3"},
+    {.name = "porthole2", .rect = {272, 184, 57, 57},  .number = 7, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 2"},
+    {.name = "anchor",    .rect = {160, 40, 41, 73},   .number = 9, .picture = ":/shipyard/anchor.svg",   .shows = "якорь"},
 }};
 // clang-format on
 
-ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("Form1")) {
+ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("shipyardWindow")) {
     setWindowTitle(QStringLiteral("кораблик"));
     setAccessibleName(QStringLiteral("Кораблик"));
     setTask(QStringLiteral("Собери кораблик из частей"));
@@ -55,7 +55,7 @@ ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("Form1")) {
         parts.push_back(control);
     }
 
-    exitButton = new BitBtn(c, QStringLiteral("BitBtn1"), {912, 652, 105, 45},
+    exitButton = new BitBtn(c, QStringLiteral("exitButton"), {912, 652, 105, 45},
                             {.face = QStringLiteral("A La Russ"),
                              .height = 15,
                              .color = clWindowText,

@@ -10,11 +10,11 @@
 
 namespace shipyard {
 
-// The program's largest window, for fitting it to the screen: the layout's extent in the maximized
-// window, from the top-left corner to the right and foot of "выход".
+// The program's largest window, for fitting it to the screen: what the maximized window must hold at
+// factor 1, from the top-left corner to the right and foot of "выход".
 inline constexpr QSize largestWindow{1017, 697};
 
-// One ship part as the layout gives it, in stacking order: later rows lie above earlier ones.
+// One ship part and where it lies at the start, in stacking order: later rows lie above earlier ones.
 struct Part {
     const char *name;
     ui::Rect rect;
@@ -34,8 +34,7 @@ class ShipyardWindow : public ui::Form {
 public:
     ShipyardWindow();
 
-    // The layouts' handlers: kormaStartDrag, flagStartDrag, ... yakorStartDrag, FormDragOver and
-    // BitBtn1Click.
+    // A part's drag begins; the pointer is over the window's uncovered ground during a drag.
     void onPartStartDrag(int number);
     bool onGroundDragOver(QWidget *source, QPoint at, ui::DragState state);
     void onExit(); // выход
@@ -45,7 +44,7 @@ public:
     int draggedPart() const { return draggedPart_; }
     QWidget *part(int number) const { return byNumber_[number - 1]; }
 
-    ui::BitBtn *exitButton; // BitBtn1
+    ui::BitBtn *exitButton; // выход
 
 private:
     std::array<QWidget *, partCount> byNumber_{};

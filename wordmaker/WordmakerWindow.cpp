@@ -10,20 +10,20 @@ using namespace ui;
 
 // clang-format off
 const std::array<Tile, tileCount> tileTable = {{
-    {.name = "A1",  .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "L1",  .letter = "Л", .color = clGreen,                 .face = "@Arial Unicode MS", .letterColor = clLime},
-    {.name = "G1",  .letter = "Г", .color = clMaroon,                .face = "@Arial Unicode MS", .letterColor = clRed},
-    {.name = "O1",  .letter = "О", .color = clPurple,                .face = "@Arial Unicode MS", .letterColor = clFuchsia},
-    {.name = "R1",  .letter = "Р", .color = clAqua,                  .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "I1",  .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "T1",  .letter = "Т", .color = clYellow,                .face = "@Arial Unicode MS", .letterColor = clGray},
-    {.name = "M1",  .letter = "М", .color = clLime,                  .face = "@Arial Unicode MS", .letterColor = clTeal},
-    {.name = "I2",  .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "Z1",  .letter = "З", .color = clMenuBar,               .face = "@Arial Unicode MS", .letterColor = clWhite},
-    {.name = "A2",  .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "S1",  .letter = "Ц", .color = clRed,                   .face = "@Arial Unicode MS", .letterColor = clMaroon},
-    {.name = "I3",  .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "YA1", .letter = "Я", .color = clBlue,                  .face = "@Arial Unicode MS", .letterColor = clYellow},
+    {.name = "tileA1", .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "tileL",  .letter = "Л", .color = clGreen,                 .face = "@Arial Unicode MS", .letterColor = clLime},
+    {.name = "tileG",  .letter = "Г", .color = clMaroon,                .face = "@Arial Unicode MS", .letterColor = clRed},
+    {.name = "tileO",  .letter = "О", .color = clPurple,                .face = "@Arial Unicode MS", .letterColor = clFuchsia},
+    {.name = "tileR",  .letter = "Р", .color = clAqua,                  .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "tileI1", .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "tileT",  .letter = "Т", .color = clYellow,                .face = "@Arial Unicode MS", .letterColor = clGray},
+    {.name = "tileM",  .letter = "М", .color = clLime,                  .face = "@Arial Unicode MS", .letterColor = clTeal},
+    {.name = "tileI2", .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "tileZ",  .letter = "З", .color = clMenuBar,               .face = "@Arial Unicode MS", .letterColor = clWhite},
+    {.name = "tileA2", .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "tileTs", .letter = "Ц", .color = clRed,                   .face = "@Arial Unicode MS", .letterColor = clMaroon},
+    {.name = "tileI3", .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "tileYa", .letter = "Я", .color = clBlue,                  .face = "@Arial Unicode MS", .letterColor = clYellow},
 }};
 // clang-format on
 
@@ -31,7 +31,7 @@ Rect tileHome(int n) {
     return {72 + 64 * (n - 1), 136, 49, 49};
 }
 
-WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
+WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("wordmakerWindow")) {
     setWindowTitle(QStringLiteral("ПИШИ-ЧИТАЙ"));
     setTask(QStringLiteral("Составь слово из букв"));
     setColor(clGradientActiveCaption);
@@ -40,7 +40,7 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
     setDesignedGeometry(211, 189, 696, 477);
     QWidget *c = client();
 
-    wordLabel = new Label(c, QStringLiteral("Label1"), {257, 392, 8, 29},
+    wordLabel = new Label(c, QStringLiteral("wordLabel"), {257, 392, 8, 29},
                           bold(QStringLiteral("a_Campus"), 24, clBlue));
     wordLabel->setNoWidthLimit(); // a long word runs on beneath the button and the word list
 
@@ -63,20 +63,20 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
         tiles[n - 1] = tile;
     }
 
-    exitButton = new BitBtn(c, QStringLiteral("BitBtn1"), {800, 592, 89, 41},
+    exitButton = new BitBtn(c, QStringLiteral("exitButton"), {800, 592, 89, 41},
                             bold(QStringLiteral("Tahoma"), 11, clBlue), QStringLiteral("ВЫХОД"));
     newWordButton =
-        new BitBtn(c, QStringLiteral("BitBtn2"), {449, 376, 137, 41},
+        new BitBtn(c, QStringLiteral("newWordButton"), {449, 376, 137, 41},
                    bold(QStringLiteral("a_MonumentoTitul"), 16, clBlue), QStringLiteral("НОВОЕ СЛОВО"));
-    wordButton = new BitBtn(c, QStringLiteral("BitBtn3"), {121, 384, 81, 41},
+    wordButton = new BitBtn(c, QStringLiteral("wordButton"), {121, 384, 81, 41},
                             {.face = QStringLiteral("a_FuturaRoundDemi"),
                              .height = 16,
                              .color = clBlue,
                              .bold = true,
                              .italic = true},
                             QStringLiteral("СЛОВО"));
-    divider = new Panel(c, QStringLiteral("Panel1"), {105, 296, 793, 9}, clSkyBlue);
-    wordList = new Memo(c, QStringLiteral("Memo1"), {624, 371, 290, 182},
+    divider = new Panel(c, QStringLiteral("divider"), {105, 296, 793, 9}, clSkyBlue);
+    wordList = new Memo(c, QStringLiteral("wordList"), {624, 371, 290, 182},
                         bold(QStringLiteral("@Arial Unicode MS"), 13, clBlue));
     wordLabel->setAccessibleDescription(QStringLiteral("Слово"));
     wordList->setAccessibleName(QStringLiteral("Список слов"));

@@ -13,8 +13,8 @@
 
 namespace wordmaker {
 
-// The program's largest window, for fitting it to the screen: the layout's extent in the maximized
-// window, from the top-left corner to the right of the tile Я and the foot of "ВЫХОД".
+// The program's largest window, for fitting it to the screen: what the maximized window must hold at
+// factor 1, from the top-left corner to the right of the tile Я and the foot of "ВЫХОД".
 inline constexpr QSize largestWindow{953, 633};
 
 // One letter tile of the row: tile n stands at left 72 + 64 (n - 1), top 136.
@@ -35,8 +35,7 @@ class WordmakerWindow : public ui::Form {
 public:
     WordmakerWindow();
 
-    // The layouts' handlers: A1StartDrag ... YA1StartDrag, A1EndDrag ... YA1EndDrag (all alike),
-    // FormDragOver, and BitBtn1Click ... BitBtn3Click.
+    // A tile's drag begins, ends; the pointer is over the window's uncovered ground during a drag.
     void onTileStartDrag(int n);
     void onTileEndDrag();
     bool onGroundDragOver(QWidget *source, QPoint at, ui::DragState state);
@@ -50,13 +49,13 @@ public:
     // Where the keys put the tile of the word's next letter: its top-left corner.
     QPoint wordPlace() const;
 
-    ui::Label *wordLabel;                     // Label1
-    std::array<ui::Panel *, tileCount> tiles; // A1 ... YA1
-    ui::BitBtn *exitButton;                   // BitBtn1, ВЫХОД
-    ui::BitBtn *newWordButton;                // BitBtn2, НОВОЕ СЛОВО
-    ui::BitBtn *wordButton;                   // BitBtn3, СЛОВО
-    ui::Panel *divider;                       // Panel1, the sky-blue strip below the row
-    ui::Memo *wordList;                       // Memo1
+    ui::Label *wordLabel;                     // the word "СЛОВО" showed last
+    std::array<ui::Panel *, tileCount> tiles; // the row, in the order of its letters
+    ui::BitBtn *exitButton;                   // ВЫХОД
+    ui::BitBtn *newWordButton;                // НОВОЕ СЛОВО
+    ui::BitBtn *wordButton;                   // СЛОВО
+    ui::Panel *divider;                       // the sky-blue strip below the row
+    ui::Memo *wordList;                       // the words shown, a line each; the child may type in it
 
 private:
     int draggedTile_ = 0;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# shipyard where its layout (1017 x 697) is larger than the maximized window: on a netbook's
+# shipyard where its window at factor 1 (1017 x 697) is larger than the maximized window: on a netbook's
 # 1024 x 600 screen ui draws the windows smaller by 0.82, to 0.82 device pixels a layout pixel; on a
 # 1280 x 1024 screen that the desktop scales to 1.5, by 0.83, to 1.245. On each, the mast follows the
 # pointer 50 layout pixels up and left of it, and "выход", inside the window, ends the program.
@@ -12,8 +12,8 @@ maroon="128,0,0"
 play() { # what shot
   wait_window
   [ "$W" = $SW ] && [ "$W" -ge "$(scaled 1017)" ] && [ "$H" -ge "$(scaled 697)" ] ||
-    fail "$1: the window is not maximized, or the layout ($(scaled 1017) x $(scaled 697)) is cut: client area ${W}x$H"
-  note "$1: maximized, client area ${W}x$H holds the layout, $(scaled 1017) x $(scaled 697)"
+    fail "$1: the window is not maximized, or its content ($(scaled 1017) x $(scaled 697)) is cut: client area ${W}x$H"
+  note "$1: maximized, client area ${W}x$H holds its content, $(scaled 1017) x $(scaled 697)"
 
   # The mast (392,72, 9 x 289) follows the pointer to 700,300: its corner 50 up and left, at 650,250
   drag "$(scaled 396)" "$(scaled 216)" "$(scaled 550)" "$(scaled 250)" "$(scaled 700)" "$(scaled 300)"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# shipyard on a high-density screen: the maximized window at the desktop's scale 1 and 2, its layout
+# shipyard on a high-density screen: the maximized window at the desktop's scale 1 and 2, its content
 # the same at twice the size, the shapes' one-pixel outlines two device pixels wide, and the edges of
 # every ship picture as sharp at scale 2 as at scale 1.
 source "$(dirname "$0")/lib.bash"

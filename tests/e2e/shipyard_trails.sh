@@ -6,11 +6,11 @@ source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
 BINARY=$1
 
-# yakor (160,40) and machta (392,72), narrower than 50: the pointer never lies over them, so they
-# follow every move
+# The anchor (160,40) and the mast (392,72), narrower than 50: the pointer never lies over them, so
+# they follow every move
 drags() {
-  drag_leaves_no_trail "at $S: yakor" 160 40 41 73 330 200 800 420 650 300
-  drag_leaves_no_trail "at $S: machta" 392 72 9 289 500 150 900 300 700 200
+  drag_leaves_no_trail "at $S: anchor" 160 40 41 73 330 200 800 420 650 300
+  drag_leaves_no_trail "at $S: mast" 392 72 9 289 500 150 900 300 700 200
 }
 on_grown_screens drags "1080 1.51" "1185 1.66"
 echo "shipyard trails e2e: passed"

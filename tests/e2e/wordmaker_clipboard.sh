@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
 source "$(dirname "$0")/clipboard.bash"
-S=1 # the window as its layout is
+S=1 # the window at factor 1
 start_desktop
 setxkbmap -layout us,ru
 start_app "$1"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# wordmaker where its layout (953 x 633) would reach past the foot of the maximized window: on a
+# wordmaker where its window at factor 1 (953 x 633) would reach past the foot of the maximized window: on a
 # netbook's 1024 x 600 screen ui draws the windows smaller by 0.9, to 0.9 device pixels a layout
 # pixel; on a 1280 x 1024 screen that the desktop scales to 1.5, by 0.88, to 1.32. On each, a tile's
 # drag lands 50 layout pixels up and left of the pointer and appends its letter to the word that
@@ -14,8 +14,8 @@ blue="0,0,255"  # the letters of the label and the list
 play() { # what shot
   wait_window
   [ "$W" = $SW ] && [ "$H" -ge "$(scaled 633)" ] ||
-    fail "$1: the window is not maximized, or the layout ($(scaled 633) pixels down) is cut: client area ${W}x$H"
-  note "$1: maximized, client area ${W}x$H holds the layout, $(scaled 633) pixels down"
+    fail "$1: the window is not maximized, or its content ($(scaled 633) pixels down) is cut: client area ${W}x$H"
+  note "$1: maximized, client area ${W}x$H holds its content, $(scaled 633) pixels down"
 
   # Л (136,136) to the pointer at 300,260: its corner at 250,210
   press_and_move "$(middle 136 49)" "$(middle 136 49)" "$(scaled 300)" "$(scaled 260)"

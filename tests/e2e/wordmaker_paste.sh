@@ -4,13 +4,13 @@
 # crashes there), with the list as it was; ВЫХОД then ends it.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
-S=1 # the window as its layout is
+S=1 # the window at factor 1
 start_desktop
 setxkbmap -layout us,ru
 start_app "$1"
 wait_window
 
-# The word list's place in the window (layout 624,371 290 x 182), shot to the file.
+# The word list's place in the window (624,371, 290 x 182 at factor 1), shot to the file.
 shoot_list() { import -window "$WIN" -crop 290x182+624+371 +repage "$1"; }
 still_runs() { # what
   sleep 0.5

@@ -156,8 +156,8 @@ private slots:
     void shipyardPartsByAFingersDrag_data() {
         QTest::addColumn<QString>("part");
         QTest::newRow("the flag, a picture") << "flag";
-        QTest::newRow("the mast, a shape") << "machta";
-        QTest::newRow("the anchor, a picture") << "yakor";
+        QTest::newRow("the mast, a shape") << "mast";
+        QTest::newRow("the anchor, a picture") << "anchor";
     }
     void shipyardPartsByAFingersDrag() {
         QFETCH(QString, part);

@@ -36,8 +36,8 @@ public:
         auto level = [&](const QWidget *w) {
             return std::find(stack.begin(), stack.end(), w) - stack.begin();
         };
-        const auto hull = level(form_->findChild<QWidget *>(QStringLiteral("korma")));
-        const auto anchor = level(form_->findChild<QWidget *>(QStringLiteral("yakor")));
+        const auto hull = level(form_->findChild<QWidget *>(QStringLiteral("hull")));
+        const auto anchor = level(form_->findChild<QWidget *>(QStringLiteral("anchor")));
         const auto exit = level(form_->exitButton);
         for (int n = 1; n <= partCount; ++n) {
             const QWidget *part = form_->part(n);

@@ -51,7 +51,7 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    void opensMaximizedAndRestoresToItsDesignedPlace() {
+    void opensMaximizedAndRestoresToItsNormalPlace() {
         QCOMPARE(form->windowTitle(), QString("ПИШИ-ЧИТАЙ"));
         QVERIFY(form->windowState() & Qt::WindowMaximized);
         QVERIFY(form->client()->width() >= 953 && form->client()->height() >= 633);
@@ -72,7 +72,7 @@ private slots:
             row += tile(n)->caption();
         }
         QCOMPARE(row, QString("АЛГОРИТМИЗАЦИЯ"));
-        QCOMPARE(tile(1)->color(), form->color()); // A1 and A2 show on the window's own ground
+        QCOMPARE(tile(1)->color(), form->color()); // the two А tiles show on the window's own ground
         QCOMPARE(form->draggedTile(), 0);
         QCOMPARE(form->currentWord(), QString());
         QCOMPARE(form->wordLabel->caption(), QString());
@@ -194,9 +194,9 @@ private slots:
     }
 
     void aDroppedTileKeepsItsPlaceInTheStacking() {
-        drag(1, {{186, 210}}); // A1 half over L1
+        drag(1, {{186, 210}}); // А half over Л
         QCOMPARE(under({140, 170}), tile(2));
-        drag(14, {{186, 210}}); // YA1 over both
+        drag(14, {{186, 210}}); // Я over both
         QCOMPARE(under({140, 170}), tile(14));
     }
 
