@@ -1,6 +1,8 @@
 #pragma once
 // The ship game's one window: nine ship parts scattered on a sky-blue ground, each dragged about by
-// the child. The program only moves parts; it never tests where they lie.
+// the child, where the yard (rules/Yard.h) says they lie. The program only moves parts; it never tests
+// where they lie.
+#include "shipyard/rules/Yard.h"
 #include "ui/AutoDrag.h"
 #include "ui/BitBtn.h"
 #include "ui/Form.h"
@@ -18,7 +20,6 @@ inline constexpr QSize largestWindow{1017, 697};
 struct Part {
     const char *name;
     ui::Rect rect;
-    int number;                    // what its start-drag handler records (1 to 9)
     const char *picture = nullptr; // a picture stretched to the box; a part without one is a shape
     ui::Shape::Kind shape = ui::Shape::Kind::Rectangle; // a shape's kind
     QColor fill = {};                                   // the shape's fill
@@ -34,21 +35,22 @@ class ShipyardWindow : public ui::Form {
 public:
     ShipyardWindow();
 
-    // A part's drag begins; the pointer is over the window's uncovered ground during a drag.
-    void onPartStartDrag(int number);
+    // The pointer is over the window's uncovered ground during a drag (source: the dragged control).
     bool onGroundDragOver(QWidget *source, QPoint at, ui::DragState state);
     void onExit(); // выход
-    // A part picked up, moved, put down or back without the mouse: said to a screen reader.
-    void onPartCarrying(const Part &part, ui::AutoDrag::Carrying what, ui::Direction direction);
+    // Part n (of the table) picked up, moved, put down or back without the mouse: the yard follows a
+    // part put back, and a screen reader is told.
+    void onPartCarrying(int n, ui::AutoDrag::Carrying what, ui::Direction direction);
 
-    int draggedPart() const { return draggedPart_; }
-    QWidget *part(int number) const { return byNumber_[number - 1]; }
+    const Yard &yard() const { return yard_; }
 
-    ui::BitBtn *exitButton; // выход
+    std::array<QWidget *, partCount> parts{}; // in the table's order
+    ui::BitBtn *exitButton;                   // выход
 
 private:
-    std::array<QWidget *, partCount> byNumber_{};
-    int draggedPart_ = 0;
+    void showPlace(int n); // part n where the yard has it
+
+    Yard yard_;
 };
 
 } // namespace shipyard

@@ -4,26 +4,28 @@
 #include "ui/KeyGroup.h"
 #include "ui/TabOrder.h"
 
+#include <algorithm>
+
 namespace wordmaker {
 
 using namespace ui;
 
 // clang-format off
 const std::array<Tile, tileCount> tileTable = {{
-    {.name = "tileA1", .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "tileL",  .letter = "Л", .color = clGreen,                 .face = "@Arial Unicode MS", .letterColor = clLime},
-    {.name = "tileG",  .letter = "Г", .color = clMaroon,                .face = "@Arial Unicode MS", .letterColor = clRed},
-    {.name = "tileO",  .letter = "О", .color = clPurple,                .face = "@Arial Unicode MS", .letterColor = clFuchsia},
-    {.name = "tileR",  .letter = "Р", .color = clAqua,                  .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "tileI1", .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "tileT",  .letter = "Т", .color = clYellow,                .face = "@Arial Unicode MS", .letterColor = clGray},
-    {.name = "tileM",  .letter = "М", .color = clLime,                  .face = "@Arial Unicode MS", .letterColor = clTeal},
-    {.name = "tileI2", .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "tileZ",  .letter = "З", .color = clMenuBar,               .face = "@Arial Unicode MS", .letterColor = clWhite},
-    {.name = "tileA2", .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "tileTs", .letter = "Ц", .color = clRed,                   .face = "@Arial Unicode MS", .letterColor = clMaroon},
-    {.name = "tileI3", .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "tileYa", .letter = "Я", .color = clBlue,                  .face = "@Arial Unicode MS", .letterColor = clYellow},
+    {.name = "tileA1", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "tileL",  .color = clGreen,                 .face = "@Arial Unicode MS", .letterColor = clLime},
+    {.name = "tileG",  .color = clMaroon,                .face = "@Arial Unicode MS", .letterColor = clRed},
+    {.name = "tileO",  .color = clPurple,                .face = "@Arial Unicode MS", .letterColor = clFuchsia},
+    {.name = "tileR",  .color = clAqua,                  .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "tileI1", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "tileT",  .color = clYellow,                .face = "@Arial Unicode MS", .letterColor = clGray},
+    {.name = "tileM",  .color = clLime,                  .face = "@Arial Unicode MS", .letterColor = clTeal},
+    {.name = "tileI2", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "tileZ",  .color = clMenuBar,               .face = "@Arial Unicode MS", .letterColor = clWhite},
+    {.name = "tileA2", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "tileTs", .color = clRed,                   .face = "@Arial Unicode MS", .letterColor = clMaroon},
+    {.name = "tileI3", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "tileYa", .color = clBlue,                  .face = "@Arial Unicode MS", .letterColor = clYellow},
 }};
 // clang-format on
 
@@ -52,14 +54,13 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("wordmakerWindow")) {
                          .color = t.letterColor,
                          .bold = true,
                          .italic = true});
-        tile->setCaption(QString::fromUtf8(t.letter));
+        tile->setCaption(letterOf(n));
         // The two А and the three И tiles told apart by their places in the row.
         tile->setAccessibleName(QStringLiteral("%1, плитка %2").arg(tile->caption()).arg(n));
         // Space is a click: a drag that adds the letter, and takes the tile to the word's row.
         auto *drag = new AutoDrag(tile);
         drag->keyDropAt = [this] { return std::optional<QPoint>(wordPlace() + QPoint(50, 50)); };
-        drag->onStartDrag = [this, n] { onTileStartDrag(n); };
-        drag->onEndDrag = [this](QWidget *) { onTileEndDrag(); };
+        drag->onEndDrag = [this, n](QWidget *) { onTileDragEnded(n); };
         tiles[n - 1] = tile;
     }
 
@@ -100,26 +101,21 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("wordmakerWindow")) {
     };
 }
 
-void WordmakerWindow::onTileStartDrag(int n) {
-    draggedTile_ = n;
-    draggedLetter_ = QString::fromUtf8(tileTable[n - 1].letter);
-}
-
-void WordmakerWindow::onTileEndDrag() {
-    currentWord_ += draggedLetter_;
-    announce(this, QStringLiteral("буква %1 — в слове: %2").arg(draggedLetter_, currentWord_));
+void WordmakerWindow::onTileDragEnded(int n) {
+    word_.add(n);
+    announce(this, QStringLiteral("буква %1 — в слове: %2").arg(letterOf(n), word_.letters()));
 }
 
 QPoint WordmakerWindow::wordPlace() const {
-    // In a row of its own between the tile row and the divider, a tile's pitch apart.
-    return {72 + 64 * int(currentWord_.size() % tileCount), 216};
+    // In a row of its own between the tile row and the divider, under the tiles' places.
+    return {tileHome(word_.nextPlace() + 1).left, 216};
 }
 
-bool WordmakerWindow::onGroundDragOver(QWidget *, QPoint at, DragState) {
+bool WordmakerWindow::onGroundDragOver(QWidget *source, QPoint at, DragState) {
     // The tile's top-left corner goes 50 pixels left of and above the pointer, so the pointer never
-    // lies over the tile it drags.
-    if (draggedTile_ >= 1 && draggedTile_ <= tileCount)
-        moveControl(tiles[draggedTile_ - 1], at.x() - 50, at.y() - 50);
+    // lies over the tile it drags. Only tiles are dragged here.
+    if (std::ranges::find(tiles, source) != tiles.end())
+        moveControl(source, at.x() - 50, at.y() - 50);
     return true;
 }
 
@@ -128,16 +124,17 @@ void WordmakerWindow::onExit() {
 }
 
 void WordmakerWindow::onNewWord() {
-    wordLabel->setCaption(QString());
-    currentWord_.clear();
+    word_.clear();
+    wordLabel->setCaption(word_.shown());
     for (int n = 1; n <= tileCount; ++n)
         moveControl(tiles[n - 1], tileHome(n).left, tileHome(n).top);
 }
 
 void WordmakerWindow::onShowWord() {
-    wordLabel->setCaption(currentWord_);
-    wordList->addLine(currentWord_);
-    announce(this, currentWord_); // a child who cannot see the label hears the word
+    word_.show();
+    wordLabel->setCaption(word_.shown());
+    wordList->addLine(word_.shown());
+    announce(this, word_.shown()); // a child who cannot see the label hears the word
 }
 
 } // namespace wordmaker

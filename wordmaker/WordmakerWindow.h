@@ -1,13 +1,15 @@
 #pragma once
 // The word game's one window: fourteen letter tiles spelling АЛГОРИТМИЗАЦИЯ, dragged one after
-// another; every finished drag appends the tile's letter to the current word. "СЛОВО" shows the word
-// and adds it to the word list, "НОВОЕ СЛОВО" starts a new word with the tiles back in their row.
+// another; every finished drag appends the tile's letter to the current word (rules/Word.h). "СЛОВО"
+// shows the word and adds it to the word list, "НОВОЕ СЛОВО" starts a new word with the tiles back in
+// their row.
 #include "ui/AutoDrag.h"
 #include "ui/BitBtn.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/Memo.h"
 #include "ui/Panel.h"
+#include "wordmaker/rules/Word.h"
 
 #include <array>
 
@@ -17,16 +19,14 @@ namespace wordmaker {
 // factor 1, from the top-left corner to the right of the tile Я and the foot of "ВЫХОД".
 inline constexpr QSize largestWindow{953, 633};
 
-// One letter tile of the row: tile n stands at left 72 + 64 (n - 1), top 136.
+// One letter tile of the row: tile n stands at left 72 + 64 (n - 1), top 136, and shows letterOf(n).
 struct Tile {
     const char *name;
-    const char *letter; // its caption, and the letter its drag records
     QColor color;
     const char *face;
     QColor letterColor;
 };
 
-inline constexpr int tileCount = 14;
 extern const std::array<Tile, tileCount> tileTable;
 ui::Rect tileHome(int n); // where tile n (1 to 14) stands in the row
 
@@ -35,17 +35,15 @@ class WordmakerWindow : public ui::Form {
 public:
     WordmakerWindow();
 
-    // A tile's drag begins, ends; the pointer is over the window's uncovered ground during a drag.
-    void onTileStartDrag(int n);
-    void onTileEndDrag();
+    // A tile's drag ends; the pointer is over the window's uncovered ground during a drag (source:
+    // the dragged control).
+    void onTileDragEnded(int n);
     bool onGroundDragOver(QWidget *source, QPoint at, ui::DragState state);
     void onExit();     // ВЫХОД
     void onNewWord();  // НОВОЕ СЛОВО
     void onShowWord(); // СЛОВО
 
-    int draggedTile() const { return draggedTile_; }
-    QString draggedLetter() const { return draggedLetter_; }
-    QString currentWord() const { return currentWord_; }
+    const Word &word() const { return word_; }
     // Where the keys put the tile of the word's next letter: its top-left corner.
     QPoint wordPlace() const;
 
@@ -58,9 +56,7 @@ public:
     ui::Memo *wordList;                       // the words shown, a line each; the child may type in it
 
 private:
-    int draggedTile_ = 0;
-    QString draggedLetter_;
-    QString currentWord_;
+    Word word_;
 };
 
 } // namespace wordmaker

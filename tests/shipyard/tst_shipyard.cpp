@@ -43,6 +43,13 @@ class ShipyardTest : public QObject {
     void drag(const char *name, std::initializer_list<QPoint> path) {
         support::Pointer(form.get()).drag(centreOf(part(name)), path);
     }
+    // Every part shows where the yard has it.
+    bool shownWhereTheYardHasThem() {
+        for (int n = 0; n < partCount; ++n)
+            if (form->parts[n]->pos() != ui::toWindow(form->yard().place(n).topLeft()))
+                return false;
+        return true;
+    }
     QColor shown(QPoint at) {
         return form->client()->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
     }
@@ -65,11 +72,12 @@ private slots:
         QVERIFY(form->windowState() & Qt::WindowMaximized);
         QCOMPARE(form->normalGeometry(), QRect(231, 149, 688, 453));
         QCOMPARE(form->color(), ui::clSkyBlue);
-        for (const Part &p : partTable) {
-            QCOMPARE(part(p.name)->geometry(), ui::toWindow(p.rect));
-            QCOMPARE(form->part(p.number), part(p.name));
+        for (int n = 0; n < partCount; ++n) {
+            QCOMPARE(part(partTable[n].name)->geometry(), ui::toWindow(partTable[n].rect));
+            QCOMPARE(form->parts[n], part(partTable[n].name));
         }
-        QCOMPARE(form->draggedPart(), 0);
+        QVERIFY(shownWhereTheYardHasThem());
+        QVERIFY(!ui::AutoDrag::current());
         QCOMPARE(form->exitButton->geometry(), QRect(912, 652, 105, 45));
         QCOMPARE(form->exitButton->caption(), QString("выход"));
         QVERIFY(!form->exitButton->icon().isNull());
@@ -189,8 +197,8 @@ private slots:
         for (const Part &p : partTable) {
             drag(p.name, {});
             QCOMPARE(part(p.name)->geometry(), ui::toWindow(p.rect));
-            QCOMPARE(form->draggedPart(), p.number);
         }
+        QVERIFY(shownWhereTheYardHasThem());
     }
 
     void thePartStaysAtTheLastAcceptedPlace_data() {
@@ -312,8 +320,8 @@ private slots:
         const auto hear = [&] { heard << ui::announcementOf(form.get())->accessibleName(); };
         keys.press(Qt::Key_Space);
         hear();
-        QCOMPARE(form->part(form->draggedPart()), p);
         QVERIFY(ui::AutoDrag::current() && ui::AutoDrag::current()->carried());
+        QCOMPARE(ui::AutoDrag::current()->control(), p);
         const int k = ui::AutoDrag::keyStep, large = ui::AutoDrag::largeKeyStep;
         const QList<std::pair<int, Qt::KeyboardModifiers>> presses = {{Qt::Key_Right, {}},
                                                                       {Qt::Key_Left, {}},
@@ -335,6 +343,7 @@ private slots:
         hear();
         QVERIFY(!ui::AutoDrag::current());
         QCOMPARE(p->pos(), there);
+        QVERIFY(shownWhereTheYardHasThem());
         QCOMPARE(heard, told);
     }
 
@@ -357,6 +366,7 @@ private slots:
         }
         keys.press(Qt::Key_Escape);
         QCOMPARE(hull->pos(), start);
+        QVERIFY(shownWhereTheYardHasThem());
         QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString("корпус положен на место"));
     }
 
@@ -420,7 +430,7 @@ private slots:
         QWidget *hull = part("hull");
         const QPoint start = hull->pos();
         keys.press(Qt::Key_Space);
-        QCOMPARE(form->draggedPart(), 1);
+        QCOMPARE(ui::AutoDrag::current()->control(), hull);
         const int t = ui::toWindow(ui::markWidth);
         QWidget *mark = ui::focusMarkOf(form.get());
         QVERIFY(mark && mark->isVisible());
@@ -477,7 +487,7 @@ private slots:
             mast->doAction("передвинуть вправо");
         mast->doAction("поставить");
         QCOMPARE(layoutPos(part("mast")), QPoint(392 + 3 * ui::AutoDrag::keyStep, 72));
-        QCOMPARE(form->draggedPart(), 5);
+        QVERIFY(shownWhereTheYardHasThem());
     }
 
     void vykhodEndsTheProgram() {

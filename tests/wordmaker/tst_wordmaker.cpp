@@ -73,8 +73,8 @@ private slots:
         }
         QCOMPARE(row, QString("АЛГОРИТМИЗАЦИЯ"));
         QCOMPARE(tile(1)->color(), form->color()); // the two А tiles show on the window's own ground
-        QCOMPARE(form->draggedTile(), 0);
-        QCOMPARE(form->currentWord(), QString());
+        QVERIFY(!ui::AutoDrag::current());
+        QCOMPARE(form->word().letters(), QString());
         QCOMPARE(form->wordLabel->caption(), QString());
         QCOMPARE(under({260, 400}), form->client()); // the empty word takes no room on the ground
         QCOMPARE(form->wordList->lines(), QStringList{""});
@@ -85,9 +85,9 @@ private slots:
     void theTileFollowsThePointerOverTheGround() {
         support::Pointer pointer(form.get());
         pointer.press(centreOf(tile(5)));
-        QCOMPARE(form->draggedTile(), 5);
-        QCOMPARE(form->draggedLetter(), QString("Р"));
-        QCOMPARE(form->currentWord(), QString()); // the letter comes when the drag ends
+        QCOMPARE(ui::AutoDrag::current()->control(), tile(5));
+        QCOMPARE(tile(5)->caption(), QString("Р"));
+        QCOMPARE(form->word().letters(), QString()); // the letter comes when the drag ends
         for (QPoint at :
              {QPoint(360, 200), QPoint(361, 201), QPoint(500, 260), QPoint(90, 350), QPoint(52, 60)}) {
             pointer.moveTo(at);
@@ -96,7 +96,7 @@ private slots:
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
         }
         pointer.release({52, 60});
-        QCOMPARE(form->currentWord(), QString("Р"));
+        QCOMPARE(form->word().letters(), QString("Р"));
         QCOMPARE(tile(5)->pos(), QPoint(2, 10));
         QVERIFY(!QApplication::overrideCursor());
     }
@@ -162,7 +162,7 @@ private slots:
             QVERIFY(!form->isActiveWindow());
             break;
         }
-        QCOMPARE(form->currentWord(), QString::fromUtf8(tileTable[n - 1].letter));
+        QCOMPARE(form->word().letters(), letterOf(n));
         QCOMPARE(tile(n)->pos(), placed);
         QVERIFY(!QApplication::overrideCursor());
 
@@ -173,7 +173,7 @@ private slots:
         if (ending != Ending::Release)
             pointer.release({600, 260});
         QCOMPARE(tile(n)->pos(), placed);
-        QCOMPARE(form->currentWord(), QString::fromUtf8(tileTable[n - 1].letter));
+        QCOMPARE(form->word().letters(), letterOf(n));
     }
 
     void overAnyOtherControlTheDragIsRefused() {
@@ -206,7 +206,7 @@ private slots:
         still(6); // the same tile twice appends twice
         QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                            support::Pointer(form.get()).inWindow(centreOf(tile(5))));
-        QCOMPARE(form->currentWord(), QString("ЛИИРР")); // a double click is two drags
+        QCOMPARE(form->word().letters(), QString("ЛИИРР")); // a double click is two drags
         QCOMPARE(tile(5)->pos(), home(5));
     }
 
@@ -231,7 +231,7 @@ private slots:
         click(form->wordButton);
         QCOMPARE(form->wordLabel->caption(), QString("ЛАЦЯ"));
         QCOMPARE(form->wordList->lines(), (QStringList{"", "", "ЛАЦ", "ЛАЦ", "ЛАЦЯ"}));
-        QCOMPARE(form->currentWord(), QString("ЛАЦЯ"));
+        QCOMPARE(form->word().letters(), QString("ЛАЦЯ"));
     }
 
     void aLongWordRunsBeneathTheButtonAndTheList() {
@@ -259,19 +259,22 @@ private slots:
         click(form->wordButton);
         click(form->newWordButton);
         QCOMPARE(form->wordLabel->caption(), QString());
-        QCOMPARE(form->currentWord(), QString());
+        QCOMPARE(form->word().letters(), QString());
         for (int n = 1; n <= tileCount; ++n)
             QCOMPARE(tile(n)->pos(), home(n));
         QCOMPARE(form->wordList->lines(), (QStringList{"", "ОА"}));
-        QCOMPARE(form->draggedTile(), 11);
-        QCOMPARE(form->draggedLetter(), QString("А"));
         still(7);
         click(form->wordButton);
         QCOMPARE(form->wordList->lines(), (QStringList{"", "ОА", "Т"}));
     }
 
-    void withNoDraggedTileTheGroundMovesNothing() {
+    // The ground moves the control the drag layer says is dragged, and only a tile.
+    void theGroundMovesOnlyADraggedTile() {
+        const QPoint client = form->client()->pos(), button = form->wordButton->pos();
         QVERIFY(form->onGroundDragOver(form->client(), {300, 250}, ui::DragState::Enter));
+        QVERIFY(form->onGroundDragOver(form->wordButton, {300, 250}, ui::DragState::Move));
+        QCOMPARE(form->client()->pos(), client);
+        QCOMPARE(form->wordButton->pos(), button);
         for (int n = 1; n <= tileCount; ++n)
             QCOMPARE(tile(n)->pos(), home(n));
     }
@@ -281,7 +284,7 @@ private slots:
         tile(3)->onClick = [&clicks] { ++clicks; };
         still(3);
         QCOMPARE(clicks, 0);
-        QCOMPARE(form->currentWord(), QString("Г"));
+        QCOMPARE(form->word().letters(), QString("Г"));
     }
 
     void aFingerDragsATile() {
@@ -291,7 +294,7 @@ private slots:
         finger.moveTo({420, 250});
         QCOMPARE(tile(8)->pos(), QPoint(370, 200));
         finger.release({420, 250});
-        QCOMPARE(form->currentWord(), QString("М"));
+        QCOMPARE(form->word().letters(), QString("М"));
         QCOMPARE(tile(8)->pos(), QPoint(370, 200));
     }
 
@@ -331,7 +334,7 @@ private slots:
             keys.press(Qt::Key_Space);
             told << ui::announcementOf(form.get())->accessibleName();
         }
-        QCOMPARE(form->currentWord(), QString("МИР"));
+        QCOMPARE(form->word().letters(), QString("МИР"));
         QCOMPARE(told,
                  (QStringList{"буква М — в слове: М", "буква И — в слове: МИ", "буква Р — в слове: МИР"}));
         for (int n = 1; n <= tileCount; ++n) {
@@ -344,7 +347,7 @@ private slots:
         QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString("МИР"));
         qInfo("МИР shown: %d keys", keys.count);
         keys.press({Qt::Key_Tab, Qt::Key_Return});
-        QCOMPARE(form->currentWord(), QString());
+        QCOMPARE(form->word().letters(), QString());
         QCOMPARE(form->wordLabel->caption(), QString());
         for (int n = 1; n <= tileCount; ++n)
             QCOMPARE(tile(n)->pos(), home(n));
@@ -363,8 +366,7 @@ private slots:
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
             QApplication::sendEvent(tile(1), &press);
         }
-        QCOMPARE(form->currentWord(), QString("ААА"));
-        QCOMPARE(form->draggedTile(), 1);
+        QCOMPARE(form->word().letters(), QString("ААА"));
         QCOMPARE(tile(1)->pos(), QPoint(72 + 2 * 64, 216)); // the third letter's place
         QCOMPARE(session->quits, quits);
         QVERIFY(form->isVisible());
@@ -385,7 +387,7 @@ private slots:
         for (int n : {3, 4, 5, 1})
             QAccessible::queryAccessibleInterface(tile(n))->actionInterface()->doAction(
                 QAccessibleActionInterface::pressAction());
-        QCOMPARE(form->currentWord(), QString("ГОРА"));
+        QCOMPARE(form->word().letters(), QString("ГОРА"));
     }
 
     void vykhodEndsTheProgram() {
