@@ -45,7 +45,7 @@ ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("shipyardWindow")), yard_
     setColor(clSkyBlue);
     setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
     setPlacement(Placement::Maximized);
-    setDesignedGeometry(231, 149, 696, 480);
+    setDesignedGeometry(normalPlace.left, normalPlace.top, normalPlace.width, normalPlace.height);
     QWidget *c = client();
 
     for (int n = 0; n < partCount; ++n) {

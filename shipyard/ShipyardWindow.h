@@ -15,6 +15,8 @@ namespace shipyard {
 // The program's largest window, for fitting it to the screen: what the maximized window must hold at
 // factor 1, from the top-left corner to the right and foot of "выход".
 inline constexpr QSize largestWindow{1017, 697};
+// Where the window stands and how large it is, its frame included, when it is not maximized.
+inline constexpr ui::Rect normalPlace{231, 149, 696, 480};
 
 // One ship part and where it lies at the start, in stacking order: later rows lie above earlier ones.
 struct Part {

@@ -39,7 +39,7 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("wordmakerWindow")) {
     setColor(clGradientActiveCaption);
     setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
     setPlacement(Placement::Maximized);
-    setDesignedGeometry(211, 189, 696, 477);
+    setDesignedGeometry(normalPlace.left, normalPlace.top, normalPlace.width, normalPlace.height);
     QWidget *c = client();
 
     wordLabel = new Label(c, QStringLiteral("wordLabel"), {257, 392, 8, 29},
@@ -108,7 +108,7 @@ void WordmakerWindow::onTileDragEnded(int n) {
 
 QPoint WordmakerWindow::wordPlace() const {
     // In a row of its own between the tile row and the divider, under the tiles' places.
-    return {tileHome(word_.nextPlace() + 1).left, 216};
+    return {tileHome(word_.nextPlace() + 1).left, wordRowTop};
 }
 
 bool WordmakerWindow::onGroundDragOver(QWidget *source, QPoint at, DragState) {

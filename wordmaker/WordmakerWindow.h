@@ -18,6 +18,8 @@ namespace wordmaker {
 // The program's largest window, for fitting it to the screen: what the maximized window must hold at
 // factor 1, from the top-left corner to the right of the tile Я and the foot of "ВЫХОД".
 inline constexpr QSize largestWindow{953, 633};
+// Where the window stands and how large it is, its frame included, when it is not maximized.
+inline constexpr ui::Rect normalPlace{211, 189, 696, 477};
 
 // One letter tile of the row: tile n stands at left 72 + 64 (n - 1), top 136, and shows letterOf(n).
 struct Tile {
@@ -29,6 +31,9 @@ struct Tile {
 
 extern const std::array<Tile, tileCount> tileTable;
 ui::Rect tileHome(int n); // where tile n (1 to 14) stands in the row
+// The top of the word's own row, where the keys put the tiles of the word's letters, each below the
+// place of a tile in the row (Word::nextPlace()).
+inline constexpr int wordRowTop = 216;
 
 class WordmakerWindow : public ui::Form {
     Q_OBJECT

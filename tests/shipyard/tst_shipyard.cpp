@@ -70,7 +70,9 @@ private slots:
     void opensMaximizedWithEveryPartAtItsStartPlace() {
         QCOMPARE(form->windowTitle(), QString("кораблик"));
         QVERIFY(form->windowState() & Qt::WindowMaximized);
-        QCOMPARE(form->normalGeometry(), QRect(231, 149, 688, 453));
+        const int border = 2 * ui::Form::designedBorder, caption = ui::Form::designedCaption;
+        QCOMPARE(form->normalGeometry(), QRect(normalPlace.left, normalPlace.top, normalPlace.width - border,
+                                               normalPlace.height - border - caption));
         QCOMPARE(form->color(), ui::clSkyBlue);
         for (int n = 0; n < partCount; ++n) {
             QCOMPARE(part(partTable[n].name)->geometry(), ui::toWindow(partTable[n].rect));
@@ -78,7 +80,9 @@ private slots:
         }
         QVERIFY(shownWhereTheYardHasThem());
         QVERIFY(!ui::AutoDrag::current());
-        QCOMPARE(form->exitButton->geometry(), QRect(912, 652, 105, 45));
+        // "выход" reaches to the right and the foot of the program's largest window.
+        QCOMPARE(form->exitButton->geometry().bottomRight() + QPoint(1, 1),
+                 QPoint(largestWindow.width(), largestWindow.height()));
         QCOMPARE(form->exitButton->caption(), QString("выход"));
         QVERIFY(!form->exitButton->icon().isNull());
     }
@@ -99,10 +103,11 @@ private slots:
         QCOMPARE(colourAt("emblem", 0.01, 0.01), ui::clSkyBlue);
         QCOMPARE(colourAt("anchor", 0.02, 0.98), ui::clSkyBlue);
         QCOMPARE(colourAt("anchor", 0.5, 0.5), ui::clBlack); // the shank
-        QCOMPARE(shown({392, 72}), ui::clBlack);             // the mast's outline and fill
-        QCOMPARE(shown({396, 200}), ui::clMaroon);
-        QCOMPARE(shown({248 + 28, 112 + 28}), ui::clBlue); // a circle, with the ground in its corner
-        QCOMPARE(shown({249, 113}), ui::clSkyBlue);
+        const QRect mast = part("mast")->geometry(), porthole = part("porthole1")->geometry();
+        QCOMPARE(shown(mast.topLeft()), ui::clBlack); // the mast's outline and fill
+        QCOMPARE(shown(mast.center()), ui::clMaroon);
+        QCOMPARE(shown(porthole.center()), ui::clBlue); // a circle, with the ground in its corner
+        QCOMPARE(shown(porthole.topLeft() + QPoint(1, 1)), ui::clSkyBlue);
         QCOMPARE(find<ui::Shape>(form.get(), "porthole2")->kind(), ui::Shape::Kind::Circle);
     }
 
@@ -116,20 +121,18 @@ private slots:
         QTest::addColumn<int>("down");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("up");
-        struct Walk {
-            const char *row, *name;
-            int right, down, left, up;
-        };
-        const Walk walks[] = {{"hull 369 x 145", "hull", 319, 95, 51, 51},
-                              {"sail 193 x 241", "sail", 143, 191, 51, 51},
-                              {"emblem 97 x 129", "emblem", 47, 79, 51, 51},
-                              {"porthole1 57 x 57", "porthole1", 7, 7, 51, 51},
-                              {"porthole2 57 x 57", "porthole2", 7, 7, 51, 51},
-                              {"porthole3 57 x 57", "porthole3", 7, 7, 51, 51}};
+        // Right and down the pointer crosses the part's width or height less the grip, left and up
+        // the grip and one.
         for (double scale : {1.0, 0.82})
-            for (const Walk &w : walks)
-                QTest::newRow(qPrintable(QString("%1 at %2").arg(w.row).arg(scale)))
-                    << scale << QString(w.name) << w.right << w.down << w.left << w.up;
+            for (const Part &p : partTable)
+                if (p.rect.width > Yard::grip.x() && p.rect.height > Yard::grip.y())
+                    QTest::newRow(qPrintable(QString("%1 %2 x %3 at %4")
+                                                 .arg(p.name)
+                                                 .arg(p.rect.width)
+                                                 .arg(p.rect.height)
+                                                 .arg(scale)))
+                        << scale << QString(p.name) << p.rect.width - Yard::grip.x()
+                        << p.rect.height - Yard::grip.y() << Yard::grip.x() + 1 << Yard::grip.y() + 1;
     }
     void largePartsFollowInJumps() {
         QFETCH(double, scale);
@@ -172,13 +175,15 @@ private slots:
         QVERIFY(near(layoutPos(p), at - QPoint(50, 50)));
     }
 
-    void theMastTheAnchorAndTheFlagFollowEveryMove_data() {
+    // A part no wider or no higher than the grip never lies under the pointer: the mast, the anchor
+    // and the flag.
+    void narrowPartsFollowEveryMove_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("mast") << "mast";
-        QTest::newRow("anchor") << "anchor";
-        QTest::newRow("flag") << "flag";
+        for (const Part &p : partTable)
+            if (p.rect.width <= Yard::grip.x() || p.rect.height <= Yard::grip.y())
+                QTest::newRow(p.name) << QString(p.name);
     }
-    void theMastTheAnchorAndTheFlagFollowEveryMove() {
+    void narrowPartsFollowEveryMove() {
         QFETCH(QString, name);
         QWidget *p = find(form.get(), name);
         support::Pointer pointer(form.get());
@@ -486,7 +491,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             mast->doAction("передвинуть вправо");
         mast->doAction("поставить");
-        QCOMPARE(layoutPos(part("mast")), QPoint(392 + 3 * ui::AutoDrag::keyStep, 72));
+        const ui::Rect start = partTable[2].rect; // the mast's
+        QCOMPARE(layoutPos(part("mast")), QPoint(start.left + 3 * ui::AutoDrag::keyStep, start.top));
         QVERIFY(shownWhereTheYardHasThem());
     }
 

@@ -54,20 +54,26 @@ private slots:
     void opensMaximizedAndRestoresToItsNormalPlace() {
         QCOMPARE(form->windowTitle(), QString("ПИШИ-ЧИТАЙ"));
         QVERIFY(form->windowState() & Qt::WindowMaximized);
-        QVERIFY(form->client()->width() >= 953 && form->client()->height() >= 633);
-        QCOMPARE(form->normalGeometry().topLeft(), QPoint(211, 189));
-        QCOMPARE(form->normalGeometry().size(), QSize(696 - 8, 477 - 8 - 19));
+        QVERIFY(form->client()->width() >= largestWindow.width() &&
+                form->client()->height() >= largestWindow.height());
+        const QPoint normal(normalPlace.left, normalPlace.top);
+        const int border = 2 * ui::Form::designedBorder, caption = ui::Form::designedCaption;
+        const QSize inside(normalPlace.width - border, normalPlace.height - border - caption);
+        QCOMPARE(form->normalGeometry().topLeft(), normal);
+        QCOMPARE(form->normalGeometry().size(), inside);
         form->showNormal();
         QApplication::processEvents();
-        QCOMPARE(form->size(), QSize(688, 450));
-        QCOMPARE(form->pos(), QPoint(211, 189));
+        QCOMPARE(form->size(), inside);
+        QCOMPARE(form->pos(), normal);
         QCOMPARE(tile(14)->pos(), home(14)); // nothing moves to make room
     }
 
     void startsWithTheTileRowAnEmptyWordAndOneEmptyLine() {
         QString row;
         for (int n = 1; n <= tileCount; ++n) {
-            QCOMPARE(tile(n)->geometry(), QRect(72 + 64 * (n - 1), 136, 49, 49));
+            QCOMPARE(tile(n)->geometry(), ui::toWindow(tileHome(n)));
+            if (n > 1) // the tiles stand in a row, a pitch apart
+                QCOMPARE(tile(n)->pos() - tile(n - 1)->pos(), QPoint(64, 0));
             QCOMPARE(tile(n)->color(), tileTable[n - 1].color);
             row += tile(n)->caption();
         }
@@ -338,7 +344,9 @@ private slots:
         QCOMPARE(told,
                  (QStringList{"буква М — в слове: М", "буква И — в слове: МИ", "буква Р — в слове: МИР"}));
         for (int n = 1; n <= tileCount; ++n) {
-            const QPoint word[] = {{72, 216}, {136, 216}, {200, 216}}; // М, И, Р
+            const QPoint word[] = {{tileHome(1).left, wordRowTop}, // М, И, Р
+                                   {tileHome(2).left, wordRowTop},
+                                   {tileHome(3).left, wordRowTop}};
             QCOMPARE(tile(n)->pos(), n == 8 ? word[0] : n == 6 ? word[1] : n == 5 ? word[2] : home(n));
         }
         keys.press({Qt::Key_Tab, Qt::Key_Space});
@@ -367,7 +375,7 @@ private slots:
             QApplication::sendEvent(tile(1), &press);
         }
         QCOMPARE(form->word().letters(), QString("ААА"));
-        QCOMPARE(tile(1)->pos(), QPoint(72 + 2 * 64, 216)); // the third letter's place
+        QCOMPARE(tile(1)->pos(), QPoint(tileHome(3).left, wordRowTop)); // the third letter's place
         QCOMPARE(session->quits, quits);
         QVERIFY(form->isVisible());
     }
