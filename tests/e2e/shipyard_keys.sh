@@ -4,7 +4,9 @@
 # together into a ship: the arrows to a part, Space to pick it up, the arrows that carry it (16 layout
 # pixels a step, 64 with Shift), Space to put it down. The ship is read on a screenshot (kept as shipyard-keys-assembled.png).
 source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/places.bash"
 source "$(dirname "$0")/keys.bash"
+read_places "$1"
 start_desktop
 
 stray_keys_end_nothing "$1"
@@ -39,6 +41,10 @@ for step in "${plan[@]}"; do
   press space
 done
 sky="166,202,240"
+at mast
+mast_centre=("$CX" "$CY")
+at porthole1
+porthole_centre=("$CX" "$CY")
 maroon="128,0,0"
 blue="0,0,255"
 ship() {
@@ -47,7 +53,8 @@ ship() {
     "anchor 0,0,0 800 520 41 73 300" "porthole1 $blue 568 528 57 57 1500" "porthole2 $blue 656 536 57 57 1500" \
     "porthole3 $blue 704 536 57 57 1500" || return 1
   # and nothing is left at the parts' start places: the sky there
-  [ "$(pixel "$1" 396 216)" = "$sky" ] && [ "$(pixel "$1" 276 140)" = "$sky" ] || { wrong="a part is still at its start place"; return 1; }
+  [ "$(pixel "$1" "${mast_centre[@]}")" = "$sky" ] && [ "$(pixel "$1" "${porthole_centre[@]}")" = "$sky" ] ||
+    { wrong="a part is still at its start place"; return 1; }
 }
 await_shot "$E2E_TMP/ship.png" ship || fail "$wrong"
 import -window "$WIN" "$E2E_SHOTS/shipyard-keys-assembled.png"
