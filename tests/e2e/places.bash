@@ -25,3 +25,16 @@ at() {
   read -r L T PW PH <<<"${PLACES[$1]}"
   CX=$((L + (PW - 1) / 2)) CY=$((T + (PH - 1) / 2))
 }
+
+# in_place_checks "NAME COLOUR LEFT TOP LEAST"...: sets CHECKS to the checks of colours_in_place
+# (pixels.bash) that each control, moved to LEFT,TOP, shows at least LEAST pixels of COLOUR over its
+# whole size there.
+in_place_checks() {
+  local check name colour left top least
+  CHECKS=()
+  for check in "$@"; do
+    read -r name colour left top least <<<"$check"
+    at "$name"
+    CHECKS+=("$name $colour $left $top $PW $PH $least")
+  done
+}

@@ -62,12 +62,10 @@ drag 954 394 670 322                                 # the mast: 620,272
 at flag && drag "$CX" "$CY" 679 322                  # flag, at the mast's top: 629,272
 at emblem && jump "$CX" "$CY" 684 406                # the sun emblem: 634,356
 at sail && jump "$CX" "$CY" 662 350                  # the sail behind mast and emblem: 612,300
-ship() {
-  colours_in_place "$1" "hull $maroon 500 500 369 145 1500" "mast $maroon 621 280 7 240 1500" \
-    "flag 255,0,0 629 272 113 41 1000" "sail 255,255,255 612 300 193 241 5000" "emblem 0,0,0 634 356 97 129 300" \
-    "anchor 0,0,0 800 520 41 73 300" "porthole1 $blue 590 545 57 57 1500" "porthole2 $blue 656 545 57 57 1500" \
-    "porthole3 $blue 722 545 57 57 1500"
-}
+in_place_checks "hull $maroon 500 500 1500" "flag 255,0,0 629 272 1000" "sail 255,255,255 612 300 5000" \
+  "emblem 0,0,0 634 356 300" "anchor 0,0,0 800 520 300" "porthole1 $blue 590 545 1500" \
+  "porthole2 $blue 656 545 1500" "porthole3 $blue 722 545 1500"
+ship() { colours_in_place "$1" "${CHECKS[@]}" "mast $maroon 621 280 7 240 1500"; }
 await_shot "$E2E_TMP/ship.png" ship || fail "$wrong"
 import -window "$WIN" "$E2E_SHOTS/shipyard-assembled.png"
 note "the nine parts make a ship"

@@ -47,11 +47,11 @@ at porthole1
 porthole_centre=("$CX" "$CY")
 maroon="128,0,0"
 blue="0,0,255"
+in_place_checks "hull $maroon 504 496 1500" "flag 255,0,0 624 256 1000" "sail 255,255,255 616 296 5000" \
+  "emblem 0,0,0 648 344 300" "anchor 0,0,0 800 520 300" "porthole1 $blue 568 528 1500" \
+  "porthole2 $blue 656 536 1500" "porthole3 $blue 704 536 1500"
 ship() {
-  colours_in_place "$1" "hull $maroon 504 496 369 145 1500" "mast $maroon 617 272 7 240 1500" \
-    "flag 255,0,0 624 256 113 41 1000" "sail 255,255,255 616 296 193 241 5000" "emblem 0,0,0 648 344 97 129 300" \
-    "anchor 0,0,0 800 520 41 73 300" "porthole1 $blue 568 528 57 57 1500" "porthole2 $blue 656 536 57 57 1500" \
-    "porthole3 $blue 704 536 57 57 1500" || return 1
+  colours_in_place "$1" "${CHECKS[@]}" "mast $maroon 617 272 7 240 1500" || return 1
   # and nothing is left at the parts' start places: the sky there
   [ "$(pixel "$1" "${mast_centre[@]}")" = "$sky" ] && [ "$(pixel "$1" "${porthole_centre[@]}")" = "$sky" ] ||
     { wrong="a part is still at its start place"; return 1; }
