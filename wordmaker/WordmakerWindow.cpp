@@ -59,7 +59,7 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("wordmakerWindow")) {
         tile->setAccessibleName(QStringLiteral("%1, плитка %2").arg(tile->caption()).arg(n));
         // Space is a click: a drag that adds the letter, and takes the tile to the word's row.
         auto *drag = new AutoDrag(tile);
-        drag->keyDropAt = [this] { return std::optional<QPoint>(wordPlace() + QPoint(50, 50)); };
+        drag->keyDropAt = [this] { return std::optional<QPoint>(wordPlace() + grip); };
         drag->onEndDrag = [this, n](QWidget *) { onTileDragEnded(n); };
         tiles[n - 1] = tile;
     }
@@ -112,10 +112,10 @@ QPoint WordmakerWindow::wordPlace() const {
 }
 
 bool WordmakerWindow::onGroundDragOver(QWidget *source, QPoint at, DragState) {
-    // The tile's top-left corner goes 50 pixels left of and above the pointer, so the pointer never
+    // The tile's top-left corner goes the grip left of and above the pointer, so the pointer never
     // lies over the tile it drags. Only tiles are dragged here.
     if (std::ranges::find(tiles, source) != tiles.end())
-        moveControl(source, at.x() - 50, at.y() - 50);
+        moveControl(source, at.x() - grip.x(), at.y() - grip.y());
     return true;
 }
 

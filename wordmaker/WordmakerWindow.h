@@ -34,6 +34,9 @@ ui::Rect tileHome(int n); // where tile n (1 to 14) stands in the row
 // The top of the word's own row, where the keys put the tiles of the word's letters, each below the
 // place of a tile in the row (Word::nextPlace()).
 inline constexpr int wordRowTop = 216;
+// Where the pointer holds a dragged tile: this far right of and below its top-left corner, past its
+// 49 pixels, so that the pointer never lies over the tile it drags.
+inline constexpr QPoint grip{50, 50};
 
 class WordmakerWindow : public ui::Form {
     Q_OBJECT
