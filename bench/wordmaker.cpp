@@ -49,8 +49,9 @@ struct BareRow {
         p.setColor(QPalette::Window, ui::clGradientActiveCaption);
         window.setPalette(p);
         for (int n = 1; n <= wordmaker::tileCount; ++n) {
-            auto *tile = new BareTile(QString::fromUtf8(wordmaker::tileTable[n - 1].letter), &window);
-            tile->setGeometry(72 + 64 * (n - 1), 136, 49, 49);
+            auto *tile = new BareTile(wordmaker::letterOf(n), &window);
+            const ui::Rect home = wordmaker::tileHome(n);
+            tile->setGeometry(home.left, home.top, home.width, home.height);
             tile->setFrameStyle(QFrame::Panel | QFrame::Raised);
             tile->setAlignment(Qt::AlignCenter);
             tile->setAutoFillBackground(true);

@@ -6,6 +6,8 @@
 #include "ui/Shape.h"
 #include "ui/TabOrder.h"
 
+#include <algorithm>
+
 namespace shipyard {
 
 using namespace ui;
@@ -13,30 +15,41 @@ using enum Shape::Kind;
 
 // clang-format off
 const std::array<Part, partCount> partTable = {{
-    {.name = "korma",  .rect = {24, 448, 369, 145}, .number = 1, .picture = ":/shipyard/hull.svg",     .shows = "корпус"},
-    {.name = "parus",  .rect = {40, 184, 193, 241}, .number = 3, .picture = ":/shipyard/sail.svg",     .shows = "парус"},
-    {.name = "machta", .rect = {392, 72, 9, 289},   .number = 5, .shape = Rectangle, .fill = clMaroon, .shows = "мачта", .ending = "а"},
-    {.name = "simvol", .rect = {40, 24, 97, 129},   .number = 4, .picture = ":/shipyard/emblem.svg",   .shows = "солнце", .ending = "о"},
-    {.name = "flag",   .rect = {240, 32, 113, 41},  .number = 2, .picture = ":/shipyard/flag.svg",     .shows = "флаг"},
-    {.name = "o1",     .rect = {248, 112, 57, 57},  .number = 6, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 1"},
-    {.name = "o3",     .rect = {288, 280, 57, 57},  .number = 8, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 3"},
-    {.name = "o2",     .rect = {272, 184, 57, 57},  .number = 7, .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 2"},
-    {.name = "yakor",  .rect = {160, 40, 41, 73},   .number = 9, .picture = ":/shipyard/anchor.svg",   .shows = "якорь"},
+    {.name = "hull",      .rect = {24, 448, 369, 145}, .picture = ":/shipyard/hull.svg",     .shows = "корпус"},
+    {.name = "sail",      .rect = {40, 184, 193, 241}, .picture = ":/shipyard/sail.svg",     .shows = "парус"},
+    {.name = "mast",      .rect = {392, 72, 9, 289},   .shape = Rectangle, .fill = clMaroon, .shows = "мачта", .ending = "а"},
+    {.name = "emblem",    .rect = {40, 24, 97, 129},   .picture = ":/shipyard/emblem.svg",   .shows = "солнце", .ending = "о"},
+    {.name = "flag",      .rect = {240, 32, 113, 41},  .picture = ":/shipyard/flag.svg",     .shows = "флаг"},
+    {.name = "porthole1", .rect = {248, 112, 57, 57},  .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 1"},
+    {.name = "porthole3", .rect = {288, 280, 57, 57},  .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 3"},
+    {.name = "porthole2", .rect = {272, 184, 57, 57},  .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 2"},
+    {.name = "anchor",    .rect = {160, 40, 41, 73},   .picture = ":/shipyard/anchor.svg",   .shows = "якорь"},
 }};
 // clang-format on
 
-ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("Form1")) {
+namespace {
+
+QList<QRect> startPlaces() {
+    QList<QRect> places;
+    for (const Part &p : partTable)
+        places.append(QRect(p.rect.left, p.rect.top, p.rect.width, p.rect.height));
+    return places;
+}
+
+} // namespace
+
+ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("shipyardWindow")), yard_(startPlaces()) {
     setWindowTitle(QStringLiteral("кораблик"));
     setAccessibleName(QStringLiteral("Кораблик"));
     setTask(QStringLiteral("Собери кораблик из частей"));
     setColor(clSkyBlue);
     setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
     setPlacement(Placement::Maximized);
-    setDesignedGeometry(231, 149, 696, 480);
+    setDesignedGeometry(normalPlace.left, normalPlace.top, normalPlace.width, normalPlace.height);
     QWidget *c = client();
 
-    std::vector<QWidget *> parts; // in the table's order, for the keyboard
-    for (const Part &p : partTable) {
+    for (int n = 0; n < partCount; ++n) {
+        const Part &p = partTable[n];
         const QString name = QString::fromLatin1(p.name);
         QWidget *control;
         if (p.picture) {
@@ -49,13 +62,12 @@ ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("Form1")) {
         control->setAccessibleName(QString::fromUtf8(p.shows));
         // Carried without a button held too: by a click and a click, or by the keys.
         auto *drag = new AutoDrag(control, AutoDrag::Play::Carry);
-        drag->onStartDrag = [this, number = p.number] { onPartStartDrag(number); };
-        drag->onCarrying = [this, &p](AutoDrag::Carrying what, Direction d) { onPartCarrying(p, what, d); };
-        byNumber_[p.number - 1] = control;
-        parts.push_back(control);
+        drag->onStartDrag = [this, n] { yard_.pickUp(n); };
+        drag->onCarrying = [this, n](AutoDrag::Carrying what, Direction d) { onPartCarrying(n, what, d); };
+        parts[n] = control;
     }
 
-    exitButton = new BitBtn(c, QStringLiteral("BitBtn1"), {912, 652, 105, 45},
+    exitButton = new BitBtn(c, QStringLiteral("exitButton"), {912, 652, 105, 45},
                             {.face = QStringLiteral("A La Russ"),
                              .height = 15,
                              .color = clWindowText,
@@ -64,29 +76,40 @@ ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("Form1")) {
                             QStringLiteral("выход"), BitBtn::Kind::Ignore);
     exitButton->onClick = [this] { onExit(); };
     // The keyboard: the parts (one stop, the arrows among them), then "выход"; the hull first.
-    new KeyGroup(parts);
-    parts.push_back(exitButton);
-    ui::setTabOrder(parts);
+    std::vector<QWidget *> order(parts.begin(), parts.end());
+    new KeyGroup(order);
+    order.push_back(exitButton);
+    ui::setTabOrder(order);
     setFirstFocus(parts.front());
     onDragOver = [this](QWidget *source, QPoint at, DragState state) {
         return onGroundDragOver(source, at, state);
     };
 }
 
-void ShipyardWindow::onPartStartDrag(int number) {
-    draggedPart_ = number;
-}
-
-bool ShipyardWindow::onGroundDragOver(QWidget *, QPoint at, DragState) {
-    // The same offset for every part, whatever its size: a part wider and higher than 50 pixels then
-    // lies under the pointer and refuses, so it follows in jumps.
-    if (draggedPart_ >= 1 && draggedPart_ <= partCount)
-        moveControl(part(draggedPart_), at.x() - 50, at.y() - 50);
+bool ShipyardWindow::onGroundDragOver(QWidget *source, QPoint at, DragState) {
+    // The same grip for every part, whatever its size: a part wider and higher than it then lies
+    // under the pointer, where the ground hears nothing, so it follows in jumps. Kept: the child
+    // meets it, and it is how the game has always played.
+    const auto n = std::ranges::find(parts, source) - parts.begin();
+    if (n < partCount) {
+        yard_.dragTo(n, at);
+        showPlace(int(n));
+    }
     return true;
 }
 
-void ShipyardWindow::onPartCarrying(const Part &part, AutoDrag::Carrying what, Direction direction) {
+void ShipyardWindow::showPlace(int n) {
+    const QRect place = yard_.place(n);
+    moveControl(parts[n], place.left(), place.top());
+}
+
+void ShipyardWindow::onPartCarrying(int n, AutoDrag::Carrying what, Direction direction) {
     using enum AutoDrag::Carrying;
+    const Part &part = partTable[n];
+    if (what == PutBack) { // the drag layer put the control back where the drag began
+        yard_.putBack(n);
+        showPlace(n);
+    }
     const QString name = QString::fromUtf8(part.shows), ending = QString::fromUtf8(part.ending);
     QString said;
     switch (what) {

@@ -1,6 +1,8 @@
 #pragma once
 // The ship game's one window: nine ship parts scattered on a sky-blue ground, each dragged about by
-// the child. The program only moves parts; it never tests where they lie.
+// the child, where the yard (rules/Yard.h) says they lie. The program only moves parts; it never tests
+// where they lie.
+#include "shipyard/rules/Yard.h"
 #include "ui/AutoDrag.h"
 #include "ui/BitBtn.h"
 #include "ui/Form.h"
@@ -10,15 +12,16 @@
 
 namespace shipyard {
 
-// The program's largest window, for fitting it to the screen: the layout's extent in the maximized
-// window, from the top-left corner to the right and foot of "выход".
+// The program's largest window, for fitting it to the screen: what the maximized window must hold at
+// factor 1, from the top-left corner to the right and foot of "выход".
 inline constexpr QSize largestWindow{1017, 697};
+// Where the window stands and how large it is, its frame included, when it is not maximized.
+inline constexpr ui::Rect normalPlace{231, 149, 696, 480};
 
-// One ship part as the layout gives it, in stacking order: later rows lie above earlier ones.
+// One ship part and where it lies at the start, in stacking order: later rows lie above earlier ones.
 struct Part {
     const char *name;
     ui::Rect rect;
-    int number;                    // what its start-drag handler records (1 to 9)
     const char *picture = nullptr; // a picture stretched to the box; a part without one is a shape
     ui::Shape::Kind shape = ui::Shape::Kind::Rectangle; // a shape's kind
     QColor fill = {};                                   // the shape's fill
@@ -34,22 +37,22 @@ class ShipyardWindow : public ui::Form {
 public:
     ShipyardWindow();
 
-    // The layouts' handlers: kormaStartDrag, flagStartDrag, ... yakorStartDrag, FormDragOver and
-    // BitBtn1Click.
-    void onPartStartDrag(int number);
+    // The pointer is over the window's uncovered ground during a drag (source: the dragged control).
     bool onGroundDragOver(QWidget *source, QPoint at, ui::DragState state);
     void onExit(); // выход
-    // A part picked up, moved, put down or back without the mouse: said to a screen reader.
-    void onPartCarrying(const Part &part, ui::AutoDrag::Carrying what, ui::Direction direction);
+    // Part n (of the table) picked up, moved, put down or back without the mouse: the yard follows a
+    // part put back, and a screen reader is told.
+    void onPartCarrying(int n, ui::AutoDrag::Carrying what, ui::Direction direction);
 
-    int draggedPart() const { return draggedPart_; }
-    QWidget *part(int number) const { return byNumber_[number - 1]; }
+    const Yard &yard() const { return yard_; }
 
-    ui::BitBtn *exitButton; // BitBtn1
+    std::array<QWidget *, partCount> parts{}; // in the table's order
+    ui::BitBtn *exitButton;                   // выход
 
 private:
-    std::array<QWidget *, partCount> byNumber_{};
-    int draggedPart_ = 0;
+    void showPlace(int n); // part n where the yard has it
+
+    Yard yard_;
 };
 
 } // namespace shipyard

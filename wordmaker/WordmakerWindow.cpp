@@ -4,26 +4,28 @@
 #include "ui/KeyGroup.h"
 #include "ui/TabOrder.h"
 
+#include <algorithm>
+
 namespace wordmaker {
 
 using namespace ui;
 
 // clang-format off
 const std::array<Tile, tileCount> tileTable = {{
-    {.name = "A1",  .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "L1",  .letter = "Л", .color = clGreen,                 .face = "@Arial Unicode MS", .letterColor = clLime},
-    {.name = "G1",  .letter = "Г", .color = clMaroon,                .face = "@Arial Unicode MS", .letterColor = clRed},
-    {.name = "O1",  .letter = "О", .color = clPurple,                .face = "@Arial Unicode MS", .letterColor = clFuchsia},
-    {.name = "R1",  .letter = "Р", .color = clAqua,                  .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "I1",  .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "T1",  .letter = "Т", .color = clYellow,                .face = "@Arial Unicode MS", .letterColor = clGray},
-    {.name = "M1",  .letter = "М", .color = clLime,                  .face = "@Arial Unicode MS", .letterColor = clTeal},
-    {.name = "I2",  .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "Z1",  .letter = "З", .color = clMenuBar,               .face = "@Arial Unicode MS", .letterColor = clWhite},
-    {.name = "A2",  .letter = "А", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "S1",  .letter = "Ц", .color = clRed,                   .face = "@Arial Unicode MS", .letterColor = clMaroon},
-    {.name = "I3",  .letter = "И", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "YA1", .letter = "Я", .color = clBlue,                  .face = "@Arial Unicode MS", .letterColor = clYellow},
+    {.name = "tileA1", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "tileL",  .color = clGreen,                 .face = "@Arial Unicode MS", .letterColor = clLime},
+    {.name = "tileG",  .color = clMaroon,                .face = "@Arial Unicode MS", .letterColor = clRed},
+    {.name = "tileO",  .color = clPurple,                .face = "@Arial Unicode MS", .letterColor = clFuchsia},
+    {.name = "tileR",  .color = clAqua,                  .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "tileI1", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "tileT",  .color = clYellow,                .face = "@Arial Unicode MS", .letterColor = clGray},
+    {.name = "tileM",  .color = clLime,                  .face = "@Arial Unicode MS", .letterColor = clTeal},
+    {.name = "tileI2", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "tileZ",  .color = clMenuBar,               .face = "@Arial Unicode MS", .letterColor = clWhite},
+    {.name = "tileA2", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
+    {.name = "tileTs", .color = clRed,                   .face = "@Arial Unicode MS", .letterColor = clMaroon},
+    {.name = "tileI3", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
+    {.name = "tileYa", .color = clBlue,                  .face = "@Arial Unicode MS", .letterColor = clYellow},
 }};
 // clang-format on
 
@@ -31,16 +33,16 @@ Rect tileHome(int n) {
     return {72 + 64 * (n - 1), 136, 49, 49};
 }
 
-WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
+WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("wordmakerWindow")) {
     setWindowTitle(QStringLiteral("ПИШИ-ЧИТАЙ"));
     setTask(QStringLiteral("Составь слово из букв"));
     setColor(clGradientActiveCaption);
     setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
     setPlacement(Placement::Maximized);
-    setDesignedGeometry(211, 189, 696, 477);
+    setDesignedGeometry(normalPlace.left, normalPlace.top, normalPlace.width, normalPlace.height);
     QWidget *c = client();
 
-    wordLabel = new Label(c, QStringLiteral("Label1"), {257, 392, 8, 29},
+    wordLabel = new Label(c, QStringLiteral("wordLabel"), {257, 392, 8, 29},
                           bold(QStringLiteral("a_Campus"), 24, clBlue));
     wordLabel->setNoWidthLimit(); // a long word runs on beneath the button and the word list
 
@@ -52,31 +54,30 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
                          .color = t.letterColor,
                          .bold = true,
                          .italic = true});
-        tile->setCaption(QString::fromUtf8(t.letter));
+        tile->setCaption(letterOf(n));
         // The two А and the three И tiles told apart by their places in the row.
         tile->setAccessibleName(QStringLiteral("%1, плитка %2").arg(tile->caption()).arg(n));
         // Space is a click: a drag that adds the letter, and takes the tile to the word's row.
         auto *drag = new AutoDrag(tile);
-        drag->keyDropAt = [this] { return std::optional<QPoint>(wordPlace() + QPoint(50, 50)); };
-        drag->onStartDrag = [this, n] { onTileStartDrag(n); };
-        drag->onEndDrag = [this](QWidget *) { onTileEndDrag(); };
+        drag->keyDropAt = [this] { return std::optional<QPoint>(wordPlace() + grip); };
+        drag->onEndDrag = [this, n](QWidget *) { onTileDragEnded(n); };
         tiles[n - 1] = tile;
     }
 
-    exitButton = new BitBtn(c, QStringLiteral("BitBtn1"), {800, 592, 89, 41},
+    exitButton = new BitBtn(c, QStringLiteral("exitButton"), {800, 592, 89, 41},
                             bold(QStringLiteral("Tahoma"), 11, clBlue), QStringLiteral("ВЫХОД"));
     newWordButton =
-        new BitBtn(c, QStringLiteral("BitBtn2"), {449, 376, 137, 41},
+        new BitBtn(c, QStringLiteral("newWordButton"), {449, 376, 137, 41},
                    bold(QStringLiteral("a_MonumentoTitul"), 16, clBlue), QStringLiteral("НОВОЕ СЛОВО"));
-    wordButton = new BitBtn(c, QStringLiteral("BitBtn3"), {121, 384, 81, 41},
+    wordButton = new BitBtn(c, QStringLiteral("wordButton"), {121, 384, 81, 41},
                             {.face = QStringLiteral("a_FuturaRoundDemi"),
                              .height = 16,
                              .color = clBlue,
                              .bold = true,
                              .italic = true},
                             QStringLiteral("СЛОВО"));
-    divider = new Panel(c, QStringLiteral("Panel1"), {105, 296, 793, 9}, clSkyBlue);
-    wordList = new Memo(c, QStringLiteral("Memo1"), {624, 371, 290, 182},
+    divider = new Panel(c, QStringLiteral("divider"), {105, 296, 793, 9}, clSkyBlue);
+    wordList = new Memo(c, QStringLiteral("wordList"), {624, 371, 290, 182},
                         bold(QStringLiteral("@Arial Unicode MS"), 13, clBlue));
     wordLabel->setAccessibleDescription(QStringLiteral("Слово"));
     wordList->setAccessibleName(QStringLiteral("Список слов"));
@@ -100,26 +101,21 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("Form1")) {
     };
 }
 
-void WordmakerWindow::onTileStartDrag(int n) {
-    draggedTile_ = n;
-    draggedLetter_ = QString::fromUtf8(tileTable[n - 1].letter);
-}
-
-void WordmakerWindow::onTileEndDrag() {
-    currentWord_ += draggedLetter_;
-    announce(this, QStringLiteral("буква %1 — в слове: %2").arg(draggedLetter_, currentWord_));
+void WordmakerWindow::onTileDragEnded(int n) {
+    word_.add(n);
+    announce(this, QStringLiteral("буква %1 — в слове: %2").arg(letterOf(n), word_.letters()));
 }
 
 QPoint WordmakerWindow::wordPlace() const {
-    // In a row of its own between the tile row and the divider, a tile's pitch apart.
-    return {72 + 64 * int(currentWord_.size() % tileCount), 216};
+    // In a row of its own between the tile row and the divider, under the tiles' places.
+    return {tileHome(word_.nextPlace() + 1).left, wordRowTop};
 }
 
-bool WordmakerWindow::onGroundDragOver(QWidget *, QPoint at, DragState) {
-    // The tile's top-left corner goes 50 pixels left of and above the pointer, so the pointer never
-    // lies over the tile it drags.
-    if (draggedTile_ >= 1 && draggedTile_ <= tileCount)
-        moveControl(tiles[draggedTile_ - 1], at.x() - 50, at.y() - 50);
+bool WordmakerWindow::onGroundDragOver(QWidget *source, QPoint at, DragState) {
+    // The tile's top-left corner goes the grip left of and above the pointer, so the pointer never
+    // lies over the tile it drags. Only tiles are dragged here.
+    if (std::ranges::find(tiles, source) != tiles.end())
+        moveControl(source, at.x() - grip.x(), at.y() - grip.y());
     return true;
 }
 
@@ -128,16 +124,17 @@ void WordmakerWindow::onExit() {
 }
 
 void WordmakerWindow::onNewWord() {
-    wordLabel->setCaption(QString());
-    currentWord_.clear();
+    word_.clear();
+    wordLabel->setCaption(word_.shown());
     for (int n = 1; n <= tileCount; ++n)
         moveControl(tiles[n - 1], tileHome(n).left, tileHome(n).top);
 }
 
 void WordmakerWindow::onShowWord() {
-    wordLabel->setCaption(currentWord_);
-    wordList->addLine(currentWord_);
-    announce(this, currentWord_); // a child who cannot see the label hears the word
+    word_.show();
+    wordLabel->setCaption(word_.shown());
+    wordList->addLine(word_.shown());
+    announce(this, word_.shown()); // a child who cannot see the label hears the word
 }
 
 } // namespace wordmaker

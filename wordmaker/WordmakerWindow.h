@@ -1,67 +1,70 @@
 #pragma once
 // The word game's one window: fourteen letter tiles spelling АЛГОРИТМИЗАЦИЯ, dragged one after
-// another; every finished drag appends the tile's letter to the current word. "СЛОВО" shows the word
-// and adds it to the word list, "НОВОЕ СЛОВО" starts a new word with the tiles back in their row.
+// another; every finished drag appends the tile's letter to the current word (rules/Word.h). "СЛОВО"
+// shows the word and adds it to the word list, "НОВОЕ СЛОВО" starts a new word with the tiles back in
+// their row.
 #include "ui/AutoDrag.h"
 #include "ui/BitBtn.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/Memo.h"
 #include "ui/Panel.h"
+#include "wordmaker/rules/Word.h"
 
 #include <array>
 
 namespace wordmaker {
 
-// The program's largest window, for fitting it to the screen: the layout's extent in the maximized
-// window, from the top-left corner to the right of the tile Я and the foot of "ВЫХОД".
+// The program's largest window, for fitting it to the screen: what the maximized window must hold at
+// factor 1, from the top-left corner to the right of the tile Я and the foot of "ВЫХОД".
 inline constexpr QSize largestWindow{953, 633};
+// Where the window stands and how large it is, its frame included, when it is not maximized.
+inline constexpr ui::Rect normalPlace{211, 189, 696, 477};
 
-// One letter tile of the row: tile n stands at left 72 + 64 (n - 1), top 136.
+// One letter tile of the row: tile n stands at left 72 + 64 (n - 1), top 136, and shows letterOf(n).
 struct Tile {
     const char *name;
-    const char *letter; // its caption, and the letter its drag records
     QColor color;
     const char *face;
     QColor letterColor;
 };
 
-inline constexpr int tileCount = 14;
 extern const std::array<Tile, tileCount> tileTable;
 ui::Rect tileHome(int n); // where tile n (1 to 14) stands in the row
+// The top of the word's own row, where the keys put the tiles of the word's letters, each below the
+// place of a tile in the row (Word::nextPlace()).
+inline constexpr int wordRowTop = 216;
+// Where the pointer holds a dragged tile: this far right of and below its top-left corner, past its
+// 49 pixels, so that the pointer never lies over the tile it drags.
+inline constexpr QPoint grip{50, 50};
 
 class WordmakerWindow : public ui::Form {
     Q_OBJECT
 public:
     WordmakerWindow();
 
-    // The layouts' handlers: A1StartDrag ... YA1StartDrag, A1EndDrag ... YA1EndDrag (all alike),
-    // FormDragOver, and BitBtn1Click ... BitBtn3Click.
-    void onTileStartDrag(int n);
-    void onTileEndDrag();
+    // A tile's drag ends; the pointer is over the window's uncovered ground during a drag (source:
+    // the dragged control).
+    void onTileDragEnded(int n);
     bool onGroundDragOver(QWidget *source, QPoint at, ui::DragState state);
     void onExit();     // ВЫХОД
     void onNewWord();  // НОВОЕ СЛОВО
     void onShowWord(); // СЛОВО
 
-    int draggedTile() const { return draggedTile_; }
-    QString draggedLetter() const { return draggedLetter_; }
-    QString currentWord() const { return currentWord_; }
+    const Word &word() const { return word_; }
     // Where the keys put the tile of the word's next letter: its top-left corner.
     QPoint wordPlace() const;
 
-    ui::Label *wordLabel;                     // Label1
-    std::array<ui::Panel *, tileCount> tiles; // A1 ... YA1
-    ui::BitBtn *exitButton;                   // BitBtn1, ВЫХОД
-    ui::BitBtn *newWordButton;                // BitBtn2, НОВОЕ СЛОВО
-    ui::BitBtn *wordButton;                   // BitBtn3, СЛОВО
-    ui::Panel *divider;                       // Panel1, the sky-blue strip below the row
-    ui::Memo *wordList;                       // Memo1
+    ui::Label *wordLabel;                     // the word "СЛОВО" showed last
+    std::array<ui::Panel *, tileCount> tiles; // the row, in the order of its letters
+    ui::BitBtn *exitButton;                   // ВЫХОД
+    ui::BitBtn *newWordButton;                // НОВОЕ СЛОВО
+    ui::BitBtn *wordButton;                   // СЛОВО
+    ui::Panel *divider;                       // the sky-blue strip below the row
+    ui::Memo *wordList;                       // the words shown, a line each; the child may type in it
 
 private:
-    int draggedTile_ = 0;
-    QString draggedLetter_;
-    QString currentWord_;
+    Word word_;
 };
 
 } // namespace wordmaker

@@ -476,7 +476,9 @@ def shipyard(app):
     form = window(app, "Кораблик")
     parts = [name for name, _, _ in SHIP]
     expect_all(form, "shipyard", [("push button", p) for p in parts] + [("push button", "выход")])
-    # Where the window's client area begins: "выход" stands at 912,652 in it.
+    # Where the window's client area begins: "выход" stands at SHIPYARD_EXIT_AT in it (the test
+    # reads it from the program's dump).
+    ex, ey = map(int, os.environ["SHIPYARD_EXIT_AT"].split())
     bx, by = place(find(form, "push button", "выход"))
     for name, moves, (x, y) in SHIP:
         part = find(form, "push button", name)
@@ -484,13 +486,13 @@ def shipyard(app):
         for m in moves:
             act(part, MOVES[m])
         act(part, "поставить")
-        wait_for("%s at %d,%d" % (name, x, y), lambda: place(part) == (bx - 912 + x, by - 652 + y))
+        wait_for("%s at %d,%d" % (name, x, y), lambda: place(part) == (bx - ex + x, by - ey + y))
     note("shipyard: the nine parts carried into the ship by their actions")
     part = find(form, "push button", "мачта")
     act(part, "взять")
     act(part, "передвинуть влево")
     act(part, "вернуть на место")
-    wait_for("the mast put back", lambda: place(part) == (bx - 912 + 616, by - 652 + 264))
+    wait_for("the mast put back", lambda: place(part) == (bx - ex + 616, by - ey + 264))
     note("shipyard: put back returns a part to where it was picked up")
     press(find(form, "push button", "выход"))
 

@@ -5,14 +5,20 @@
 # the list could hold (1 MB) is refused whole. The list holds "кот" before each paste.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
+source "$(dirname "$0")/places.bash"
+read_places "$1"
+at wordList
+list=("$L" "$T" "$PW" "$PH")
+at exitButton
+exit_button=("$L" "$T" "$PW" "$PH")
 source "$(dirname "$0")/clipboard.bash"
-S=1 # the window as its layout is
+S=1 # the window at factor 1
 start_desktop
 setxkbmap -layout us,ru
 start_app "$1"
 wait_window
 
-click_rect 624 371 290 182 # the word list (its lower part, below the text: the pointer stays there)
+click_rect "${list[@]}" # the word list (its lower part, below the text: the pointer stays there)
 kot() { xdotool key Cyrillic_ka Cyrillic_o Cyrillic_te; }
 kot
 box_holds кот "typing"
@@ -39,5 +45,5 @@ never PRIMARY 8 middle кот
 TABLE
 for f in "${FREEZES[@]}"; do note "$f"; done
 
-exit_by wordmaker ВЫХОД 800 592 89 41
+exit_by wordmaker ВЫХОД "${exit_button[@]}"
 echo "wordmaker clipboard e2e: passed"

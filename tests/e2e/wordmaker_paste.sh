@@ -4,14 +4,20 @@
 # crashes there), with the list as it was; ВЫХОД then ends it.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
-S=1 # the window as its layout is
+source "$(dirname "$0")/places.bash"
+read_places "$1"
+at wordList
+list=("$L" "$T" "$PW" "$PH")
+at exitButton
+exit_button=("$L" "$T" "$PW" "$PH")
+S=1 # the window at factor 1
 start_desktop
 setxkbmap -layout us,ru
 start_app "$1"
 wait_window
 
-# The word list's place in the window (layout 624,371 290 x 182), shot to the file.
-shoot_list() { import -window "$WIN" -crop 290x182+624+371 +repage "$1"; }
+# The word list's place in the window, shot to the file.
+shoot_list() { import -window "$WIN" -crop "${list[2]}x${list[3]}+${list[0]}+${list[1]}" +repage "$1"; }
 still_runs() { # what
   sleep 0.5
   _alive "$APP_PID" || { wait "$APP_PID" && APP_STATUS=0 || APP_STATUS=$?; _show_log "$APP_LOG" "the program's output"; fail "$1 ended the program (status $APP_STATUS)"; }
@@ -20,7 +26,7 @@ still_runs() { # what
 # How many pixels of two shots of the list differ (the text cursor may blink between them).
 differ() { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true; }
 
-click_rect 624 371 290 182
+click_rect "${list[@]}"
 shoot_list "$E2E_TMP/empty.png"
 xdotool key Cyrillic_ka Cyrillic_o Cyrillic_te
 # The list once the word shows in it: off the empty list, and the same in two shots in a row.
@@ -44,5 +50,5 @@ differing=$(differ "$E2E_TMP/before.png" "$E2E_TMP/after.png")
 [ "$differing" -le 60 ] || fail "the word list changed: $differing pixels differ"
 note "nothing pasted, the word list as it was ($differing pixels differ)"
 
-exit_by wordmaker ВЫХОД 800 592 89 41
+exit_by wordmaker ВЫХОД "${exit_button[@]}"
 echo "wordmaker paste e2e: passed"

@@ -38,13 +38,14 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QStringList>("clicked"); // controls that take no focus
         QTest::newRow("wordmaker") << "wordmaker"
-                                   << QStringList{"A1", "BitBtn3", "BitBtn2", "Memo1", "BitBtn1"}
-                                   << QStringList{"Label1", "Panel1"};
+                                   << QStringList{"tileA1", "wordButton", "newWordButton", "wordList",
+                                                  "exitButton"}
+                                   << QStringList{"wordLabel", "divider"};
         QTest::newRow("devices") << "devices" << QStringList{"systemUnit", "exitButton"}
                                  << QStringList{"titleLabel", "instructionLabel"};
         QTest::newRow("journey") << "journey" << QStringList{"globe", "exitButton"}
                                  << QStringList{"titleLabel", "instructionLabel"};
-        QTest::newRow("shipyard") << "shipyard" << QStringList{"korma", "BitBtn1"} << QStringList{};
+        QTest::newRow("shipyard") << "shipyard" << QStringList{"hull", "exitButton"} << QStringList{};
     }
     void tabRunsThroughTheGivenOrderAndNothingElseTakesTheFocus() {
         QFETCH(QString, program);

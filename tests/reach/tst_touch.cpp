@@ -140,11 +140,11 @@ private slots:
         finger.moveTo({500, 250});
         finger.release({500, 250});
         QCOMPARE(layoutPos(t), QPoint(450, 200));
-        QCOMPARE(form->currentWord(), QString("ОТ"));
+        QCOMPARE(form->word().letters(), QString("ОТ"));
         finger.tap(form->wordButton); // СЛОВО
         QCOMPARE(form->wordList->lines(), (QStringList{"", "ОТ"}));
         finger.tap(form->newWordButton); // НОВОЕ СЛОВО
-        QCOMPARE(form->currentWord(), QString());
+        QCOMPARE(form->word().letters(), QString());
         QCOMPARE(t->geometry(), ui::toWindow(wordmaker::tileHome(7)));
         const int quits = session->quits;
         finger.tap(form->exitButton); // ВЫХОД
@@ -156,8 +156,8 @@ private slots:
     void shipyardPartsByAFingersDrag_data() {
         QTest::addColumn<QString>("part");
         QTest::newRow("the flag, a picture") << "flag";
-        QTest::newRow("the mast, a shape") << "machta";
-        QTest::newRow("the anchor, a picture") << "yakor";
+        QTest::newRow("the mast, a shape") << "mast";
+        QTest::newRow("the anchor, a picture") << "anchor";
     }
     void shipyardPartsByAFingersDrag() {
         QFETCH(QString, part);

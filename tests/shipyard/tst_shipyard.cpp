@@ -43,6 +43,13 @@ class ShipyardTest : public QObject {
     void drag(const char *name, std::initializer_list<QPoint> path) {
         support::Pointer(form.get()).drag(centreOf(part(name)), path);
     }
+    // Every part shows where the yard has it.
+    bool shownWhereTheYardHasThem() {
+        for (int n = 0; n < partCount; ++n)
+            if (form->parts[n]->pos() != ui::toWindow(form->yard().place(n).topLeft()))
+                return false;
+        return true;
+    }
     QColor shown(QPoint at) {
         return form->client()->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
     }
@@ -63,14 +70,19 @@ private slots:
     void opensMaximizedWithEveryPartAtItsStartPlace() {
         QCOMPARE(form->windowTitle(), QString("кораблик"));
         QVERIFY(form->windowState() & Qt::WindowMaximized);
-        QCOMPARE(form->normalGeometry(), QRect(231, 149, 688, 453));
+        const int border = 2 * ui::Form::designedBorder, caption = ui::Form::designedCaption;
+        QCOMPARE(form->normalGeometry(), QRect(normalPlace.left, normalPlace.top, normalPlace.width - border,
+                                               normalPlace.height - border - caption));
         QCOMPARE(form->color(), ui::clSkyBlue);
-        for (const Part &p : partTable) {
-            QCOMPARE(part(p.name)->geometry(), ui::toWindow(p.rect));
-            QCOMPARE(form->part(p.number), part(p.name));
+        for (int n = 0; n < partCount; ++n) {
+            QCOMPARE(part(partTable[n].name)->geometry(), ui::toWindow(partTable[n].rect));
+            QCOMPARE(form->parts[n], part(partTable[n].name));
         }
-        QCOMPARE(form->draggedPart(), 0);
-        QCOMPARE(form->exitButton->geometry(), QRect(912, 652, 105, 45));
+        QVERIFY(shownWhereTheYardHasThem());
+        QVERIFY(!ui::AutoDrag::current());
+        // "выход" reaches to the right and the foot of the program's largest window.
+        QCOMPARE(form->exitButton->geometry().bottomRight() + QPoint(1, 1),
+                 QPoint(largestWindow.width(), largestWindow.height()));
         QCOMPARE(form->exitButton->caption(), QString("выход"));
         QVERIFY(!form->exitButton->icon().isNull());
     }
@@ -81,21 +93,22 @@ private slots:
             return shown(r.topLeft() + QPoint(int(r.width() * x), int(r.height() * y)));
         };
         // Every picture's ground is transparent: the window's sky shows around the drawing.
-        QCOMPARE(colourAt("korma", 0.01, 0.02), ui::clSkyBlue);
-        QCOMPARE(colourAt("parus", 0.98, 0.02), ui::clSkyBlue);
+        QCOMPARE(colourAt("hull", 0.01, 0.02), ui::clSkyBlue);
+        QCOMPARE(colourAt("sail", 0.98, 0.02), ui::clSkyBlue);
         QCOMPARE(colourAt("flag", 0.98, 0.5), ui::clSkyBlue); // in the swallow-tail's notch
-        const QColor hull = colourAt("korma", 0.5, 0.45), flag = colourAt("flag", 0.3, 0.5);
+        const QColor hull = colourAt("hull", 0.5, 0.45), flag = colourAt("flag", 0.3, 0.5);
         QVERIFY2(hull.red() > 90 && hull.green() < 40 && hull.blue() < 40, qPrintable(hull.name()));
         QVERIFY2(flag.red() > 200 && flag.green() < 40, qPrintable(flag.name()));
-        QVERIFY(colourAt("parus", 0.45, 0.5).lightness() > 220); // white sail cloth
-        QCOMPARE(colourAt("simvol", 0.01, 0.01), ui::clSkyBlue);
-        QCOMPARE(colourAt("yakor", 0.02, 0.98), ui::clSkyBlue);
-        QCOMPARE(colourAt("yakor", 0.5, 0.5), ui::clBlack); // the shank
-        QCOMPARE(shown({392, 72}), ui::clBlack);            // the mast's outline and fill
-        QCOMPARE(shown({396, 200}), ui::clMaroon);
-        QCOMPARE(shown({248 + 28, 112 + 28}), ui::clBlue); // a circle, with the ground in its corner
-        QCOMPARE(shown({249, 113}), ui::clSkyBlue);
-        QCOMPARE(find<ui::Shape>(form.get(), "o2")->kind(), ui::Shape::Kind::Circle);
+        QVERIFY(colourAt("sail", 0.45, 0.5).lightness() > 220); // white sail cloth
+        QCOMPARE(colourAt("emblem", 0.01, 0.01), ui::clSkyBlue);
+        QCOMPARE(colourAt("anchor", 0.02, 0.98), ui::clSkyBlue);
+        QCOMPARE(colourAt("anchor", 0.5, 0.5), ui::clBlack); // the shank
+        const QRect mast = part("mast")->geometry(), porthole = part("porthole1")->geometry();
+        QCOMPARE(shown(mast.topLeft()), ui::clBlack); // the mast's outline and fill
+        QCOMPARE(shown(mast.center()), ui::clMaroon);
+        QCOMPARE(shown(porthole.center()), ui::clBlue); // a circle, with the ground in its corner
+        QCOMPARE(shown(porthole.topLeft() + QPoint(1, 1)), ui::clSkyBlue);
+        QCOMPARE(find<ui::Shape>(form.get(), "porthole2")->kind(), ui::Shape::Kind::Circle);
     }
 
     // How far the pointer travels from the place of the last jump before the part jumps again: the
@@ -108,20 +121,18 @@ private slots:
         QTest::addColumn<int>("down");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("up");
-        struct Walk {
-            const char *row, *name;
-            int right, down, left, up;
-        };
-        const Walk walks[] = {{"korma 369 x 145", "korma", 319, 95, 51, 51},
-                              {"parus 193 x 241", "parus", 143, 191, 51, 51},
-                              {"simvol 97 x 129", "simvol", 47, 79, 51, 51},
-                              {"o1 57 x 57", "o1", 7, 7, 51, 51},
-                              {"o2 57 x 57", "o2", 7, 7, 51, 51},
-                              {"o3 57 x 57", "o3", 7, 7, 51, 51}};
+        // Right and down the pointer crosses the part's width or height less the grip, left and up
+        // the grip and one.
         for (double scale : {1.0, 0.82})
-            for (const Walk &w : walks)
-                QTest::newRow(qPrintable(QString("%1 at %2").arg(w.row).arg(scale)))
-                    << scale << QString(w.name) << w.right << w.down << w.left << w.up;
+            for (const Part &p : partTable)
+                if (p.rect.width > Yard::grip.x() && p.rect.height > Yard::grip.y())
+                    QTest::newRow(qPrintable(QString("%1 %2 x %3 at %4")
+                                                 .arg(p.name)
+                                                 .arg(p.rect.width)
+                                                 .arg(p.rect.height)
+                                                 .arg(scale)))
+                        << scale << QString(p.name) << p.rect.width - Yard::grip.x()
+                        << p.rect.height - Yard::grip.y() << Yard::grip.x() + 1 << Yard::grip.y() + 1;
     }
     void largePartsFollowInJumps() {
         QFETCH(double, scale);
@@ -164,13 +175,15 @@ private slots:
         QVERIFY(near(layoutPos(p), at - QPoint(50, 50)));
     }
 
-    void theMastTheAnchorAndTheFlagFollowEveryMove_data() {
+    // A part no wider or no higher than the grip never lies under the pointer: the mast, the anchor
+    // and the flag.
+    void narrowPartsFollowEveryMove_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("machta") << "machta";
-        QTest::newRow("yakor") << "yakor";
-        QTest::newRow("flag") << "flag";
+        for (const Part &p : partTable)
+            if (p.rect.width <= Yard::grip.x() || p.rect.height <= Yard::grip.y())
+                QTest::newRow(p.name) << QString(p.name);
     }
-    void theMastTheAnchorAndTheFlagFollowEveryMove() {
+    void narrowPartsFollowEveryMove() {
         QFETCH(QString, name);
         QWidget *p = find(form.get(), name);
         support::Pointer pointer(form.get());
@@ -189,18 +202,18 @@ private slots:
         for (const Part &p : partTable) {
             drag(p.name, {});
             QCOMPARE(part(p.name)->geometry(), ui::toWindow(p.rect));
-            QCOMPARE(form->draggedPart(), p.number);
         }
+        QVERIFY(shownWhereTheYardHasThem());
     }
 
     void thePartStaysAtTheLastAcceptedPlace_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Ending>("ending");
-        QTest::newRow("mast, released") << "machta" << Ending::Release;
-        QTest::newRow("mast, Esc") << "machta" << Ending::Escape;
-        QTest::newRow("mast, released over the sail") << "machta" << Ending::ReleaseOverAnotherPart;
-        QTest::newRow("circle, Esc") << "o3" << Ending::Escape;
-        QTest::newRow("circle, released over the hull") << "o3" << Ending::ReleaseOverAnotherPart;
+        QTest::newRow("mast, released") << "mast" << Ending::Release;
+        QTest::newRow("mast, Esc") << "mast" << Ending::Escape;
+        QTest::newRow("mast, released over the sail") << "mast" << Ending::ReleaseOverAnotherPart;
+        QTest::newRow("circle, Esc") << "porthole3" << Ending::Escape;
+        QTest::newRow("circle, released over the hull") << "porthole3" << Ending::ReleaseOverAnotherPart;
     }
     void thePartStaysAtTheLastAcceptedPlace() {
         QFETCH(QString, name);
@@ -219,7 +232,7 @@ private slots:
             pointer.release({700, 500});
             break;
         case Ending::ReleaseOverAnotherPart: {
-            const QPoint over = centreOf(part(name == "o3" ? "korma" : "parus"));
+            const QPoint over = centreOf(part(name == "porthole3" ? "hull" : "sail"));
             pointer.moveTo(over);
             pointer.release(over);
             break;
@@ -231,13 +244,13 @@ private slots:
 
     void acrossOtherPartsAndTheButtonThePartWaits() {
         support::Pointer pointer(form.get());
-        pointer.press(centreOf(part("yakor")));
+        pointer.press(centreOf(part("anchor")));
         pointer.moveTo({500, 180});
-        QCOMPARE(part("yakor")->pos(), QPoint(450, 130));
-        for (QPoint at :
-             {centreOf(part("machta")), centreOf(part("o2")), QPoint(300, 500), centreOf(form->exitButton)}) {
+        QCOMPARE(part("anchor")->pos(), QPoint(450, 130));
+        for (QPoint at : {centreOf(part("mast")), centreOf(part("porthole2")), QPoint(300, 500),
+                          centreOf(form->exitButton)}) {
             pointer.moveTo(at); // the mast, a circle, the hull, the button
-            QCOMPARE(part("yakor")->pos(), QPoint(450, 130));
+            QCOMPARE(part("anchor")->pos(), QPoint(450, 130));
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
         }
         pointer.release(centreOf(form->exitButton));
@@ -245,30 +258,30 @@ private slots:
     }
 
     void positionsGoNegativeUnclamped() {
-        drag("yakor", {{9, 100}});
-        QCOMPARE(part("yakor")->pos(), QPoint(-41, 50)); // wholly outside: out of reach
-        QVERIFY(under({0, 80}) != part("yakor"));
-        drag("machta", {{41, 160}});
-        QCOMPARE(part("machta")->geometry().right(), -1);
+        drag("anchor", {{9, 100}});
+        QCOMPARE(part("anchor")->pos(), QPoint(-41, 50)); // wholly outside: out of reach
+        QVERIFY(under({0, 80}) != part("anchor"));
+        drag("mast", {{41, 160}});
+        QCOMPARE(part("mast")->geometry().right(), -1);
         drag("flag", {{700, 9}});
         QCOMPARE(part("flag")->pos(), QPoint(650, -41));
-        drag("o1", {{30, 20}});
-        QCOMPARE(part("o1")->pos(), QPoint(-20, -30));
+        drag("porthole1", {{30, 20}});
+        QCOMPARE(part("porthole1")->pos(), QPoint(-20, -30));
     }
 
     void theStackingNeverChanges() {
-        drag("korma", {ground});      // the hull at 550,250: 550..918 x 250..394
-        drag("yakor", {{700, 420}});  // 650..690 x 370..442, over the hull
-        drag("machta", {{705, 430}}); // 655..663 x 380..668, over the hull, under the anchor
-        drag("o1", {{800, 420}});     // 750..806 x 370..426, over the hull
-        QCOMPARE(under({660, 390}), part("yakor"));
-        QCOMPARE(under({658, 500}), part("machta"));
-        QCOMPARE(under({760, 380}), part("o1"));
-        QCOMPARE(under({600, 300}), part("korma"));
-        drag("korma", {{500, 500}}); // dragged again, the hull still lies beneath everything
-        QCOMPARE(part("korma")->pos(), QPoint(450, 450));
-        QCOMPARE(under({660, 460}), part("machta"));
-        QCOMPARE(under({500, 470}), part("korma"));
+        drag("hull", {ground});          // the hull at 550,250: 550..918 x 250..394
+        drag("anchor", {{700, 420}});    // 650..690 x 370..442, over the hull
+        drag("mast", {{705, 430}});      // 655..663 x 380..668, over the hull, under the anchor
+        drag("porthole1", {{800, 420}}); // 750..806 x 370..426, over the hull
+        QCOMPARE(under({660, 390}), part("anchor"));
+        QCOMPARE(under({658, 500}), part("mast"));
+        QCOMPARE(under({760, 380}), part("porthole1"));
+        QCOMPARE(under({600, 300}), part("hull"));
+        drag("hull", {{500, 500}}); // dragged again, the hull still lies beneath everything
+        QCOMPARE(part("hull")->pos(), QPoint(450, 450));
+        QCOMPARE(under({660, 460}), part("mast"));
+        QCOMPARE(under({500, 470}), part("hull"));
         drag("flag", {{900, 700}}); // a part put over the button's corner lies beneath it
         QCOMPARE(part("flag")->pos(), QPoint(850, 650));
         QCOMPARE(under({930, 670}), form->exitButton);
@@ -279,24 +292,24 @@ private slots:
     void theArrowsCarryEveryPartTheSameStep_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("told"); // on picking up, a step right, a step left, putting down
-        QTest::newRow("korma") << "korma"
-                               << QStringList{"корпус взят", "корпус: правее", "корпус: левее",
-                                              "корпус поставлен"};
-        QTest::newRow("parus") << "parus"
-                               << QStringList{"парус взят", "парус: правее", "парус: левее",
-                                              "парус поставлен"};
-        QTest::newRow("simvol") << "simvol"
+        QTest::newRow("hull") << "hull"
+                              << QStringList{"корпус взят", "корпус: правее", "корпус: левее",
+                                             "корпус поставлен"};
+        QTest::newRow("sail") << "sail"
+                              << QStringList{"парус взят", "парус: правее", "парус: левее",
+                                             "парус поставлен"};
+        QTest::newRow("emblem") << "emblem"
                                 << QStringList{"солнце взято", "солнце: правее", "солнце: левее",
                                                "солнце поставлено"};
-        QTest::newRow("o1") << "o1"
-                            << QStringList{"иллюминатор 1 взят", "иллюминатор 1: правее",
-                                           "иллюминатор 1: левее", "иллюминатор 1 поставлен"};
-        QTest::newRow("machta") << "machta"
-                                << QStringList{"мачта взята", "мачта: правее", "мачта: левее",
-                                               "мачта поставлена"};
-        QTest::newRow("yakor") << "yakor"
-                               << QStringList{"якорь взят", "якорь: правее", "якорь: левее",
-                                              "якорь поставлен"};
+        QTest::newRow("porthole1") << "porthole1"
+                                   << QStringList{"иллюминатор 1 взят", "иллюминатор 1: правее",
+                                                  "иллюминатор 1: левее", "иллюминатор 1 поставлен"};
+        QTest::newRow("mast") << "mast"
+                              << QStringList{"мачта взята", "мачта: правее", "мачта: левее",
+                                             "мачта поставлена"};
+        QTest::newRow("anchor") << "anchor"
+                                << QStringList{"якорь взят", "якорь: правее", "якорь: левее",
+                                               "якорь поставлен"};
         QTest::newRow("flag") << "flag"
                               << QStringList{"флаг взят", "флаг: правее", "флаг: левее", "флаг поставлен"};
     }
@@ -312,8 +325,8 @@ private slots:
         const auto hear = [&] { heard << ui::announcementOf(form.get())->accessibleName(); };
         keys.press(Qt::Key_Space);
         hear();
-        QCOMPARE(form->part(form->draggedPart()), p);
         QVERIFY(ui::AutoDrag::current() && ui::AutoDrag::current()->carried());
+        QCOMPARE(ui::AutoDrag::current()->control(), p);
         const int k = ui::AutoDrag::keyStep, large = ui::AutoDrag::largeKeyStep;
         const QList<std::pair<int, Qt::KeyboardModifiers>> presses = {{Qt::Key_Right, {}},
                                                                       {Qt::Key_Left, {}},
@@ -335,6 +348,7 @@ private slots:
         hear();
         QVERIFY(!ui::AutoDrag::current());
         QCOMPARE(p->pos(), there);
+        QVERIFY(shownWhereTheYardHasThem());
         QCOMPARE(heard, told);
     }
 
@@ -343,7 +357,7 @@ private slots:
     void aPartStaysHalfInTheWindow() {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         support::Keyboard keys;
-        QWidget *hull = part("korma");
+        QWidget *hull = part("hull");
         const QPoint start = hull->pos();
         keys.press(Qt::Key_Space);
         const QRect client(QPoint(0, 0), form->client()->size());
@@ -357,6 +371,7 @@ private slots:
         }
         keys.press(Qt::Key_Escape);
         QCOMPARE(hull->pos(), start);
+        QVERIFY(shownWhereTheYardHasThem());
         QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString("корпус положен на место"));
     }
 
@@ -368,9 +383,9 @@ private slots:
         support::Keyboard keys;
         QStringList plan;
         const std::pair<const char *, QPoint> ship[] = {
-            {"o1", {590, 545}},    {"o2", {656, 545}},     {"o3", {722, 545}},
-            {"yakor", {800, 520}}, {"korma", {500, 500}},  {"machta", {620, 272}},
-            {"flag", {629, 272}},  {"simvol", {634, 356}}, {"parus", {612, 300}}};
+            {"porthole1", {590, 545}}, {"porthole2", {656, 545}}, {"porthole3", {722, 545}},
+            {"anchor", {800, 520}},    {"hull", {500, 500}},      {"mast", {620, 272}},
+            {"flag", {629, 272}},      {"emblem", {634, 356}},    {"sail", {612, 300}}};
         const int near = ui::AutoDrag::keyStep / 2, far = ui::AutoDrag::largeKeyStep / 2;
         for (const auto &[name, place] : ship) {
             QWidget *p = part(name);
@@ -416,11 +431,11 @@ private slots:
     void spaceLiftsAPartAndEscapePutsItBack() {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         support::Keyboard keys;
-        QCOMPARE(keys.focused(), QString("korma"));
-        QWidget *hull = part("korma");
+        QCOMPARE(keys.focused(), QString("hull"));
+        QWidget *hull = part("hull");
         const QPoint start = hull->pos();
         keys.press(Qt::Key_Space);
-        QCOMPARE(form->draggedPart(), 1);
+        QCOMPARE(ui::AutoDrag::current()->control(), hull);
         const int t = ui::toWindow(ui::markWidth);
         QWidget *mark = ui::focusMarkOf(form.get());
         QVERIFY(mark && mark->isVisible());
@@ -431,7 +446,7 @@ private slots:
         QCOMPARE(hull->pos(), start);
         QCOMPARE(mark->width(), hull->width() + 2 * t);
         keys.press({Qt::Key_Space, Qt::Key_Up, Qt::Key_Tab});
-        QCOMPARE(keys.focused(), QString("BitBtn1"));
+        QCOMPARE(keys.focused(), QString("exitButton"));
         QVERIFY(!ui::AutoDrag::current());
         QCOMPARE(hull->pos(), start - ui::toWindow(QPoint(0, ui::AutoDrag::keyStep)));
         const int quits = session->quits;
@@ -444,15 +459,15 @@ private slots:
     // A click on a part picks it up and the next click on the ground puts it there, as a drag
     // released there would; a click on another part puts the first down and picks that one up.
     void aClickAndAClickMoveAPart() {
-        click(part("o1"));
-        QCOMPARE(part("o1")->geometry(), ui::toWindow(partTable[5].rect));
+        click(part("porthole1"));
+        QCOMPARE(part("porthole1")->geometry(), ui::toWindow(partTable[5].rect));
         click(form->client(), ui::toWindow(ground));
-        QCOMPARE(layoutPos(part("o1")), ground - QPoint(50, 50));
-        click(part("yakor"));
-        click(part("machta"));
-        QCOMPARE(part("yakor")->geometry(), ui::toWindow(partTable[8].rect)); // put down where it was
+        QCOMPARE(layoutPos(part("porthole1")), ground - QPoint(50, 50));
+        click(part("anchor"));
+        click(part("mast"));
+        QCOMPARE(part("anchor")->geometry(), ui::toWindow(partTable[8].rect)); // put down where it was
         click(form->client(), ui::toWindow(QPoint(700, 500)));
-        QCOMPARE(layoutPos(part("machta")), QPoint(650, 450));
+        QCOMPARE(layoutPos(part("mast")), QPoint(650, 450));
         QVERIFY(!ui::AutoDrag::current());
         QVERIFY(!QApplication::overrideCursor());
     }
@@ -471,13 +486,14 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
                  QString("Кораблик"));
         QAccessibleActionInterface *mast =
-            QAccessible::queryAccessibleInterface(part("machta"))->actionInterface();
+            QAccessible::queryAccessibleInterface(part("mast"))->actionInterface();
         mast->doAction("взять");
         for (int i = 0; i < 3; ++i)
             mast->doAction("передвинуть вправо");
         mast->doAction("поставить");
-        QCOMPARE(layoutPos(part("machta")), QPoint(392 + 3 * ui::AutoDrag::keyStep, 72));
-        QCOMPARE(form->draggedPart(), 5);
+        const ui::Rect start = partTable[2].rect; // the mast's
+        QCOMPARE(layoutPos(part("mast")), QPoint(start.left + 3 * ui::AutoDrag::keyStep, start.top));
+        QVERIFY(shownWhereTheYardHasThem());
     }
 
     void vykhodEndsTheProgram() {

@@ -1,8 +1,9 @@
 // shipyard under random events. After every event: only the part that took the press moved, or the
 // part carried (picked up by a click or by the keys), and by the pointer only to a place 50 pixels up
-// and left of where the pointer was (the keys may carry a part anywhere a pointer could); a press and
-// release in place moves nothing; the parts keep their sizes and their stacking, the hull at the
-// bottom, the anchor above the other parts, and the exit button above them all.
+// and left of where the pointer was, or by Esc back where it was picked up (the keys may carry a part
+// anywhere a pointer could); a press and release in place moves nothing; the parts keep their sizes
+// and their stacking, the hull at the bottom, the anchor above the other parts, and the exit button
+// above them all; every part shows where the game's yard has it.
 #include "Dragged.h"
 #include "Support.h"
 #include "shipyard/ShipyardWindow.h"
@@ -17,17 +18,21 @@ public:
         form_ = std::make_unique<ShipyardWindow>();
         form_->showForm();
         stack_ = soak::stacking(form_->client());
-        for (int n = 1; n <= partCount; ++n)
-            sizes_[size_t(n - 1)] = form_->part(n)->size();
+        for (int n = 0; n < partCount; ++n)
+            sizes_[size_t(n)] = form_->parts[size_t(n)]->size();
     }
     void stop() override { form_.reset(); }
     std::vector<QWidget *> windows() const override { return {form_.get()}; }
 
     void before(const soak::Step &) override {
-        for (int n = 1; n <= partCount; ++n)
-            places_[size_t(n - 1)] = form_->part(n)->pos();
+        for (int n = 0; n < partCount; ++n)
+            places_[size_t(n)] = form_->parts[size_t(n)]->pos();
         const ui::AutoDrag *drag = ui::AutoDrag::current();
         carried_ = drag && drag->carried() ? drag->control() : nullptr;
+        if (carried_ != pickedUp_) { // a part picked up since: it was picked up where it is now
+            pickedUp_ = carried_;
+            pickedUpAt_ = carried_ ? carried_->pos() : QPoint();
+        }
     }
 
     void check(const soak::Step &step) override {
@@ -36,19 +41,21 @@ public:
         auto level = [&](const QWidget *w) {
             return std::find(stack.begin(), stack.end(), w) - stack.begin();
         };
-        const auto hull = level(form_->findChild<QWidget *>(QStringLiteral("korma")));
-        const auto anchor = level(form_->findChild<QWidget *>(QStringLiteral("yakor")));
+        const auto hull = level(form_->parts.front());
+        const auto anchor = level(form_->parts.back());
         const auto exit = level(form_->exitButton);
-        for (int n = 1; n <= partCount; ++n) {
-            const QWidget *part = form_->part(n);
+        for (int n = 0; n < partCount; ++n) {
+            const QWidget *part = form_->parts[size_t(n)];
             const auto at = level(part);
             SOAK_ASSERT(at >= hull && at <= anchor && at < exit,
                         part->objectName() + QStringLiteral(" is stacked out of its place"));
-            SOAK_ASSERT(part->size() == sizes_[size_t(n - 1)],
+            SOAK_ASSERT(part->size() == sizes_[size_t(n)],
                         part->objectName() + QStringLiteral(" changed its size"));
+            SOAK_ASSERT(part->pos() == ui::toWindow(form_->yard().place(n).topLeft()),
+                        part->objectName() + QStringLiteral(" is not where the yard has it"));
             if (!step.event)
                 continue;
-            const QPoint was = places_[size_t(n - 1)];
+            const QPoint was = places_[size_t(n)];
             const bool pressed =
                 std::find(step.leftPresses.begin(), step.leftPresses.end(), part) != step.leftPresses.end();
             const bool keyed = step.wasKeyed(part) ||
@@ -56,8 +63,8 @@ public:
                                (part == carried_ && step.event->kind == soak::Kind::Type);
             if (keyed) // picked up or carried by the keys: it goes where their steps take it
                 continue;
-            if (!pressed && part == carried_) {
-                SOAK_ASSERT(soak::placedByDrag(part, was, step),
+            if (!pressed && part == carried_) { // put down, or back by Esc
+                SOAK_ASSERT(soak::placedByDrag(part, was, step) || part->pos() == pickedUpAt_,
                             part->objectName() + QStringLiteral(" was put down where no click put it"));
                 continue;
             }
@@ -83,7 +90,7 @@ public:
 
     // A child drags a part towards another place, in small steps.
     void hint(soak::Input &input, quint32 amount) override {
-        QWidget *part = form_->part(int(amount % partCount) + 1);
+        QWidget *part = form_->parts[amount % partCount];
         if (part->isVisible())
             soak::dragTo(input, part, QPoint(int(amount / 16 % 900), int(amount / 16 / 900 % 650)));
     }
@@ -95,7 +102,9 @@ private:
     std::vector<const QWidget *> stack_;
     std::array<QSize, partCount> sizes_;
     std::array<QPoint, partCount> places_;
-    const QWidget *carried_ = nullptr; // the part carried before the event, if any
+    const QWidget *carried_ = nullptr;  // the part carried before the event, if any
+    const QWidget *pickedUp_ = nullptr; // the part last seen carried, and where it was picked up
+    QPoint pickedUpAt_;
     int drags_ = 0;
 };
 

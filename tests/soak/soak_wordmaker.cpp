@@ -77,8 +77,8 @@ public:
     void check(const soak::Step &step) override {
         SOAK_ASSERT(problem_.isEmpty(), problem_);
         SOAK_ASSERT(
-            form_->currentWord() == word_,
-            QStringLiteral("the word is \"%1\", the drags made \"%2\"").arg(form_->currentWord(), word_));
+            form_->word().letters() == word_,
+            QStringLiteral("the word is \"%1\", the drags made \"%2\"").arg(form_->word().letters(), word_));
         SOAK_ASSERT(
             form_->wordLabel->text() == shown_,
             QStringLiteral("the word label shows \"%1\", not \"%2\"").arg(form_->wordLabel->text(), shown_));

@@ -51,30 +51,36 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    void opensMaximizedAndRestoresToItsDesignedPlace() {
+    void opensMaximizedAndRestoresToItsNormalPlace() {
         QCOMPARE(form->windowTitle(), QString("ПИШИ-ЧИТАЙ"));
         QVERIFY(form->windowState() & Qt::WindowMaximized);
-        QVERIFY(form->client()->width() >= 953 && form->client()->height() >= 633);
-        QCOMPARE(form->normalGeometry().topLeft(), QPoint(211, 189));
-        QCOMPARE(form->normalGeometry().size(), QSize(696 - 8, 477 - 8 - 19));
+        QVERIFY(form->client()->width() >= largestWindow.width() &&
+                form->client()->height() >= largestWindow.height());
+        const QPoint normal(normalPlace.left, normalPlace.top);
+        const int border = 2 * ui::Form::designedBorder, caption = ui::Form::designedCaption;
+        const QSize inside(normalPlace.width - border, normalPlace.height - border - caption);
+        QCOMPARE(form->normalGeometry().topLeft(), normal);
+        QCOMPARE(form->normalGeometry().size(), inside);
         form->showNormal();
         QApplication::processEvents();
-        QCOMPARE(form->size(), QSize(688, 450));
-        QCOMPARE(form->pos(), QPoint(211, 189));
+        QCOMPARE(form->size(), inside);
+        QCOMPARE(form->pos(), normal);
         QCOMPARE(tile(14)->pos(), home(14)); // nothing moves to make room
     }
 
     void startsWithTheTileRowAnEmptyWordAndOneEmptyLine() {
         QString row;
         for (int n = 1; n <= tileCount; ++n) {
-            QCOMPARE(tile(n)->geometry(), QRect(72 + 64 * (n - 1), 136, 49, 49));
+            QCOMPARE(tile(n)->geometry(), ui::toWindow(tileHome(n)));
+            if (n > 1) // the tiles stand in a row, a pitch apart
+                QCOMPARE(tile(n)->pos() - tile(n - 1)->pos(), QPoint(64, 0));
             QCOMPARE(tile(n)->color(), tileTable[n - 1].color);
             row += tile(n)->caption();
         }
         QCOMPARE(row, QString("АЛГОРИТМИЗАЦИЯ"));
-        QCOMPARE(tile(1)->color(), form->color()); // A1 and A2 show on the window's own ground
-        QCOMPARE(form->draggedTile(), 0);
-        QCOMPARE(form->currentWord(), QString());
+        QCOMPARE(tile(1)->color(), form->color()); // the two А tiles show on the window's own ground
+        QVERIFY(!ui::AutoDrag::current());
+        QCOMPARE(form->word().letters(), QString());
         QCOMPARE(form->wordLabel->caption(), QString());
         QCOMPARE(under({260, 400}), form->client()); // the empty word takes no room on the ground
         QCOMPARE(form->wordList->lines(), QStringList{""});
@@ -85,9 +91,9 @@ private slots:
     void theTileFollowsThePointerOverTheGround() {
         support::Pointer pointer(form.get());
         pointer.press(centreOf(tile(5)));
-        QCOMPARE(form->draggedTile(), 5);
-        QCOMPARE(form->draggedLetter(), QString("Р"));
-        QCOMPARE(form->currentWord(), QString()); // the letter comes when the drag ends
+        QCOMPARE(ui::AutoDrag::current()->control(), tile(5));
+        QCOMPARE(tile(5)->caption(), QString("Р"));
+        QCOMPARE(form->word().letters(), QString()); // the letter comes when the drag ends
         for (QPoint at :
              {QPoint(360, 200), QPoint(361, 201), QPoint(500, 260), QPoint(90, 350), QPoint(52, 60)}) {
             pointer.moveTo(at);
@@ -96,7 +102,7 @@ private slots:
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
         }
         pointer.release({52, 60});
-        QCOMPARE(form->currentWord(), QString("Р"));
+        QCOMPARE(form->word().letters(), QString("Р"));
         QCOMPARE(tile(5)->pos(), QPoint(2, 10));
         QVERIFY(!QApplication::overrideCursor());
     }
@@ -162,7 +168,7 @@ private slots:
             QVERIFY(!form->isActiveWindow());
             break;
         }
-        QCOMPARE(form->currentWord(), QString::fromUtf8(tileTable[n - 1].letter));
+        QCOMPARE(form->word().letters(), letterOf(n));
         QCOMPARE(tile(n)->pos(), placed);
         QVERIFY(!QApplication::overrideCursor());
 
@@ -173,7 +179,7 @@ private slots:
         if (ending != Ending::Release)
             pointer.release({600, 260});
         QCOMPARE(tile(n)->pos(), placed);
-        QCOMPARE(form->currentWord(), QString::fromUtf8(tileTable[n - 1].letter));
+        QCOMPARE(form->word().letters(), letterOf(n));
     }
 
     void overAnyOtherControlTheDragIsRefused() {
@@ -194,9 +200,9 @@ private slots:
     }
 
     void aDroppedTileKeepsItsPlaceInTheStacking() {
-        drag(1, {{186, 210}}); // A1 half over L1
+        drag(1, {{186, 210}}); // А half over Л
         QCOMPARE(under({140, 170}), tile(2));
-        drag(14, {{186, 210}}); // YA1 over both
+        drag(14, {{186, 210}}); // Я over both
         QCOMPARE(under({140, 170}), tile(14));
     }
 
@@ -206,7 +212,7 @@ private slots:
         still(6); // the same tile twice appends twice
         QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                            support::Pointer(form.get()).inWindow(centreOf(tile(5))));
-        QCOMPARE(form->currentWord(), QString("ЛИИРР")); // a double click is two drags
+        QCOMPARE(form->word().letters(), QString("ЛИИРР")); // a double click is two drags
         QCOMPARE(tile(5)->pos(), home(5));
     }
 
@@ -231,7 +237,7 @@ private slots:
         click(form->wordButton);
         QCOMPARE(form->wordLabel->caption(), QString("ЛАЦЯ"));
         QCOMPARE(form->wordList->lines(), (QStringList{"", "", "ЛАЦ", "ЛАЦ", "ЛАЦЯ"}));
-        QCOMPARE(form->currentWord(), QString("ЛАЦЯ"));
+        QCOMPARE(form->word().letters(), QString("ЛАЦЯ"));
     }
 
     void aLongWordRunsBeneathTheButtonAndTheList() {
@@ -259,19 +265,22 @@ private slots:
         click(form->wordButton);
         click(form->newWordButton);
         QCOMPARE(form->wordLabel->caption(), QString());
-        QCOMPARE(form->currentWord(), QString());
+        QCOMPARE(form->word().letters(), QString());
         for (int n = 1; n <= tileCount; ++n)
             QCOMPARE(tile(n)->pos(), home(n));
         QCOMPARE(form->wordList->lines(), (QStringList{"", "ОА"}));
-        QCOMPARE(form->draggedTile(), 11);
-        QCOMPARE(form->draggedLetter(), QString("А"));
         still(7);
         click(form->wordButton);
         QCOMPARE(form->wordList->lines(), (QStringList{"", "ОА", "Т"}));
     }
 
-    void withNoDraggedTileTheGroundMovesNothing() {
+    // The ground moves the control the drag layer says is dragged, and only a tile.
+    void theGroundMovesOnlyADraggedTile() {
+        const QPoint client = form->client()->pos(), button = form->wordButton->pos();
         QVERIFY(form->onGroundDragOver(form->client(), {300, 250}, ui::DragState::Enter));
+        QVERIFY(form->onGroundDragOver(form->wordButton, {300, 250}, ui::DragState::Move));
+        QCOMPARE(form->client()->pos(), client);
+        QCOMPARE(form->wordButton->pos(), button);
         for (int n = 1; n <= tileCount; ++n)
             QCOMPARE(tile(n)->pos(), home(n));
     }
@@ -281,7 +290,7 @@ private slots:
         tile(3)->onClick = [&clicks] { ++clicks; };
         still(3);
         QCOMPARE(clicks, 0);
-        QCOMPARE(form->currentWord(), QString("Г"));
+        QCOMPARE(form->word().letters(), QString("Г"));
     }
 
     void aFingerDragsATile() {
@@ -291,7 +300,7 @@ private slots:
         finger.moveTo({420, 250});
         QCOMPARE(tile(8)->pos(), QPoint(370, 200));
         finger.release({420, 250});
-        QCOMPARE(form->currentWord(), QString("М"));
+        QCOMPARE(form->word().letters(), QString("М"));
         QCOMPARE(tile(8)->pos(), QPoint(370, 200));
     }
 
@@ -331,11 +340,13 @@ private slots:
             keys.press(Qt::Key_Space);
             told << ui::announcementOf(form.get())->accessibleName();
         }
-        QCOMPARE(form->currentWord(), QString("МИР"));
+        QCOMPARE(form->word().letters(), QString("МИР"));
         QCOMPARE(told,
                  (QStringList{"буква М — в слове: М", "буква И — в слове: МИ", "буква Р — в слове: МИР"}));
         for (int n = 1; n <= tileCount; ++n) {
-            const QPoint word[] = {{72, 216}, {136, 216}, {200, 216}}; // М, И, Р
+            const QPoint word[] = {{tileHome(1).left, wordRowTop}, // М, И, Р
+                                   {tileHome(2).left, wordRowTop},
+                                   {tileHome(3).left, wordRowTop}};
             QCOMPARE(tile(n)->pos(), n == 8 ? word[0] : n == 6 ? word[1] : n == 5 ? word[2] : home(n));
         }
         keys.press({Qt::Key_Tab, Qt::Key_Space});
@@ -344,7 +355,7 @@ private slots:
         QCOMPARE(ui::announcementOf(form.get())->accessibleName(), QString("МИР"));
         qInfo("МИР shown: %d keys", keys.count);
         keys.press({Qt::Key_Tab, Qt::Key_Return});
-        QCOMPARE(form->currentWord(), QString());
+        QCOMPARE(form->word().letters(), QString());
         QCOMPARE(form->wordLabel->caption(), QString());
         for (int n = 1; n <= tileCount; ++n)
             QCOMPARE(tile(n)->pos(), home(n));
@@ -363,9 +374,8 @@ private slots:
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
             QApplication::sendEvent(tile(1), &press);
         }
-        QCOMPARE(form->currentWord(), QString("ААА"));
-        QCOMPARE(form->draggedTile(), 1);
-        QCOMPARE(tile(1)->pos(), QPoint(72 + 2 * 64, 216)); // the third letter's place
+        QCOMPARE(form->word().letters(), QString("ААА"));
+        QCOMPARE(tile(1)->pos(), QPoint(tileHome(3).left, wordRowTop)); // the third letter's place
         QCOMPARE(session->quits, quits);
         QVERIFY(form->isVisible());
     }
@@ -385,7 +395,7 @@ private slots:
         for (int n : {3, 4, 5, 1})
             QAccessible::queryAccessibleInterface(tile(n))->actionInterface()->doAction(
                 QAccessibleActionInterface::pressAction());
-        QCOMPARE(form->currentWord(), QString("ГОРА"));
+        QCOMPARE(form->word().letters(), QString("ГОРА"));
     }
 
     void vykhodEndsTheProgram() {
