@@ -15,7 +15,7 @@ public:
 
     Image(QWidget *container, const QString &name, const Rect &rect);
 
-    // path: a resource (":/workbook/wall.svg"). For Fit::Clip, pictureSize is the picture's own size
+    // path: a resource (":/workbook/circle.svg"). For Fit::Clip, pictureSize is the picture's own size
     // in unscaled pixels (default: the size the picture file gives).
     void setPicture(const QString &path, Fit fit, QSize pictureSize = {});
     const QString &picturePath() const { return path_; }
