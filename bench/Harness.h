@@ -14,8 +14,8 @@
 // repaint included. Growth: each step is timed on its own clock and the driver prints the cost of the
 // first and of the last thousand steps.
 #include "RoundTrip.h"
-#include "ui/Application.h"
-#include "ui/Form.h"
+#include "ui/controls/Window.h"
+#include "ui/platform/Application.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -103,8 +103,8 @@ inline void showAndExpose(QWidget *window) {
     window->show();
     expose(window);
 }
-inline void showAndExpose(ui::Form *form) {
-    form->showForm();
+inline void showAndExpose(ui::Window *form) {
+    form->showAndActivate();
     expose(form);
 }
 

@@ -8,8 +8,8 @@
 #include "Harness.h"
 #include "crossword/CrosswordWindow.h"
 #include "crossword/rules/Grids.h"
-#include "ui/Colors.h"
-#include "ui/Edit.h"
+#include "ui/controls/LineEdit.h"
+#include "ui/look/Colors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -86,11 +86,11 @@ struct BareCrossword {
     void check() {
         for (size_t i = 0; i < cells.size(); ++i)
             if (!accepted[i].contains(cells[i]->text()))
-                setColor(cells[i], ui::clPurple);
+                setColor(cells[i], ui::darkMagenta);
     }
     void uncolour() {
         for (QLineEdit *cell : cells)
-            setColor(cell, ui::clWindow);
+            setColor(cell, ui::boxGround);
     }
 };
 
@@ -182,13 +182,13 @@ void paste(const bench::Options &o) {
         bench::settle();
         timed(pasted, counted, [&] { QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier); });
         timed(checked, counted, clickCheck);
-        if (cell->palette().color(QPalette::Base) != ui::clPurple) {
+        if (cell->palette().color(QPalette::Base) != ui::darkMagenta) {
             std::fprintf(stderr, "the check did not mark the long cell wrong\n");
             std::exit(1);
         }
         timed(typed, counted, [&] { QTest::keyClick(cell, Qt::Key_A); });
         // The program's cell refuses a text longer than it holds; bare Qt's takes it whole.
-        const int held = o.bare || size <= ui::Edit::maxCharacters ? size + 1 : 1;
+        const int held = o.bare || size <= ui::LineEdit::maxCharacters ? size + 1 : 1;
         if (cell->text().size() != held) {
             std::fprintf(stderr, "the cell holds %lld characters, not %d\n", qint64(cell->text().size()),
                          held);

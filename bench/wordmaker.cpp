@@ -2,7 +2,7 @@
 // tile's move, the repaint of its old and new place), against a bare Qt label moved the same way by
 // its own mouse moves; and many words added to the word list by "СЛОВО".
 #include "Harness.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 #include "wordmaker/WordmakerWindow.h"
 
 #include <QtMath>
@@ -46,7 +46,7 @@ struct BareRow {
 
     BareRow() {
         QPalette p = window.palette();
-        p.setColor(QPalette::Window, ui::clGradientActiveCaption);
+        p.setColor(QPalette::Window, ui::paleBlue);
         window.setPalette(p);
         for (int n = 1; n <= wordmaker::tileCount; ++n) {
             auto *tile = new BareTile(wordmaker::letterOf(n), &window);

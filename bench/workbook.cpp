@@ -3,7 +3,7 @@
 // timer (against a bare push button and label), and many clicks on one figure slot of screen 4.
 #include "workbook/Workbook.h"
 #include "Harness.h"
-#include "ui/Clock.h"
+#include "ui/platform/Clock.h"
 #include "workbook/CipherScreen.h"
 #include "workbook/Style.h"
 

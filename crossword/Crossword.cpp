@@ -1,11 +1,11 @@
 #include "crossword/Crossword.h"
 
-#include "ui/Accessible.h"
-#include "ui/Hint.h"
-#include "ui/KeyGroup.h"
-#include "ui/Label.h"
-#include "ui/Speech.h"
-#include "ui/TabOrder.h"
+#include "ui/access/Accessible.h"
+#include "ui/access/Speech.h"
+#include "ui/controls/Hint.h"
+#include "ui/controls/Label.h"
+#include "ui/input/KeyGroup.h"
+#include "ui/input/TabOrder.h"
 
 #include <map>
 
@@ -85,8 +85,8 @@ void Crossword::addCells() {
     const ui::Font letterFont = ui::bold(sans, 19, table_.letterColor);
     for (int number = 1; number <= puzzle_.cellCount(); ++number) {
         const Puzzle::Cell &c = puzzle_.cell(number);
-        auto *edit = new ui::Edit(panel_, panel_->objectName() + QStringLiteral("Cell%1").arg(number),
-                                  {c.at.x(), c.at.y(), square, square - 1}, letterFont);
+        auto *edit = new ui::LineEdit(panel_, panel_->objectName() + QStringLiteral("Cell%1").arg(number),
+                                      {c.at.x(), c.at.y(), square, square - 1}, letterFont);
         edit->setAlignment(Qt::AlignCenter); // a letter in the middle of its square
         QStringList places;
         for (const Puzzle::Place &p : c.places)
@@ -105,7 +105,7 @@ void Crossword::addCells() {
 int Crossword::check() {
     const std::vector<int> wrong = puzzle_.check();
     for (int number : wrong) {
-        cell(number)->setColor(ui::clPurple);
+        cell(number)->setColor(ui::darkMagenta);
         cell(number)->setAccessibleDescription(purpleCell);
     }
     return int(wrong.size());
@@ -113,14 +113,14 @@ int Crossword::check() {
 
 void Crossword::uncolour() {
     puzzle_.unmark();
-    for (ui::Edit *edit : cells_) {
-        edit->setColor(ui::clWindow);
+    for (ui::LineEdit *edit : cells_) {
+        edit->setColor(ui::boxGround);
         edit->setAccessibleDescription(QString());
     }
 }
 
 void Crossword::empty() {
-    for (ui::Edit *edit : cells_)
+    for (ui::LineEdit *edit : cells_)
         edit->setText(QString());
 }
 

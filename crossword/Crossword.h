@@ -9,9 +9,9 @@
 // "crossword1Clue4" the first line of clue 4 and "crossword1Clue4Line2" its second, "crossword1Cell5"
 // the fifth cell in Tab order, "crossword1Check" the Check button.
 #include "crossword/rules/Puzzle.h"
-#include "ui/Button.h"
-#include "ui/Edit.h"
-#include "ui/Panel.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/LineEdit.h"
+#include "ui/controls/Panel.h"
 
 #include <map>
 #include <vector>
@@ -48,8 +48,8 @@ public:
     const Puzzle &puzzle() const { return puzzle_; }
     ui::Panel *panel() const { return panel_; }
     ui::Button *checkButton() const { return button_; }
-    ui::Edit *firstCell() const { return cells_.front(); }
-    ui::Edit *cell(int number) const { return cells_.at(size_t(number - 1)); } // number from 1
+    ui::LineEdit *firstCell() const { return cells_.front(); }
+    ui::LineEdit *cell(int number) const { return cells_.at(size_t(number - 1)); } // number from 1
     int cellCount() const { return int(cells_.size()); }
 
     void show() { panel_->show(); }
@@ -70,7 +70,7 @@ private:
     Puzzle puzzle_;
     ui::Panel *panel_;
     ui::Button *button_;
-    std::vector<ui::Edit *> cells_; // in the order of their numbers
+    std::vector<ui::LineEdit *> cells_; // in the order of their numbers
 };
 
 } // namespace crossword

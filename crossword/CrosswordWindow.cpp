@@ -1,16 +1,16 @@
 #include "crossword/CrosswordWindow.h"
 
 #include "crossword/rules/Grids.h"
-#include "ui/Announce.h"
-#include "ui/FocusMark.h"
+#include "ui/access/Announce.h"
+#include "ui/access/FocusMark.h"
 
 namespace crossword {
 
 // clang-format off
 const CrosswordTable crossword1Table = {
     .title = "Кроссворд №1", .panel = "crossword1", .rect = {56, 8, 553, 401},
-    .color = ui::clGradientActiveCaption, .showHints = false,
-    .labelColor = ui::clWindowText, .digitColor = ui::clWindowText, .letterColor = ui::clPurple,
+    .color = ui::paleBlue, .showHints = false,
+    .labelColor = ui::textColour, .digitColor = ui::textColour, .letterColor = ui::darkMagenta,
     .grid = &crossword1Grid,
     .questions = {
         {.left = 16,  .top = 32,  .caption = "1. Устройство ввода."},
@@ -29,8 +29,8 @@ const CrosswordTable crossword1Table = {
 
 const CrosswordTable crossword2Table = {
     .title = "Кроссворд №2", .panel = "crossword2", .rect = {56, 8, 552, 400},
-    .color = ui::clMaroon, .showHints = true,
-    .labelColor = ui::clWhite, .digitColor = ui::clBlue, .letterColor = ui::clRed,
+    .color = ui::darkRed, .showHints = true,
+    .labelColor = ui::white, .digitColor = ui::blue, .letterColor = ui::red,
     .grid = &crossword2Grid,
     .questions = {
         {.left = 240, .top = 64,  .caption = "1. Чёткое пошаговое описание действия."},
@@ -44,17 +44,17 @@ const CrosswordTable crossword2Table = {
 // clang-format on
 
 CrosswordWindow::CrosswordWindow()
-    : ui::Form(QStringLiteral("crosswordWindow")), menu(new ui::MainMenu(this, QStringLiteral("menu"))),
+    : ui::Window(QStringLiteral("crosswordWindow")), menu(new ui::MenuBar(this, QStringLiteral("menu"))),
       first(client(), crossword1Table, letterForms), second(client(), crossword2Table, letterForms) {
     setWindowTitle(QStringLiteral("Разгадай кроссворд"));
-    setColor(ui::clBtnFace);
+    setColor(ui::buttonFace);
     menu->addItem(QStringLiteral("crossword1Item"), QString::fromUtf8(crossword1Table.title),
                   [this] { onShowFirst(); });
     menu->addItem(QStringLiteral("crossword2Item"), QString::fromUtf8(crossword2Table.title),
                   [this] { onShowSecond(); });
     menu->addItem(QStringLiteral("clearItem"), QStringLiteral("Очистка"), [this] { onClear(); });
     menu->addItem(QStringLiteral("exitItem"), QStringLiteral("Выход"), [this] { onExit(); });
-    setDesignedGeometry(windowPlace.x(), windowPlace.y(), windowOuterSize.width(), windowOuterSize.height());
+    setOuterGeometry(windowPlace.x(), windowPlace.y(), windowOuterSize.width(), windowOuterSize.height());
     first.checkButton()->onClick = [this] { onCheckFirst(); };
     second.checkButton()->onClick = [this] { onCheckSecond(); };
     setFirstFocus(menu); // the first thing to act on: choosing a crossword
@@ -96,7 +96,7 @@ void CrosswordWindow::onClear() {
 }
 
 void CrosswordWindow::onExit() {
-    closeForm();
+    closeByProgram();
 }
 
 void CrosswordWindow::onCheckFirst() {

@@ -3,8 +3,8 @@
 // The menu bar has the keyboard focus at start; a crossword chosen from it by the keys takes the
 // focus to its first cell. A check's result is said to a screen reader.
 #include "crossword/Crossword.h"
-#include "ui/Form.h"
-#include "ui/MainMenu.h"
+#include "ui/controls/MenuBar.h"
+#include "ui/controls/Window.h"
 
 namespace crossword {
 
@@ -15,12 +15,12 @@ inline constexpr QSize windowOuterSize{696, 475};
 // its frame (688 x 448).
 inline constexpr QSize largestWindow =
     windowOuterSize -
-    QSize(2 * ui::Form::designedBorder, 2 * ui::Form::designedBorder + ui::Form::designedCaption);
+    QSize(2 * ui::Window::frameBorder, 2 * ui::Window::frameBorder + ui::Window::frameTitleBar);
 
 // The two crosswords, the menu's first and second.
 extern const CrosswordTable crossword1Table, crossword2Table;
 
-class CrosswordWindow : public ui::Form {
+class CrosswordWindow : public ui::Window {
     Q_OBJECT
 public:
     // Both crosswords start hidden, until the menu shows one.
@@ -34,7 +34,7 @@ public:
     void onCheckFirst();  // Check of crossword 1
     void onCheckSecond(); // Check of crossword 2
 
-    ui::MainMenu *menu;
+    ui::MenuBar *menu;
     Crossword first, second;
 };
 

@@ -1,5 +1,5 @@
 #include "crossword/CrosswordWindow.h"
-#include "ui/Application.h"
+#include "ui/platform/Application.h"
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv, crossword::largestWindow, QStringLiteral("ru.informatika.Crossword"));

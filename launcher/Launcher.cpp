@@ -1,8 +1,8 @@
 #include "launcher/Launcher.h"
 
-#include "ui/Application.h"
-#include "ui/Layout.h"
-#include "ui/Scale.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Pixels.h"
+#include "ui/platform/Scale.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,12 +11,12 @@
 
 namespace launcher {
 
-Launcher::Launcher() : startScale_(ui::layoutScale()) {
+Launcher::Launcher() : startScale_(ui::windowScale()) {
     build();
 }
 
 Launcher::~Launcher() {
-    ui::setLayoutScale(startScale_);
+    ui::setWindowScale(startScale_);
 }
 
 void Launcher::build() {
@@ -34,22 +34,22 @@ void Launcher::onLargeChanged(bool large) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             scale =
                 std::max(startScale_, ui::fitFactor(windowSize, screen->availableGeometry().size(), true));
-    if (scale == ui::layoutScale())
+    if (scale == ui::windowScale())
         return;
     // The window is made again at the new scale, as the launcher makes it at its start with that
     // scale; its switches and the focus stay as they were. The old one goes once the switch's click
     // is done.
     std::unique_ptr<LauncherWindow> old = std::move(window_);
-    ui::setLayoutScale(scale);
+    ui::setWindowScale(scale);
     build();
     window_->setSwitches(old->switches());
     if (QWidget *focused = old->focusWidget())
         if (auto *same = window_->findChild<QWidget *>(focused->objectName()))
             same->setFocus(Qt::OtherFocusReason);
-    ui::Application::unregisterForm(old.get());
-    ui::Application::registerForm(window_.get());
-    window_->showForm();
-    old->hideForm();
+    ui::Application::unregisterWindow(old.get());
+    ui::Application::registerWindow(window_.get());
+    window_->showAndActivate();
+    old->hide();
     old.release()->deleteLater();
 }
 

@@ -15,7 +15,7 @@ public:
     ~Launcher();
 
     LauncherWindow *window() const { return window_.get(); }
-    void show() { window_->showForm(); }
+    void show() { window_->showAndActivate(); }
 
     // What the windows' onStart runs (see LauncherWindow).
     std::function<void(const QString &program, const QStringList &options)> onStart;
@@ -25,7 +25,7 @@ private:
     void onLargeChanged(bool large);
 
     std::unique_ptr<LauncherWindow> window_;
-    double startScale_; // the scale the launcher started with (ui::layoutScale)
+    double startScale_; // the scale the launcher started with (ui::windowScale)
 };
 
 } // namespace launcher

@@ -1,19 +1,19 @@
 #include "launcher/LauncherWindow.h"
 
 #include "launcher/Programs.h"
-#include "ui/KeyGroup.h"
-#include "ui/SingleInstance.h"
-#include "ui/Speech.h"
-#include "ui/TabOrder.h"
+#include "ui/access/Speech.h"
+#include "ui/input/KeyGroup.h"
+#include "ui/input/TabOrder.h"
+#include "ui/platform/SingleInstance.h"
 
 #include <array>
 
 namespace launcher {
 
-LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_(int(programs.size())) {
+LauncherWindow::LauncherWindow() : ui::Window(QStringLiteral("Launcher")), starts_(int(programs.size())) {
     setWindowTitle(QString::fromUtf8(titleText));
     setFixedClientSize(windowSize.width(), windowSize.height());
-    setColor(ui::clSkyBlue);
+    setColor(ui::skyBlue);
     QWidget *c = client();
 
     title =
@@ -43,8 +43,8 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_
     speakSwitch->setEnabled(voice);
     if (!voice)
         speakSwitch->setFocusPolicy(Qt::NoFocus); // nothing to turn
-    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), exitAt, exitFont,
-                                QString::fromUtf8(exitText), ui::BitBtn::Kind::Ignore);
+    exitButton = new ui::GlyphButton(c, QStringLiteral("exitButton"), exitAt, exitFont,
+                                     QString::fromUtf8(exitText), ui::GlyphButton::Kind::Exit);
     exitButton->onClick = [this] { onExitClick(); };
     largeSwitch->onClick = [this] {
         switches_.large = largeSwitch->checked();
@@ -53,8 +53,8 @@ LauncherWindow::LauncherWindow() : ui::Form(QStringLiteral("Launcher")), starts_
     };
     contrastSwitch->onClick = [this] { switches_.contrast = contrastSwitch->checked(); };
     speakSwitch->onClick = [this] { switches_.speak = speakSwitch->checked(); };
-    teacherButton = new ui::BitBtn(c, QStringLiteral("teacherButton"), teacherAt, teacherFont,
-                                   QString::fromUtf8(teacherText));
+    teacherButton = new ui::GlyphButton(c, QStringLiteral("teacherButton"), teacherAt, teacherFont,
+                                        QString::fromUtf8(teacherText));
     teacherButton->onClick = [this] { onTeacherClick(); };
     order.push_back(largeSwitch);
     order.push_back(contrastSwitch);
@@ -120,15 +120,15 @@ void LauncherWindow::onTeacherClick() {
     if (!guide) {
         guide = std::make_unique<TeacherGuide>();
         guide->onClose = [this] {
-            showForm();
+            showAndActivate();
             teacherButton->setFocus(Qt::OtherFocusReason);
         };
     }
-    guide->showForm();
+    guide->showAndActivate();
 }
 
 void LauncherWindow::onExitClick() {
-    closeForm();
+    closeByProgram();
 }
 
 } // namespace launcher

@@ -9,10 +9,10 @@
 #include "launcher/Starts.h"
 #include "launcher/Table.h"
 #include "launcher/TeacherGuide.h"
-#include "ui/BitBtn.h"
-#include "ui/CheckBox.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Window.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@
 
 namespace launcher {
 
-class LauncherWindow : public ui::Form {
+class LauncherWindow : public ui::Window {
     Q_OBJECT
 public:
     LauncherWindow();
@@ -50,8 +50,8 @@ public:
     // "Читать задания вслух": the programs started read aloud (--speak). Greyed out, with a note,
     // where no Russian voice can be heard.
     ui::CheckBox *speakSwitch;
-    ui::BitBtn *exitButton;
-    ui::BitBtn *teacherButton;
+    ui::GlyphButton *exitButton;
+    ui::GlyphButton *teacherButton;
     std::unique_ptr<TeacherGuide> guide; // made when first opened
 
 private:

@@ -43,7 +43,7 @@ QPixmap sharedBevel(const QStyleOptionButton &face, const QWidget *tile) {
 ProgramButton::ProgramButton(QWidget *container, const QString &name, const ui::Rect &rect,
                              const ui::Font &font, const QString &caption, const QString &picture,
                              QSize pictureSize)
-    : ui::BitBtn(container, name, rect, font, caption) {
+    : ui::GlyphButton(container, name, rect, font, caption) {
     setGlyph(picture, pictureSize);
 }
 

@@ -2,8 +2,8 @@
 // A program's tile in the launcher: a large button with the program's picture above its name. It is
 // a push button like any other (a click, a tap, Space, and the name a screen reader says is the
 // caption); only the picture stands above the caption instead of beside it.
-#include "ui/BitBtn.h"
-#include "ui/CaptionFamily.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/look/CaptionFamily.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class QStyleOptionButton;
 
 namespace launcher {
 
-class ProgramButton : public ui::BitBtn {
+class ProgramButton : public ui::GlyphButton {
     Q_OBJECT
 public:
     ProgramButton(QWidget *container, const QString &name, const ui::Rect &rect, const ui::Font &font,

@@ -1,7 +1,7 @@
 #include "launcher/TeacherGuide.h"
 
 #include "launcher/LauncherWindow.h"
-#include "ui/TabOrder.h"
+#include "ui/input/TabOrder.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -9,8 +9,8 @@
 namespace launcher {
 
 namespace {
-const ui::Font textFont{.face = QStringLiteral("Arial"), .height = 16, .color = ui::clWindowText};
-const ui::Font closeFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::clNavy);
+const ui::Font textFont{.face = QStringLiteral("Arial"), .height = 16, .color = ui::textColour};
+const ui::Font closeFont = ui::bold(QStringLiteral("Comic Sans MS"), 16, ui::darkBlue);
 
 QString guideText() {
     QFile file(QStringLiteral(":/guide/README.ru.md"));
@@ -18,32 +18,32 @@ QString guideText() {
 }
 } // namespace
 
-TeacherGuide::TeacherGuide() : ui::Form(QStringLiteral("TeacherGuide")) {
+TeacherGuide::TeacherGuide() : ui::Window(QStringLiteral("TeacherGuide")) {
     setWindowTitle(QString::fromUtf8(teacherText)); // as the button that opens it says
     setFixedClientSize(windowSize.width(), windowSize.height());
-    setColor(ui::clSkyBlue);
+    setColor(ui::skyBlue);
     QWidget *c = client();
     text = new ui::TextView(c, QStringLiteral("guideText"),
                             {8, 8, windowSize.width() - 16, windowSize.height() - 64}, textFont);
     text->setMarkdownText(guideText());
-    closeButton = new ui::BitBtn(c, QStringLiteral("closeButton"),
-                                 {windowSize.width() - 120, windowSize.height() - 48, 112, 36}, closeFont,
-                                 QStringLiteral("Закрыть"));
-    closeButton->onClick = [this] { closeForm(); };
+    closeButton = new ui::GlyphButton(c, QStringLiteral("closeButton"),
+                                      {windowSize.width() - 120, windowSize.height() - 48, 112, 36},
+                                      closeFont, QStringLiteral("Закрыть"));
+    closeButton->onClick = [this] { closeByProgram(); };
     ui::setTabOrder({text, closeButton});
     setFirstFocus(text);
 }
 
 void TeacherGuide::keyPressEvent(QKeyEvent *e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        closeForm();
+        closeByProgram();
         return;
     }
-    ui::Form::keyPressEvent(e);
+    ui::Window::keyPressEvent(e);
 }
 
 void TeacherGuide::closeEvent(QCloseEvent *e) {
-    ui::Form::closeEvent(e);
+    ui::Window::closeEvent(e);
     if (onClose)
         onClose();
 }

@@ -2,15 +2,15 @@
 // The teacher's guide in a window of the launcher, as large as the launcher's: the package's guide
 // in Russian (README.ru.md, compiled in), which scrolls, and Закрыть. Esc closes it too. Nothing is
 // opened outside the launcher: a link to another document does nothing.
-#include "ui/BitBtn.h"
-#include "ui/Form.h"
-#include "ui/TextView.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/TextView.h"
+#include "ui/controls/Window.h"
 
 #include <functional>
 
 namespace launcher {
 
-class TeacherGuide : public ui::Form {
+class TeacherGuide : public ui::Window {
     Q_OBJECT
 public:
     TeacherGuide();
@@ -19,7 +19,7 @@ public:
     std::function<void()> onClose;
 
     ui::TextView *text;
-    ui::BitBtn *closeButton;
+    ui::GlyphButton *closeButton;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -1,7 +1,7 @@
 #include "launcher/Launcher.h"
 #include "launcher/Programs.h"
-#include "ui/Application.h"
-#include "ui/Process.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Process.h"
 
 #include <cstdio>
 

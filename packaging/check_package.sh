@@ -15,9 +15,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The fonts, as ui/faces.txt lists them ("face | family | package" a line): the one package required
+# The fonts, as ui/look/faces.txt lists them ("face | family | package" a line): the one package required
 # (the first last resort's) and every family and package beside it, which are only recommended.
-faces_lines() { grep -v '^#' "$(dirname "$0")/../ui/faces.txt" | grep -v '^[[:space:]]*$'; }
+faces_lines() { grep -v '^#' "$(dirname "$0")/../ui/look/faces.txt" | grep -v '^[[:space:]]*$'; }
 field() { awk -F'|' -v n="$1" '{gsub(/^[ \t]+|[ \t]+$/, "", $n); print $n}'; }
 font_required=$(faces_lines | grep '^\*' | head -1 | field 3)
 recommended_packages=$(faces_lines | field 3 | grep -vx "$font_required" | sort -u)
@@ -69,7 +69,7 @@ if [ "$kind" = DEB ]; then
     [[ $required == *" $font_required "* ]] || fail "Depends lacks the font of the last resort, $font_required"
     recommended=$(names "$recommends")
     for font in $recommended_packages; do
-        [[ $recommended == *" $font "* ]] || fail "Recommends lacks $font (ui/faces.txt)"
+        [[ $recommended == *" $font "* ]] || fail "Recommends lacks $font (ui/look/faces.txt)"
     done
     IFS=',' read -r -a groups <<<"$depends"
     for group in "${groups[@]}"; do
@@ -152,7 +152,7 @@ else
     recommends=$(rpm -qp --recommends "$rpm")
     echo "Recommends: $(tr '\n' ' ' <<<"$recommends")"
     for family in $recommended_families; do
-        grep -q "font($family)" <<<"$recommends" || fail "Recommends lacks font($family) (ui/faces.txt)"
+        grep -q "font($family)" <<<"$recommends" || fail "Recommends lacks font($family) (ui/look/faces.txt)"
     done
     grep -Ev '^\(font\([a-z]+\)( or font\([a-z]+\))*\)$' <<<"$recommends" |
         grep -Evx '\(qt6-qttranslations or qt6-translations\)|\(qt6-qtspeech-speechd or qt6-qtspeech\)|\(speech-dispatcher\)|\(espeak-ng\)' &&

@@ -1,7 +1,7 @@
 // svgtopng <in.svg> <out.png> <size>: renders an icon drawing into a square PNG of size x size pixels
 // with a transparent background, with the programs' own drawing code. Used at build time for the
 // fixed-size icons of the desktop menu.
-#include "ui/Svg.h"
+#include "ui/pictures/Svg.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "shipyard/ShipyardWindow.h"
 
-#include "ui/Announce.h"
-#include "ui/Image.h"
-#include "ui/KeyGroup.h"
-#include "ui/Shape.h"
-#include "ui/TabOrder.h"
+#include "ui/access/Announce.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Shape.h"
+#include "ui/input/KeyGroup.h"
+#include "ui/input/TabOrder.h"
 
 #include <algorithm>
 
@@ -17,12 +17,12 @@ using enum Shape::Kind;
 const std::array<Part, partCount> partTable = {{
     {.name = "hull",      .rect = {24, 448, 369, 145}, .picture = ":/shipyard/hull.svg",     .shows = "корпус"},
     {.name = "sail",      .rect = {40, 184, 193, 241}, .picture = ":/shipyard/sail.svg",     .shows = "парус"},
-    {.name = "mast",      .rect = {392, 72, 9, 289},   .shape = Rectangle, .fill = clMaroon, .shows = "мачта", .ending = "а"},
+    {.name = "mast",      .rect = {392, 72, 9, 289},   .shape = Rectangle, .fill = darkRed, .shows = "мачта", .ending = "а"},
     {.name = "emblem",    .rect = {40, 24, 97, 129},   .picture = ":/shipyard/emblem.svg",   .shows = "солнце", .ending = "о"},
     {.name = "flag",      .rect = {240, 32, 113, 41},  .picture = ":/shipyard/flag.svg",     .shows = "флаг"},
-    {.name = "porthole1", .rect = {248, 112, 57, 57},  .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 1"},
-    {.name = "porthole3", .rect = {288, 280, 57, 57},  .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 3"},
-    {.name = "porthole2", .rect = {272, 184, 57, 57},  .shape = Circle,    .fill = clBlue,   .shows = "иллюминатор 2"},
+    {.name = "porthole1", .rect = {248, 112, 57, 57},  .shape = Circle,    .fill = blue,   .shows = "иллюминатор 1"},
+    {.name = "porthole3", .rect = {288, 280, 57, 57},  .shape = Circle,    .fill = blue,   .shows = "иллюминатор 3"},
+    {.name = "porthole2", .rect = {272, 184, 57, 57},  .shape = Circle,    .fill = blue,   .shows = "иллюминатор 2"},
     {.name = "anchor",    .rect = {160, 40, 41, 73},   .picture = ":/shipyard/anchor.svg",   .shows = "якорь"},
 }};
 // clang-format on
@@ -38,14 +38,14 @@ QList<QRect> startPlaces() {
 
 } // namespace
 
-ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("shipyardWindow")), yard_(startPlaces()) {
+ShipyardWindow::ShipyardWindow() : Window(QStringLiteral("shipyardWindow")), yard_(startPlaces()) {
     setWindowTitle(QStringLiteral("кораблик"));
     setAccessibleName(QStringLiteral("Кораблик"));
     setTask(QStringLiteral("Собери кораблик из частей"));
-    setColor(clSkyBlue);
-    setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
+    setColor(skyBlue);
+    setWindowFont({QStringLiteral("MS Sans Serif"), 11, textColour});
     setPlacement(Placement::Maximized);
-    setDesignedGeometry(normalPlace.left, normalPlace.top, normalPlace.width, normalPlace.height);
+    setOuterGeometry(normalPlace.left, normalPlace.top, normalPlace.width, normalPlace.height);
     QWidget *c = client();
 
     for (int n = 0; n < partCount; ++n) {
@@ -67,13 +67,13 @@ ShipyardWindow::ShipyardWindow() : Form(QStringLiteral("shipyardWindow")), yard_
         parts[n] = control;
     }
 
-    exitButton = new BitBtn(c, QStringLiteral("exitButton"), {912, 652, 105, 45},
-                            {.face = QStringLiteral("A La Russ"),
-                             .height = 15,
-                             .color = clWindowText,
-                             .bold = true,
-                             .italic = true},
-                            QStringLiteral("выход"), BitBtn::Kind::Ignore);
+    exitButton = new GlyphButton(c, QStringLiteral("exitButton"), {912, 652, 105, 45},
+                                 {.face = QStringLiteral("A La Russ"),
+                                  .height = 15,
+                                  .color = textColour,
+                                  .bold = true,
+                                  .italic = true},
+                                 QStringLiteral("выход"), GlyphButton::Kind::Exit);
     exitButton->onClick = [this] { onExit(); };
     // The keyboard: the parts (one stop, the arrows among them), then "выход"; the hull first.
     std::vector<QWidget *> order(parts.begin(), parts.end());
@@ -135,7 +135,7 @@ void ShipyardWindow::onPartCarrying(int n, AutoDrag::Carrying what, Direction di
 }
 
 void ShipyardWindow::onExit() {
-    closeForm();
+    closeByProgram();
 }
 
 } // namespace shipyard

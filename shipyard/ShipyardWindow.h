@@ -3,10 +3,10 @@
 // the child, where the yard (rules/Yard.h) says they lie. The program only moves parts; it never tests
 // where they lie.
 #include "shipyard/rules/Yard.h"
-#include "ui/AutoDrag.h"
-#include "ui/BitBtn.h"
-#include "ui/Form.h"
-#include "ui/Shape.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Shape.h"
+#include "ui/controls/Window.h"
+#include "ui/input/AutoDrag.h"
 
 #include <array>
 
@@ -32,7 +32,7 @@ struct Part {
 inline constexpr int partCount = 9;
 extern const std::array<Part, partCount> partTable;
 
-class ShipyardWindow : public ui::Form {
+class ShipyardWindow : public ui::Window {
     Q_OBJECT
 public:
     ShipyardWindow();
@@ -47,7 +47,7 @@ public:
     const Yard &yard() const { return yard_; }
 
     std::array<QWidget *, partCount> parts{}; // in the table's order
-    ui::BitBtn *exitButton;                   // выход
+    ui::GlyphButton *exitButton;              // выход
 
 private:
     void showPlace(int n); // part n where the yard has it

@@ -1,5 +1,5 @@
 #include "shipyard/ShipyardWindow.h"
-#include "ui/Application.h"
+#include "ui/platform/Application.h"
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv, shipyard::largestWindow, QStringLiteral("ru.informatika.Shipyard"));

@@ -1,7 +1,7 @@
 #include "sorting/ClickToRemove.h"
 
-#include "ui/KeyGroup.h"
-#include "ui/TabOrder.h"
+#include "ui/input/KeyGroup.h"
+#include "ui/input/TabOrder.h"
 
 namespace sorting {
 
@@ -21,10 +21,10 @@ std::vector<Role> rolesOf(const std::vector<Picture> &pictures) {
 } // namespace
 
 ClickToRemove::ClickToRemove(const ScreenTable &table)
-    : ui::Form(QStringLiteral("clickToRemove")), rule_(rolesOf(table.pictures)) {
+    : ui::Window(QStringLiteral("clickToRemove")), rule_(rolesOf(table.pictures)) {
     setWindowTitle(QStringLiteral("Form1")); // the title bar both programs have always shown
     setAccessibleName(QString::fromUtf8(table.name));
-    setDesignedGeometry(table.left, table.top, table.outerWidth, table.outerHeight);
+    setOuterGeometry(table.left, table.top, table.outerWidth, table.outerHeight);
     setColor(table.color);
     QWidget *c = client();
 
@@ -38,8 +38,8 @@ ClickToRemove::ClickToRemove(const ScreenTable &table)
             (asked.endsWith(u'?') || asked.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) +
             instruction->caption().trimmed());
 
-    exitButton = new ui::BitBtn(c, QStringLiteral("exitButton"), table.exit, table.exitFont,
-                                QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
+    exitButton = new ui::GlyphButton(c, QStringLiteral("exitButton"), table.exit, table.exitFont,
+                                     QStringLiteral("Выход"), ui::GlyphButton::Kind::Exit);
     exitButton->onClick = [this] { onExit(); };
 
     for (const Picture &p : table.pictures) {
@@ -66,7 +66,7 @@ void ClickToRemove::onPictureClick(std::size_t i) {
 }
 
 void ClickToRemove::onExit() {
-    closeForm();
+    closeByProgram();
 }
 
 } // namespace sorting

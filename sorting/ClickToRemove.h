@@ -7,10 +7,10 @@
 // as a click), then Exit; the focus starts on the first picture. To assistive technology every
 // picture is a button to press, named by what it shows, so that nothing tells the odd ones apart.
 #include "sorting/SortingRule.h"
-#include "ui/BitBtn.h"
-#include "ui/Form.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Window.h"
 
 #include <vector>
 
@@ -44,11 +44,11 @@ struct ScreenTable {
 
 // The client area of a window of this outer size (frame included) at factor 1.
 constexpr QSize clientSizeOf(QSize outer) {
-    return {outer.width() - 2 * ui::Form::designedBorder,
-            outer.height() - ui::Form::designedCaption - 2 * ui::Form::designedBorder};
+    return {outer.width() - 2 * ui::Window::frameBorder,
+            outer.height() - ui::Window::frameTitleBar - 2 * ui::Window::frameBorder};
 }
 
-class ClickToRemove : public ui::Form {
+class ClickToRemove : public ui::Window {
     Q_OBJECT
 public:
     explicit ClickToRemove(const ScreenTable &table);
@@ -62,7 +62,7 @@ public:
 
     ui::Label *title;
     ui::Label *instruction;
-    ui::BitBtn *exitButton;
+    ui::GlyphButton *exitButton;
     std::vector<ui::Image *> images; // in the table's order
 
 private:

@@ -1,8 +1,8 @@
 #include "wordmaker/WordmakerWindow.h"
 
-#include "ui/Announce.h"
-#include "ui/KeyGroup.h"
-#include "ui/TabOrder.h"
+#include "ui/access/Announce.h"
+#include "ui/input/KeyGroup.h"
+#include "ui/input/TabOrder.h"
 
 #include <algorithm>
 
@@ -12,20 +12,20 @@ using namespace ui;
 
 // clang-format off
 const std::array<Tile, tileCount> tileTable = {{
-    {.name = "tileA1", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "tileL",  .color = clGreen,                 .face = "@Arial Unicode MS", .letterColor = clLime},
-    {.name = "tileG",  .color = clMaroon,                .face = "@Arial Unicode MS", .letterColor = clRed},
-    {.name = "tileO",  .color = clPurple,                .face = "@Arial Unicode MS", .letterColor = clFuchsia},
-    {.name = "tileR",  .color = clAqua,                  .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "tileI1", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "tileT",  .color = clYellow,                .face = "@Arial Unicode MS", .letterColor = clGray},
-    {.name = "tileM",  .color = clLime,                  .face = "@Arial Unicode MS", .letterColor = clTeal},
-    {.name = "tileI2", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "tileZ",  .color = clMenuBar,               .face = "@Arial Unicode MS", .letterColor = clWhite},
-    {.name = "tileA2", .color = clGradientActiveCaption, .face = "a_RewinderMedium",  .letterColor = clBlue},
-    {.name = "tileTs", .color = clRed,                   .face = "@Arial Unicode MS", .letterColor = clMaroon},
-    {.name = "tileI3", .color = clFuchsia,               .face = "@Arial Unicode MS", .letterColor = clPurple},
-    {.name = "tileYa", .color = clBlue,                  .face = "@Arial Unicode MS", .letterColor = clYellow},
+    {.name = "tileA1", .color = paleBlue, .face = "a_RewinderMedium",  .letterColor = blue},
+    {.name = "tileL",  .color = darkGreen,                 .face = "@Arial Unicode MS", .letterColor = green},
+    {.name = "tileG",  .color = darkRed,                .face = "@Arial Unicode MS", .letterColor = red},
+    {.name = "tileO",  .color = darkMagenta,                .face = "@Arial Unicode MS", .letterColor = magenta},
+    {.name = "tileR",  .color = cyan,                  .face = "a_RewinderMedium",  .letterColor = blue},
+    {.name = "tileI1", .color = magenta,               .face = "@Arial Unicode MS", .letterColor = darkMagenta},
+    {.name = "tileT",  .color = yellow,                .face = "@Arial Unicode MS", .letterColor = darkGray},
+    {.name = "tileM",  .color = green,                  .face = "@Arial Unicode MS", .letterColor = darkCyan},
+    {.name = "tileI2", .color = magenta,               .face = "@Arial Unicode MS", .letterColor = darkMagenta},
+    {.name = "tileZ",  .color = menuBarGround,               .face = "@Arial Unicode MS", .letterColor = white},
+    {.name = "tileA2", .color = paleBlue, .face = "a_RewinderMedium",  .letterColor = blue},
+    {.name = "tileTs", .color = red,                   .face = "@Arial Unicode MS", .letterColor = darkRed},
+    {.name = "tileI3", .color = magenta,               .face = "@Arial Unicode MS", .letterColor = darkMagenta},
+    {.name = "tileYa", .color = blue,                  .face = "@Arial Unicode MS", .letterColor = yellow},
 }};
 // clang-format on
 
@@ -33,17 +33,17 @@ Rect tileHome(int n) {
     return {72 + 64 * (n - 1), 136, 49, 49};
 }
 
-WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("wordmakerWindow")) {
+WordmakerWindow::WordmakerWindow() : Window(QStringLiteral("wordmakerWindow")) {
     setWindowTitle(QStringLiteral("ПИШИ-ЧИТАЙ"));
     setTask(QStringLiteral("Составь слово из букв"));
-    setColor(clGradientActiveCaption);
-    setFormFont({QStringLiteral("MS Sans Serif"), 11, clWindowText});
+    setColor(paleBlue);
+    setWindowFont({QStringLiteral("MS Sans Serif"), 11, textColour});
     setPlacement(Placement::Maximized);
-    setDesignedGeometry(normalPlace.left, normalPlace.top, normalPlace.width, normalPlace.height);
+    setOuterGeometry(normalPlace.left, normalPlace.top, normalPlace.width, normalPlace.height);
     QWidget *c = client();
 
     wordLabel = new Label(c, QStringLiteral("wordLabel"), {257, 392, 8, 29},
-                          bold(QStringLiteral("a_Campus"), 24, clBlue));
+                          bold(QStringLiteral("a_Campus"), 24, blue));
     wordLabel->setNoWidthLimit(); // a long word runs on beneath the button and the word list
 
     for (int n = 1; n <= tileCount; ++n) {
@@ -64,21 +64,21 @@ WordmakerWindow::WordmakerWindow() : Form(QStringLiteral("wordmakerWindow")) {
         tiles[n - 1] = tile;
     }
 
-    exitButton = new BitBtn(c, QStringLiteral("exitButton"), {800, 592, 89, 41},
-                            bold(QStringLiteral("Tahoma"), 11, clBlue), QStringLiteral("ВЫХОД"));
+    exitButton = new GlyphButton(c, QStringLiteral("exitButton"), {800, 592, 89, 41},
+                                 bold(QStringLiteral("Tahoma"), 11, blue), QStringLiteral("ВЫХОД"));
     newWordButton =
-        new BitBtn(c, QStringLiteral("newWordButton"), {449, 376, 137, 41},
-                   bold(QStringLiteral("a_MonumentoTitul"), 16, clBlue), QStringLiteral("НОВОЕ СЛОВО"));
-    wordButton = new BitBtn(c, QStringLiteral("wordButton"), {121, 384, 81, 41},
-                            {.face = QStringLiteral("a_FuturaRoundDemi"),
-                             .height = 16,
-                             .color = clBlue,
-                             .bold = true,
-                             .italic = true},
-                            QStringLiteral("СЛОВО"));
-    divider = new Panel(c, QStringLiteral("divider"), {105, 296, 793, 9}, clSkyBlue);
-    wordList = new Memo(c, QStringLiteral("wordList"), {624, 371, 290, 182},
-                        bold(QStringLiteral("@Arial Unicode MS"), 13, clBlue));
+        new GlyphButton(c, QStringLiteral("newWordButton"), {449, 376, 137, 41},
+                        bold(QStringLiteral("a_MonumentoTitul"), 16, blue), QStringLiteral("НОВОЕ СЛОВО"));
+    wordButton = new GlyphButton(c, QStringLiteral("wordButton"), {121, 384, 81, 41},
+                                 {.face = QStringLiteral("a_FuturaRoundDemi"),
+                                  .height = 16,
+                                  .color = blue,
+                                  .bold = true,
+                                  .italic = true},
+                                 QStringLiteral("СЛОВО"));
+    divider = new Panel(c, QStringLiteral("divider"), {105, 296, 793, 9}, skyBlue);
+    wordList = new TextBox(c, QStringLiteral("wordList"), {624, 371, 290, 182},
+                           bold(QStringLiteral("@Arial Unicode MS"), 13, blue));
     wordLabel->setAccessibleDescription(QStringLiteral("Слово"));
     wordList->setAccessibleName(QStringLiteral("Список слов"));
     // The keyboard: the tiles (one stop, the arrows along the row), then "СЛОВО", "НОВОЕ СЛОВО",
@@ -120,7 +120,7 @@ bool WordmakerWindow::onGroundDragOver(QWidget *source, QPoint at, DragState) {
 }
 
 void WordmakerWindow::onExit() {
-    closeForm();
+    closeByProgram();
 }
 
 void WordmakerWindow::onNewWord() {

@@ -3,12 +3,12 @@
 // another; every finished drag appends the tile's letter to the current word (rules/Word.h). "СЛОВО"
 // shows the word and adds it to the word list, "НОВОЕ СЛОВО" starts a new word with the tiles back in
 // their row.
-#include "ui/AutoDrag.h"
-#include "ui/BitBtn.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/Memo.h"
-#include "ui/Panel.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Window.h"
+#include "ui/input/AutoDrag.h"
 #include "wordmaker/rules/Word.h"
 
 #include <array>
@@ -38,7 +38,7 @@ inline constexpr int wordRowTop = 216;
 // 49 pixels, so that the pointer never lies over the tile it drags.
 inline constexpr QPoint grip{50, 50};
 
-class WordmakerWindow : public ui::Form {
+class WordmakerWindow : public ui::Window {
     Q_OBJECT
 public:
     WordmakerWindow();
@@ -57,11 +57,11 @@ public:
 
     ui::Label *wordLabel;                     // the word "СЛОВО" showed last
     std::array<ui::Panel *, tileCount> tiles; // the row, in the order of its letters
-    ui::BitBtn *exitButton;                   // ВЫХОД
-    ui::BitBtn *newWordButton;                // НОВОЕ СЛОВО
-    ui::BitBtn *wordButton;                   // СЛОВО
+    ui::GlyphButton *exitButton;              // ВЫХОД
+    ui::GlyphButton *newWordButton;           // НОВОЕ СЛОВО
+    ui::GlyphButton *wordButton;              // СЛОВО
     ui::Panel *divider;                       // the sky-blue strip below the row
-    ui::Memo *wordList;                       // the words shown, a line each; the child may type in it
+    ui::TextBox *wordList;                    // the words shown, a line each; the child may type in it
 
 private:
     Word word_;

@@ -2,8 +2,8 @@
 // A button that shows one choice of a row (workbook/rules/Choices.h): "?" while it shows none, else
 // its option's caption. A screen reader says a sign by its name ("знак больше"), any other caption as
 // it stands.
-#include "ui/Announce.h"
-#include "ui/BitBtn.h"
+#include "ui/access/Announce.h"
+#include "ui/controls/GlyphButton.h"
 
 #include <array>
 #include <optional>
@@ -15,7 +15,7 @@ public:
     using Captions = std::array<const char *, 3>; // UTF-8, option 0 first
 
     ChoiceButton() = default;
-    ChoiceButton(ui::BitBtn *button, const Captions *captions) : button_(button), captions_(captions) {
+    ChoiceButton(ui::GlyphButton *button, const Captions *captions) : button_(button), captions_(captions) {
         show(std::nullopt);
     }
 
@@ -27,7 +27,7 @@ public:
     }
     // Says what the button shows at once, focus or not.
     void announce() const { ui::announce(button_->window(), button_->accessibleName()); }
-    ui::BitBtn *button() const { return button_; }
+    ui::GlyphButton *button() const { return button_; }
 
 private:
     static QString spokenName(const QString &caption) {
@@ -47,7 +47,7 @@ private:
         return caption;
     }
 
-    ui::BitBtn *button_ = nullptr;
+    ui::GlyphButton *button_ = nullptr;
     const Captions *captions_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "workbook/CipherScreen.h"
 
-#include "ui/Announce.h"
-#include "ui/Label.h"
+#include "ui/access/Announce.h"
+#include "ui/controls/Label.h"
 #include "workbook/Style.h"
 
 namespace workbook {
@@ -68,8 +68,8 @@ void CipherScreen::makePuzzle() {
             new ui::Label(c, QStringLiteral("clue%1").arg(i), {clue.labelLeft, clue.labelTop, 54, 29},
                           style::gridLabel, QString::fromLatin1(clue.text), false);
         label->setAccessibleName(spokenClue(clue.text));
-        auto *cell = new ui::Edit(c, QStringLiteral("cell%1").arg(i),
-                                  {clue.left, clue.top, table.cellWidth, 38}, style::cell);
+        auto *cell = new ui::LineEdit(c, QStringLiteral("cell%1").arg(i),
+                                      {clue.left, clue.top, table.cellWidth, 38}, style::cell);
         cell->setEnabled(false);
         cell->setAlignment(Qt::AlignCenter);
         cell->setAccessibleName(spokenClue(clue.text));
@@ -91,7 +91,7 @@ bool CipherScreen::answerIsRight() const {
 
 void CipherScreen::clearAnswer() {
     cipher_.clear();
-    for (ui::Edit *cell : cells_)
+    for (ui::LineEdit *cell : cells_)
         cell->setText(QString());
 }
 

@@ -2,8 +2,8 @@
 // The coordinate-cipher kind of screen: a grid of letter or word tiles with numbered columns and rows,
 // and a run of clues (column,row), each with an answer cell. A tile click writes the tile's caption
 // into the cell at the fill cursor and moves the cursor on.
-#include "ui/Edit.h"
-#include "ui/Panel.h"
+#include "ui/controls/LineEdit.h"
+#include "ui/controls/Panel.h"
 #include "workbook/ExerciseScreen.h"
 #include "workbook/rules/Cipher.h"
 
@@ -48,7 +48,7 @@ protected:
 private:
     const CipherTable &table_;
     Cipher cipher_;
-    std::vector<ui::Edit *> cells_; // the cipher's cells, shown
+    std::vector<ui::LineEdit *> cells_; // the cipher's cells, shown
 };
 
 } // namespace workbook

@@ -1,7 +1,7 @@
 #include "workbook/ClothingScreen.h"
 
-#include "ui/Image.h"
-#include "ui/Panel.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Panel.h"
 
 namespace workbook {
 
@@ -11,7 +11,7 @@ namespace {
 const ChoiceButton::Captions categories = {"Одежда", "Обувь", "Головной убор"};
 using enum ClothingCard::Category;
 
-const ui::Font categoryFont = ui::bold(QStringLiteral("Comic Sans MS"), 15, ui::clBlack);
+const ui::Font categoryFont = ui::bold(QStringLiteral("Comic Sans MS"), 15, ui::black);
 
 // By column (left, middle, right), top to bottom.
 // clang-format off
@@ -64,8 +64,8 @@ void ClothingScreen::makePuzzle() {
         image->setPicture(QStringLiteral(":/workbook/") + QString::fromLatin1(card.file),
                           ui::Image::Fit::Clip, card.picture);
         image->setAccessibleName(QString::fromUtf8(card.shows));
-        auto *button = new ui::BitBtn(panel, QStringLiteral("categoryButton%1").arg(i + 1), card.buttonAt,
-                                      categoryFont, QStringLiteral("?"));
+        auto *button = new ui::GlyphButton(panel, QStringLiteral("categoryButton%1").arg(i + 1),
+                                           card.buttonAt, categoryFont, QStringLiteral("?"));
         button->setAccessibleDescription(QString::fromUtf8(card.shows)); // which card it answers for
         button->onClick = [this, i] { onCategoryClick(i); };
         buttons_[i] = ChoiceButton(button, &categories);

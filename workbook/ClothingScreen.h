@@ -1,7 +1,7 @@
 #pragma once
 // Screen 10: sort ten clothing pictures into clothes, footwear and headwear. Each card's category
 // button steps its caption through the three categories; Done wants all ten right.
-#include "ui/BitBtn.h"
+#include "ui/controls/GlyphButton.h"
 #include "workbook/ChoiceButton.h"
 #include "workbook/ExerciseScreen.h"
 #include "workbook/rules/Choices.h"

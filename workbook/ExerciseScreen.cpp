@@ -1,8 +1,8 @@
 #include "workbook/ExerciseScreen.h"
 
-#include "ui/Announce.h"
-#include "ui/KeyGroup.h"
-#include "ui/TabOrder.h"
+#include "ui/access/Announce.h"
+#include "ui/input/KeyGroup.h"
+#include "ui/input/TabOrder.h"
 #include "workbook/Style.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 namespace workbook {
 
 ExerciseScreen::ExerciseScreen(const FrameTable &frame, const Screens &screens)
-    : ui::Form(QStringLiteral("screen%1").arg(frame.number)), frame_(frame), screens_(screens) {
+    : ui::Window(QStringLiteral("screen%1").arg(frame.number)), frame_(frame), screens_(screens) {
     setNoTitleButtons();
     // A window manager that still offers a close: it ends the program as Exit does.
     onCloseFromDesktop = [this] { onExit(); };
@@ -46,8 +46,8 @@ void ExerciseScreen::makeFrame() {
     for (int k = 1; k <= 10; ++k) {
         if (k == frame.number)
             continue;
-        auto *jump = new ui::BitBtn(c, names::jumpButton(k), {24 * (k - 1), 0, 25, 25}, style::jump,
-                                    QString::number(k));
+        auto *jump = new ui::GlyphButton(c, names::jumpButton(k), {24 * (k - 1), 0, 25, 25}, style::jump,
+                                         QString::number(k));
         jump->setAccessibleName(QStringLiteral("Задание %1").arg(k)); // not a bare number
         jump->onClick = [this, k] { onJump(k); };
         jumps_.push_back(jump);
@@ -55,8 +55,8 @@ void ExerciseScreen::makeFrame() {
 
     auto button = [c](const char *name, const Placed &at, int width, const ui::Font &font,
                       const char *caption) {
-        return new ui::BitBtn(c, QString::fromLatin1(name), {at.left, at.top, width, 33}, font,
-                              QString::fromUtf8(caption));
+        return new ui::GlyphButton(c, QString::fromLatin1(name), {at.left, at.top, width, 33}, font,
+                                   QString::fromUtf8(caption));
     };
     exit_ = button(names::exitButton, frame.exit, 65, style::exitButton, "Выход");
     done_ = button(names::doneButton, frame.done, 65, style::doneButton, "Готово");
@@ -83,7 +83,7 @@ void ExerciseScreen::setVisible(bool visible) {
         for (ui::Label *label : findChildren<ui::Label *>())
             label->refit();
     }
-    ui::Form::setVisible(visible);
+    ui::Window::setVisible(visible);
 }
 
 void ExerciseScreen::ensureControls() {
@@ -156,13 +156,13 @@ void ExerciseScreen::onJump(int screen) {
 void ExerciseScreen::moveTo(int screen) {
     ExerciseScreen &next = screens_.screen(screen);
     next.ensureControls(); // before its first showing, which then measures and focuses its controls
-    hideForm();
-    next.showForm();
+    hide();
+    next.showAndActivate();
 }
 
 void ExerciseScreen::onExit() {
     for (const std::unique_ptr<ExerciseScreen> &s : screens_)
-        s->closeForm();
+        s->closeByProgram();
 }
 
 void ExerciseScreen::onVerdictTimeout() {

@@ -7,10 +7,10 @@
 // start; its other controls, the frame's and the puzzle's (titles, buttons, tiles, pictures, their
 // fitted captions), are made when the screen is first shown, or first answered, whichever comes
 // first: a screen the child never opens costs little at the start.
-#include "ui/BitBtn.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/Timer.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Window.h"
+#include "ui/platform/Timer.h"
 
 #include <array>
 #include <memory>
@@ -73,7 +73,7 @@ const FrameTable &frameOf(int screen);
 inline const QString verdictRight = QStringLiteral("Молодец!");
 inline const QString verdictWrong = QStringLiteral("Неверно!");
 
-class ExerciseScreen : public ui::Form {
+class ExerciseScreen : public ui::Window {
     Q_OBJECT
 public:
     ExerciseScreen(const FrameTable &frame, const Screens &screens);
@@ -126,7 +126,7 @@ private:
     const Screens &screens_;
     bool controlsMade_ = false;
     ui::Label *verdict_;
-    ui::BitBtn *exit_ = nullptr, *done_ = nullptr, *restart_ = nullptr, *next_ = nullptr;
+    ui::GlyphButton *exit_ = nullptr, *done_ = nullptr, *restart_ = nullptr, *next_ = nullptr;
     std::vector<QWidget *> jumps_; // the jump bar, left to right
 };
 

@@ -1,6 +1,6 @@
 #include "workbook/FigureGridScreen.h"
 
-#include "ui/Announce.h"
+#include "ui/access/Announce.h"
 #include "workbook/Style.h"
 
 namespace workbook {
@@ -67,7 +67,8 @@ void FigureGridScreen::makePuzzle() {
         const QString where = QStringLiteral("строка %1, столбец %2").arg(i / 3 + 1).arg(i % 3 + 1);
         if (!cell.slot) {
             // A given figure: no caption and no click action; pressing it only shows it pressed.
-            auto *given = new ui::BitBtn(c, QStringLiteral("givenFigure%1").arg(i + 1), at, style::window);
+            auto *given =
+                new ui::GlyphButton(c, QStringLiteral("givenFigure%1").arg(i + 1), at, style::window);
             given->setGlyph(QString::fromLatin1(look.glyph), figureSize);
             given->setAccessibleName(QString::fromUtf8(look.name));
             given->setAccessibleDescription(where);

@@ -2,9 +2,9 @@
 // The figure-grid kind of screen: a 3 x 3 grid of given figures and empty slots. A click on a slot
 // shows its next figure, circle, triangle, square, circle ...; Done finds the grid right when every
 // slot shows its answer.
-#include "ui/BitBtn.h"
-#include "ui/Image.h"
-#include "ui/Panel.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Panel.h"
 #include "workbook/ExerciseScreen.h"
 #include "workbook/rules/Choices.h"
 

@@ -7,7 +7,7 @@ namespace workbook {
 namespace {
 
 const ChoiceButton::Captions signs = {">", "<", "="}; // Sign::Greater, Sign::Less, Sign::Equal
-const ui::Font signFont = ui::bold(QStringLiteral("Century Gothic"), 24, ui::clBlack);
+const ui::Font signFont = ui::bold(QStringLiteral("Century Gothic"), 24, ui::black);
 
 int rightSign(const SignTable &table) {
     return int(compare(int(table.leftGroup.size()), int(table.rightGroup.size())));
@@ -37,7 +37,7 @@ void SignScreen::makePuzzle() {
         things.push_back(thing);
     }
     auto *button =
-        new ui::BitBtn(panel, QStringLiteral("signButton"), table.button, signFont, QStringLiteral("?"));
+        new ui::GlyphButton(panel, QStringLiteral("signButton"), table.button, signFont, QStringLiteral("?"));
     button->onClick = [this] { onSignClick(); };
     button->setAccessibleDescription(QString::fromUtf8(table.describe)); // what it compares
     sign_ = ChoiceButton(button, &signs);

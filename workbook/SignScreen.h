@@ -2,9 +2,9 @@
 // The comparison-sign kind of screen: a wide picture of two framed groups with a child holding a
 // blank board, and on the board a sign button. A click shows the next sign, ">", "<", "=", ">" ...;
 // Done finds it right when the button shows the sign that compares the two groups' counts.
-#include "ui/BitBtn.h"
-#include "ui/Image.h"
-#include "ui/Panel.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Panel.h"
 #include "workbook/ChoiceButton.h"
 #include "workbook/ExerciseScreen.h"
 #include "workbook/rules/Choices.h"

@@ -1,4 +1,4 @@
-#include "ui/Application.h"
+#include "ui/platform/Application.h"
 #include "workbook/Workbook.h"
 
 int main(int argc, char **argv) {

@@ -9,14 +9,14 @@ const sorting::ScreenTable &screenTable() {
     static const sorting::ScreenTable table = {
         .name = "Устройства компьютера",
         .left = 195, .top = 103, .outerWidth = outerSize.width(), .outerHeight = outerSize.height(),
-        .color = ui::clLime,
+        .color = ui::green,
         .title = {.rect = {-1, 24, 824, 58}, .text = "Найдите устройства компьютера",
-                  .font = {.face = QStringLiteral("MS Sans Serif"), .height = 48, .color = ui::clMaroon, .bold = true, .italic = true}},
+                  .font = {.face = QStringLiteral("MS Sans Serif"), .height = 48, .color = ui::darkRed, .bold = true, .italic = true}},
         .titleAcrossWindow = true,
         .instruction = {.rect = {287, 544, 271, 24}, .text = "Уберите лишние предметы",
-                        .font = ui::bold(QStringLiteral("MS Sans Serif"), 19, ui::clPurple)},
+                        .font = ui::bold(QStringLiteral("MS Sans Serif"), 19, ui::darkMagenta)},
         .exit = {727, 528, 81, 41},
-        .exitFont = {.face = QStringLiteral("MS Serif"), .height = 11, .color = ui::clWindowText},
+        .exitFont = {.face = QStringLiteral("MS Serif"), .height = 11, .color = ui::textColour},
         .pictures = {
             {.name = "keyboard",   .rect = {255, 376, 209, 81},  .path = ":/devices/keyboard.svg",   .description = "клавиатура",     .role = Role::Fitting},
             {.name = "mouse",      .rect = {471, 232, 137, 81},  .path = ":/devices/mouse.svg",      .description = "мышь",           .role = Role::Fitting},

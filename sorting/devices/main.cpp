@@ -1,5 +1,5 @@
 #include "sorting/devices/Devices.h"
-#include "ui/Application.h"
+#include "ui/platform/Application.h"
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv, devices::largestWindow, QStringLiteral("ru.informatika.Devices"));

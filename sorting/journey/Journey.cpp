@@ -9,12 +9,12 @@ const sorting::ScreenTable &screenTable() {
     static const sorting::ScreenTable table = {
         .name = "В путешествие",
         .left = 189, .top = 98, .outerWidth = outerSize.width(), .outerHeight = outerSize.height(),
-        .color = ui::clInfoBk,
+        .color = ui::paleYellow,
         .title = {.rect = {184, 16, 509, 37}, .text = "Что мы возьмём в путешествие?",
-                  .font = {.face = QStringLiteral("MS Sans Serif"), .height = 32, .color = ui::clRed, .bold = true, .italic = true}},
+                  .font = {.face = QStringLiteral("MS Sans Serif"), .height = 32, .color = ui::red, .bold = true, .italic = true}},
         .titleAcrossWindow = false,
         .instruction = {.rect = {88, 72, 214, 29}, .text = "Уберите лишнее",
-                        .font = ui::bold(QStringLiteral("MS Sans Serif"), 24, ui::clMaroon)},
+                        .font = ui::bold(QStringLiteral("MS Sans Serif"), 24, ui::darkRed)},
         .exit = {672, 544, 97, 41},
         .exitFont = {}, // the window's font
         .pictures = {

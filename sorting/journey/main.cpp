@@ -1,5 +1,5 @@
 #include "sorting/journey/Journey.h"
-#include "ui/Application.h"
+#include "ui/platform/Application.h"
 
 int main(int argc, char **argv) {
     ui::Application app(argc, argv, journey::largestWindow, QStringLiteral("ru.informatika.Journey"));

@@ -6,23 +6,23 @@
 // ground that its letters' pixels reach (the third best, so that a stray pixel decides nothing).
 //
 // Without "--contrast": every text reaches 3 : 1, except where both its letters and its ground are
-// colours the layouts name outright (ui/Colors.h's fixed palette), which are drawn as they are
+// colours the layouts name outright (ui/look/Colors.h's fixed palette), which are drawn as they are
 // given. With "--contrast": every text reaches 7 : 1.
 //
 // The programs' windows are measured as they start, with a letter in every empty edit box, and in
 // the states the program's test gives (a verdict shown, wrong answers marked). With CONTRAST_TABLE
 // naming a file, the measurements are added to it, one line a text.
-#include "ui/Application.h"
-#include "ui/CheckBox.h"
-#include "ui/Clock.h"
-#include "ui/Colors.h"
-#include "ui/Contrast.h"
-#include "ui/Edit.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/MainMenu.h"
-#include "ui/Memo.h"
-#include "ui/Panel.h"
+#include "ui/access/Contrast.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/LineEdit.h"
+#include "ui/controls/MenuBar.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Window.h"
+#include "ui/look/Colors.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Clock.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -102,9 +102,10 @@ private slots:
 private:
     // The fixed colours the layouts name (and the desktop's black letters and white edit boxes).
     static bool isNamed(QColor c) {
-        static const QColor named[] = {ui::clBlack, ui::clMaroon,  ui::clGreen, ui::clNavy,  ui::clPurple,
-                                       ui::clTeal,  ui::clGray,    ui::clRed,   ui::clLime,  ui::clYellow,
-                                       ui::clBlue,  ui::clFuchsia, ui::clAqua,  ui::clWhite, ui::clSkyBlue};
+        static const QColor named[] = {ui::black,       ui::darkRed,  ui::darkGreen, ui::darkBlue,
+                                       ui::darkMagenta, ui::darkCyan, ui::darkGray,  ui::red,
+                                       ui::green,       ui::yellow,   ui::blue,      ui::magenta,
+                                       ui::cyan,        ui::white,    ui::skyBlue};
         // As near as a drawing's rounding leaves a colour.
         return std::any_of(std::begin(named), std::end(named), [&](QColor n) {
             return std::abs(n.red() - c.red()) <= 2 && std::abs(n.green() - c.green()) <= 2 &&
@@ -114,33 +115,33 @@ private:
 
     void measureAll(const QString &state) {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *form = qobject_cast<ui::Form *>(w);
+            auto *form = qobject_cast<ui::Window *>(w);
             if (!form)
                 continue;
-            form->showForm();
+            form->showAndActivate();
             QVERIFY(QTest::qWaitForWindowExposed(form));
             if (QWidget *focused = QApplication::focusWidget())
                 focused->clearFocus(); // no text cursor in the pictures
-            for (ui::Edit *edit : form->findChildren<ui::Edit *>())
+            for (ui::LineEdit *edit : form->findChildren<ui::LineEdit *>())
                 if (edit->isVisibleTo(form) && edit->text().isEmpty())
                     edit->setText(QStringLiteral("Ж"));
-            for (ui::Memo *memo : form->findChildren<ui::Memo *>())
+            for (ui::TextBox *memo : form->findChildren<ui::TextBox *>())
                 if (memo->isVisibleTo(form) && memo->toPlainText().isEmpty())
                     memo->setPlainText(QStringLiteral("ЗАЯЦ"));
             for (QWidget *control : form->findChildren<QWidget *>())
                 if (control->isVisibleTo(form) && uncovered(form, control))
                     measureControl(form, control, state);
-            form->hideForm();
+            form->hide();
         }
     }
 
     // Whether the middle of a control shows (a crossword's panel may lie over the other's).
-    static bool uncovered(ui::Form *form, QWidget *control) {
+    static bool uncovered(ui::Window *form, QWidget *control) {
         const QWidget *top = form->childAt(control->mapTo(form, control->rect().center()));
         return top && (top == control || control->isAncestorOf(top));
     }
 
-    void measureControl(ui::Form *form, QWidget *control, const QString &state) {
+    void measureControl(ui::Window *form, QWidget *control, const QString &state) {
         const QRect area(control->mapTo(form, QPoint(0, 0)), control->size());
         const QString name = form->objectName() + u'/' + control->objectName();
         if (auto *label = qobject_cast<ui::Label *>(control)) {
@@ -158,11 +159,11 @@ private:
         } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
             if (!button->text().trimmed().isEmpty())
                 byColour(form, control, QPalette::ButtonText, area, name, button->text(), state);
-        } else if (auto *edit = qobject_cast<ui::Edit *>(control)) {
+        } else if (auto *edit = qobject_cast<ui::LineEdit *>(control)) {
             byColour(form, control, QPalette::Text, area, name, edit->text(), state);
-        } else if (auto *memo = qobject_cast<ui::Memo *>(control)) {
+        } else if (auto *memo = qobject_cast<ui::TextBox *>(control)) {
             byColour(form, memo->viewport(), QPalette::Text, area, name, memo->toPlainText(), state, memo);
-        } else if (auto *menu = qobject_cast<ui::MainMenu *>(control)) {
+        } else if (auto *menu = qobject_cast<ui::MenuBar *>(control)) {
             for (QAction *item : menu->actions()) {
                 const QRect at = menu->actionGeometry(item).translated(area.topLeft());
                 byColour(form, menu, QPalette::ButtonText, at, form->objectName() + u'/' + item->objectName(),
@@ -172,7 +173,7 @@ private:
     }
 
     // Measures with the letters' colour role of the control made transparent for the second drawing.
-    void byColour(ui::Form *form, QWidget *control, QPalette::ColorRole role, const QRect &area,
+    void byColour(ui::Window *form, QWidget *control, QPalette::ColorRole role, const QRect &area,
                   const QString &name, const QString &text, const QString &state, QWidget *owner = nullptr) {
         QWidget *styled = owner ? owner : control;
         const QPalette kept = styled->palette();
@@ -190,7 +191,7 @@ private:
         });
     }
 
-    void record(ui::Form *form, const QRect &area, const QString &name, const QString &text,
+    void record(ui::Window *form, const QRect &area, const QString &name, const QString &text,
                 const QString &state, const std::function<void(bool shown)> &show) {
         const QImage with = form->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
         show(false);

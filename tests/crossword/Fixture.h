@@ -18,7 +18,7 @@ namespace fixture {
 using support::click;
 using support::find;
 
-inline const QColor window{255, 255, 255}; // clWindow, the edit-box background
+inline const QColor window{255, 255, 255}; // boxGround, the edit-box background
 inline const QColor purple{128, 0, 128};
 
 inline const crossword::CrosswordTable &table(int crossword) {
@@ -54,13 +54,13 @@ using Cell = std::pair<int, int>;
 
 struct Window {
     Window() : form(std::make_unique<crossword::CrosswordWindow>()) {
-        form->showForm();
+        form->showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
     // A real click on the menu bar's item.
     void menu(const char *item) {
-        ui::MainMenu *bar = form->menu;
+        ui::MenuBar *bar = form->menu;
         QAction *action = bar->item(QString::fromLatin1(item));
         QVERIFY(action);
         click(bar, bar->actionGeometry(action).center());
@@ -69,7 +69,7 @@ struct Window {
     void check(int crossword) { click(of(crossword).checkButton()); }
 
     crossword::Crossword &of(int crossword) const { return crossword == 1 ? form->first : form->second; }
-    ui::Edit *cell(int crossword, int n) const { return of(crossword).cell(n); }
+    ui::LineEdit *cell(int crossword, int n) const { return of(crossword).cell(n); }
     ui::Panel *panel(int crossword) const { return of(crossword).panel(); }
 
     void solve(int crossword) {

@@ -137,7 +137,7 @@ private slots:
         w->show(1);
         const QString big = QString(1 << 20, QChar(u'К'));
         QGuiApplication::clipboard()->setText(big);
-        ui::Edit *cell = w->cell(1, 3);
+        ui::LineEdit *cell = w->cell(1, 3);
         support::click(cell);
         QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
         const QString before = cell->text();

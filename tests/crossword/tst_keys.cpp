@@ -5,8 +5,8 @@
 // the focus where it was.
 #include "Fixture.h"
 #include "Keys.h"
-#include "ui/Announce.h"
-#include "ui/FocusMark.h"
+#include "ui/access/Announce.h"
+#include "ui/access/FocusMark.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The window as the child meets it: the menu bar and what its items do, both crosswords' squares,
 // tiles and colours, Tab through the cells, typing, tooltips and the cells' accessible names.
 #include "Fixture.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -43,8 +43,8 @@ private slots:
         QCOMPARE(form.windowTitle(), QString("Разгадай кроссворд"));
         QCOMPARE(form.pos(), crossword::windowPlace);
         QCOMPARE(form.size(), crossword::largestWindow); // the outer size less the frame
-        QCOMPARE(form.color(), ui::clBtnFace);
-        ui::MainMenu *bar = form.menu;
+        QCOMPARE(form.color(), ui::buttonFace);
+        ui::MenuBar *bar = form.menu;
         QStringList captions;
         for (QAction *a : bar->actions()) {
             captions << a->text();
@@ -105,7 +105,7 @@ private slots:
                 word.direction == crossword::Direction::Down ? QPoint(0, pitch) : QPoint(pitch, 0);
             for (int n : word.cells) {
                 at += step;
-                ui::Edit *cell = w->cell(crossword, n);
+                ui::LineEdit *cell = w->cell(crossword, n);
                 QCOMPARE(cell->parentWidget(), w->panel(crossword));
                 QCOMPARE(cell->geometry(), QRect(at, QSize(square, square - 1)));
                 QCOMPARE(cell->geometry().topLeft(), puzzle.cell(n).at);
@@ -115,10 +115,10 @@ private slots:
 
     void crosswordsHaveTheirOwnCellsAndNoOthers() {
         for (int crossword : {1, 2}) {
-            QList<ui::Edit *> cells;
+            QList<ui::LineEdit *> cells;
             for (int n = 1; n <= w->of(crossword).cellCount(); ++n)
                 cells << w->cell(crossword, n);
-            QCOMPARE(w->panel(crossword)->findChildren<ui::Edit *>(), cells);
+            QCOMPARE(w->panel(crossword)->findChildren<ui::LineEdit *>(), cells);
             QCOMPARE(cells.size(), qsizetype(cellsOf(crossword).size()));
         }
     }
@@ -141,11 +141,11 @@ private slots:
             QCOMPARE(l->font().pixelSize(), 13);
         }
         auto *tile = find<ui::Panel>(w->panel(crossword), QStringLiteral("crossword%1Tile1").arg(crossword));
-        QCOMPARE(tile->color(), ui::clBtnFace);
+        QCOMPARE(tile->color(), ui::buttonFace);
         QVERIFY(countPixels(tile, digits) > 10);
-        ui::Edit *cell = w->cell(crossword, 1);
+        ui::LineEdit *cell = w->cell(crossword, 1);
         QCOMPARE(cell->palette().color(QPalette::Text), letters);
-        QCOMPARE(cell->color(), ui::clWindow);
+        QCOMPARE(cell->color(), ui::boxGround);
         QCOMPARE(cell->font().pixelSize(), 19);
         QVERIFY(cell->font().bold());
         cell->setText("Ж");
@@ -199,7 +199,7 @@ private slots:
     // Entering a cell by Tab selects its text, so that typing replaces it; a click does not.
     void tabSelectsTheTextSoTypingReplacesIt() {
         w->show(1);
-        ui::Edit *first = w->cell(1, 1), *second = w->cell(1, 2);
+        ui::LineEdit *first = w->cell(1, 1), *second = w->cell(1, 2);
         support::click(first);
         fixture::type(first, "Щ");
         QTest::keyClick(first, Qt::Key_Tab);

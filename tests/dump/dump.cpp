@@ -6,9 +6,9 @@
 //   build/tests/dump/dump_workbook OUT_DIR     (OUT_DIR/windows.txt, OUT_DIR/<window>.png)
 //
 // on the offscreen platform of the tests (QT_QPA_PLATFORM as ctest sets it for the program tests).
-#include "ui/Application.h"
-#include "ui/Clock.h"
-#include "ui/Form.h"
+#include "ui/controls/Window.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Clock.h"
 
 #if defined(DUMP_workbook)
 #include "workbook/Workbook.h"
@@ -100,11 +100,11 @@ int main(int argc, char **argv) {
     ui::VirtualClock clock; // no timer runs while the windows are read
     ui::Clock::setCurrent(&clock);
     auto program = MAKE;
-    QList<ui::Form *> forms;
+    QList<ui::Window *> forms;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<ui::Form *>(w))
+        if (auto *form = qobject_cast<ui::Window *>(w))
             forms << form;
-    std::sort(forms.begin(), forms.end(), [](const ui::Form *a, const ui::Form *b) {
+    std::sort(forms.begin(), forms.end(), [](const ui::Window *a, const ui::Window *b) {
         return a->objectName().size() != b->objectName().size()
                    ? a->objectName().size() < b->objectName().size()
                    : a->objectName() < b->objectName();
@@ -113,14 +113,14 @@ int main(int argc, char **argv) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
     QTextStream out(&file);
-    for (ui::Form *form : forms) {
-        form->showForm();
+    for (ui::Window *form : forms) {
+        form->showAndActivate();
         QApplication::processEvents();
         out << "window " << kindOf(form) << u' ' << form->objectName() << " title=\"" << form->windowTitle()
             << "\"\n";
         dump(out, form, 1);
         form->grab().save(dir + u'/' + form->objectName() + QStringLiteral(".png"));
-        form->hideForm();
+        form->hide();
     }
     program.reset();
     ui::Clock::setCurrent(nullptr);

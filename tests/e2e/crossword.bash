@@ -2,10 +2,10 @@
 # lib.bash): its colours, where its client area begins, where its controls lie, and the background of
 # a square.
 
-face=236,234,228    # clBtnFace
-blue=185,209,234    # clGradientActiveCaption, crossword 1
+face=236,234,228    # buttonFace
+blue=185,209,234    # paleBlue, crossword 1
 maroon=128,0,0      # crossword 2
-white=255,255,255   # clWindow, a cell's background
+white=255,255,255   # boxGround, a cell's background
 purple=128,0,128
 
 # Where the program puts its window and controls, read from its own dump (tests/dump/dump_crossword,
@@ -21,7 +21,7 @@ read_controls() { # the program's binary
     { cat "$E2E_TMP/dump.log" >&2; fail "$dump failed"; }
   while read -r _ name at size _; do
     AT[$name]="${at/,/ } ${size/x/ }"
-  done < <(grep -E '^ *ui::(Form|Panel|Edit|Button) crossword' "$E2E_TMP/dump/windows.txt")
+  done < <(grep -E '^ *ui::(Window|Panel|LineEdit|Button) crossword' "$E2E_TMP/dump/windows.txt")
   [ -n "${AT[crosswordWindow]:-}" ] && [ -n "${AT[crossword2Cell23]:-}" ] ||
     fail "the dump in $E2E_TMP/dump names no crosswordWindow or no crossword2Cell23"
 }

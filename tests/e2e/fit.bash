@@ -1,5 +1,5 @@
 # For the <program>_fit.sh tests (sourced after lib.bash): a program whose windows ui has scaled by S
-# device pixels a layout pixel, driven at layout coordinates.
+# device pixels an unscaled pixel, driven at unscaled coordinates.
 
 # A layout length in device pixels, rounded.
 scaled() { awk -v v="$1" -v s="$S" 'BEGIN { printf "%d", v * s + 0.5 }'; }

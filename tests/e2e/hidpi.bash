@@ -59,7 +59,7 @@ edge_width() { # file left top width height
     END { if (edges) printf "%.2f %d\n", width / edges, edges; else print "none 0" }'
 }
 
-# Whether the picture in the region (layout pixels) has edges as sharp at scale 2 as at scale 1.
+# Whether the picture in the region (unscaled pixels) has edges as sharp at scale 2 as at scale 1.
 sharp() { # file1 file2 left top width height what
   local one two
   read -r one _ <<<"$(edge_width "$1" "$3" "$4" "$5" "$6")"

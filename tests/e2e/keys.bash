@@ -3,7 +3,7 @@
 # each key counted in KEYS; the focus mark read on screenshots.
 
 KEYS=0
-mark="255,140,0" # the focus mark's core (ui/FocusMark.h)
+mark="255,140,0" # the focus mark's core (ui/access/FocusMark.h)
 
 # Presses keys one after another, by their X names (Right, space, Return, Tab, shift+Tab, Cyrillic_ka).
 press() {

@@ -1,5 +1,5 @@
 # Shared by the end-to-end tests: a real X server (Xvfb) with openbox and a session bus of its own,
-# the real binaries started on it, xdotool clicks at layout coordinates, and pixels read from
+# the real binaries started on it, xdotool clicks at unscaled coordinates, and pixels read from
 # screenshots. Every process started here is ended when the test ends, the latest started first.
 #
 # Every wait has a deadline and ends the test with a message that says what did not come; every call

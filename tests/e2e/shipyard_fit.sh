@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # shipyard where its window at factor 1 (1017 x 697) is larger than the maximized window: on a netbook's
-# 1024 x 600 screen ui draws the windows smaller by 0.82, to 0.82 device pixels a layout pixel; on a
+# 1024 x 600 screen ui draws the windows smaller by 0.82, to 0.82 device pixels an unscaled pixel; on a
 # 1280 x 1024 screen that the desktop scales to 1.5, by 0.83, to 1.245. On each, the mast follows the
-# pointer 50 layout pixels up and left of it, and "выход", inside the window, ends the program.
+# pointer 50 unscaled pixels up and left of it, and "выход", inside the window, ends the program.
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/fit.bash"
 source "$(dirname "$0")/places.bash"

@@ -11,7 +11,7 @@ wait_window
 [ "$W" -ge 1000 ] && [ "$H" -ge 700 ] || fail "the window is not maximized: client area ${W}x${H}"
 note "maximized: client area ${W}x${H}"
 
-ground="185,209,234" # clGradientActiveCaption
+ground="185,209,234" # paleBlue
 green="0,128,0"      # the tile Л
 blue="0,0,255"       # the tile Я, and the letters of the label and the list
 

@@ -8,7 +8,7 @@ use_x11_window
 [ "$W" -ge 1000 ] && [ "$H" -ge 700 ] || fail "the window is not maximized: client area ${W}x${H}"
 note "an X11 window, maximized: client area ${W}x${H}"
 
-ground="185,209,234" # clGradientActiveCaption
+ground="185,209,234" # paleBlue
 green="0,128,0"      # the tile Л
 # Л (136,136) to the pointer at 300,260: its corner at 250,210
 drag 160 160 300 260

@@ -4,11 +4,11 @@
 // lies inside the screen's available area and every control inside its window; the factor is the
 // largest at which the program's largest window fits (at most 1, or 3 when large); and the largest
 // window the program tells ui of is the largest it has.
-#include "ui/Application.h"
-#include "ui/Clock.h"
-#include "ui/Form.h"
-#include "ui/Layout.h"
-#include "ui/Scale.h"
+#include "ui/controls/Window.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Clock.h"
+#include "ui/platform/Pixels.h"
+#include "ui/platform/Scale.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -35,10 +35,10 @@ private slots:
         windows_ = build_();
         const QScreen *screen = QGuiApplication::primaryScreen();
         area_ = screen->availableGeometry();
-        qInfo("screen %dx%d device pixels, desktop scale %g; layout scale %g%s: available %dx%d",
+        qInfo("screen %dx%d device pixels, desktop scale %g; window scale %g%s: available %dx%d",
               qRound(area_.width() * screen->devicePixelRatio()),
               qRound(area_.height() * screen->devicePixelRatio()), screen->devicePixelRatio(),
-              ui::layoutScale(), large_ ? " (large)" : "", area_.width(), area_.height());
+              ui::windowScale(), large_ ? " (large)" : "", area_.width(), area_.height());
     }
     void cleanupTestCase() {
         windows_.reset();
@@ -50,16 +50,16 @@ private slots:
     // opens maximized the extent of its layout.
     void largestWindowIsTheProgramsOwn() {
         QSize largest;
-        for (ui::Form *form : forms())
-            largest = largest.expandedTo(form->placement() == ui::Form::Placement::Maximized ? extentOf(form)
-                                                                                             : form->size());
+        for (ui::Window *form : forms())
+            largest = largest.expandedTo(
+                form->placement() == ui::Window::Placement::Maximized ? extentOf(form) : form->size());
         QCOMPARE(largest, ui::toWindow(largest_));
     }
 
     // The factor is the largest at which the largest window and its frame fit the available area
     // (at 2 % more it would not), unless it is held at 1 (or 3 when large) or at the least factor.
     void factorIsTheLargestThatFits() {
-        const double factor = ui::layoutScale();
+        const double factor = ui::windowScale();
         const auto fitsAt = [&](double f) {
             return largest_.width() * f + frame().width() <= area_.width() &&
                    largest_.height() * f + frame().height() <= area_.height();
@@ -81,8 +81,8 @@ private slots:
         // At a desktop scale that is not whole, geometry is rounded to the device's pixels and the area
         // back to the desktop's: a pixel either way.
         const QRect area = area_.adjusted(-1, -1, 1, 1);
-        for (ui::Form *form : forms()) {
-            form->showForm();
+        for (ui::Window *form : forms()) {
+            form->showAndActivate();
             QVERIFY(QTest::qWaitForWindowExposed(form));
             QApplication::processEvents(); // the platform's answer to the showing: maximized, where asked
             const QString name = form->objectName();
@@ -95,7 +95,7 @@ private slots:
                           .arg(outer.y())
                           .arg(outer.width())
                           .arg(outer.height());
-            const QRect designed(QPoint(0, 0), form->placement() == ui::Form::Placement::Maximized
+            const QRect designed(QPoint(0, 0), form->placement() == ui::Window::Placement::Maximized
                                                    ? ui::toWindow(largest_)
                                                    : form->size());
             for (const QWidget *control : form->findChildren<QWidget *>()) {
@@ -106,20 +106,20 @@ private slots:
                     cut += u' ' + name + u' ' + control->objectName() + QStringLiteral(" is cut");
             }
             QVERIFY2(cut.isEmpty(), qPrintable(cut));
-            form->hideForm();
+            form->hide();
         }
     }
 
 private:
-    QList<ui::Form *> forms() const {
-        QList<ui::Form *> all;
+    QList<ui::Window *> forms() const {
+        QList<ui::Window *> all;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *form = qobject_cast<ui::Form *>(w))
+            if (auto *form = qobject_cast<ui::Window *>(w))
                 all.append(form);
         return all;
     }
     // The right and foot of the controls of a window's client area, from the window's top.
-    static QSize extentOf(const ui::Form *form) {
+    static QSize extentOf(const ui::Window *form) {
         QRect extent;
         for (const QWidget *control : form->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             extent |= control->geometry();
@@ -127,8 +127,8 @@ private:
     }
     // The window with the desktop's frame around it: the frame's top-left corner is where the
     // window is moved to (here, with no desktop, the window's own), the frame as the layouts give it.
-    static QRect withFrame(const ui::Form *form) { return {form->pos(), form->size() + frame()}; }
-    static QSize frame() { return ui::designedFrame(); }
+    static QRect withFrame(const ui::Window *form) { return {form->pos(), form->size() + frame()}; }
+    static QSize frame() { return ui::desktopFrame(); }
 
     QSize largest_;
     bool large_;

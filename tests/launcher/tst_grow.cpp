@@ -3,8 +3,8 @@
 // focus and the programs' starting go on in the window of the new size.
 #include "Support.h"
 #include "launcher/Launcher.h"
-#include "ui/CheckBox.h"
-#include "ui/Scale.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/platform/Scale.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -42,18 +42,18 @@ private slots:
         QVERIFY(grown != usual.data());
         QVERIFY(QTest::qWaitForWindowActive(grown));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QSize outer = grown->size() + ui::designedFrame();
+        const QSize outer = grown->size() + ui::desktopFrame();
         QVERIFY2(grown->width() > 1.5 * launcher::windowSize.width() && outer.width() <= screen.width() &&
                      outer.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(grown->width()).arg(grown->height())));
         QCOMPARE(grown->size(), ui::toWindow(launcher::windowSize)); // its size at factor 1, grown
         QVERIFY(find<ui::CheckBox>(grown, "largeSwitch")->checked());
         QCOMPARE(focused(), QStringLiteral("largeSwitch"));
-        QCOMPARE(ui::Application::mainForm(), grown); // its Exit ends the launcher
+        QCOMPARE(ui::Application::mainWindow(), grown); // its Exit ends the launcher
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(usual.isNull());
         auto *tile = find(grown, "devices");
-        QVERIFY(qAbs(tile->width() - launcher::tileAt(0).width * ui::layoutScale()) <=
+        QVERIFY(qAbs(tile->width() - launcher::tileAt(0).width * ui::windowScale()) <=
                 1); // the tiles grew too
         support::click(tile);
         QCOMPARE(started, QStringList{"devices --large"});
@@ -64,7 +64,7 @@ private slots:
         launcher::LauncherWindow *back = launcher.window();
         QVERIFY(QTest::qWaitForWindowActive(back));
         QCOMPARE(back->size(), launcher::windowSize);
-        QCOMPARE(ui::layoutScale(), 1.0);
+        QCOMPARE(ui::windowScale(), 1.0);
         QVERIFY(!find<ui::CheckBox>(back, "largeSwitch")->checked());
         QCOMPARE(focused(), QStringLiteral("largeSwitch"));
         const int quits = session->quits;

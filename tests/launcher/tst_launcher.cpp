@@ -4,7 +4,7 @@
 #include "Support.h"
 #include "launcher/LauncherWindow.h"
 #include "launcher/Programs.h"
-#include "ui/Speech.h"
+#include "ui/access/Speech.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,7 +45,7 @@ private slots:
         window->onStart = [this](const QString &program, const QStringList &options) {
             started << QStringList(QStringList{program} + options).join(u' ');
         };
-        window->showForm();
+        window->showAndActivate();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     void cleanup() { window.reset(); }
@@ -233,7 +233,7 @@ private slots:
         find(window.get(), "workbook")->setFocus();
         key(Qt::Key_Backtab); // from the first tile back to the last control: «Учителю»
         QCOMPARE(focused(), QStringLiteral("teacherButton"));
-        QCOMPARE(find<ui::BitBtn>(window.get(), "teacherButton")->text(),
+        QCOMPARE(find<ui::GlyphButton>(window.get(), "teacherButton")->text(),
                  QString::fromUtf8(launcher::teacherText));
         key(Qt::Key_Space);
         launcher::TeacherGuide *guide = window->guide.get();

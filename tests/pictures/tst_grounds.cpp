@@ -7,8 +7,8 @@
 #include "shipyard/ShipyardWindow.h"
 #include "sorting/devices/Devices.h"
 #include "sorting/journey/Journey.h"
-#include "ui/BitBtn.h"
-#include "ui/Image.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
 #include "workbook/Workbook.h"
 
 #include <QRegularExpression>
@@ -57,7 +57,7 @@ double groundShown(ui::Image *image) {
 }
 
 // The share of a glyph's edge pixels that are transparent.
-double transparentEdge(const ui::BitBtn *button) {
+double transparentEdge(const ui::GlyphButton *button) {
     const QImage glyph = button->icon().pixmap(button->iconSize(), button->devicePixelRatioF()).toImage();
     const std::vector<QPoint> ring = edge(glyph.size());
     int clear = 0;
@@ -73,8 +73,8 @@ class GroundsTest : public QObject {
     std::unique_ptr<support::Session> session;
 
     // Every picture and glyph of the window.
-    static void checkWindow(ui::Form *form, int &pictures) {
-        form->showForm();
+    static void checkWindow(ui::Window *form, int &pictures) {
+        form->showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         for (ui::Image *image : form->findChildren<ui::Image *>()) {
             if (image->picturePath().isEmpty() || drawnOnWhite.match(image->picturePath()).hasMatch())
@@ -86,7 +86,7 @@ class GroundsTest : public QObject {
                                     .arg(int(shown * 100))));
             ++pictures;
         }
-        for (ui::BitBtn *button : form->findChildren<ui::BitBtn *>()) {
+        for (ui::GlyphButton *button : form->findChildren<ui::GlyphButton *>()) {
             if (button->icon().isNull())
                 continue;
             const double clear = transparentEdge(button);
@@ -125,7 +125,7 @@ private slots:
     void oneWindowPrograms() {
         QFETCH(QString, program);
         QFETCH(int, least);
-        std::unique_ptr<ui::Form> form;
+        std::unique_ptr<ui::Window> form;
         if (program == "devices")
             form = std::make_unique<sorting::ClickToRemove>(devices::screenTable());
         else if (program == "journey")

@@ -1,7 +1,7 @@
 // Every picture compiled into the programs draws: each drawing at its own size and at 1, 1.5 and 2
 // device pixels a pixel, as the drawing itself gives it; and a photograph stretched to the size it is
 // shown at.
-#include "ui/Picture.h"
+#include "ui/pictures/Picture.h"
 
 #include <QDirIterator>
 #include <QPainter>

@@ -40,13 +40,13 @@ private slots:
     void onlyThePluginsOfWhatIsDrawnAreLoaded() {
         {
             crossword::CrosswordWindow crossword;
-            crossword.showForm();
+            crossword.showAndActivate();
             QVERIFY(QTest::qWaitForWindowExposed(&crossword));
             crossword.grab();
             QCOMPARE(imagePlugins(), QStringList());
         }
         sorting::ClickToRemove devices(devices::screenTable());
-        devices.showForm();
+        devices.showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(&devices));
         const QImage shown = devices.grab().toImage();
         QVERIFY(!shown.isNull());

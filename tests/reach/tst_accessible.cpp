@@ -50,8 +50,8 @@ private slots:
         QFETCH(QString, restart);
         QFETCH(QStringList, names);
         workbook::Workbook book;
-        ui::Form *form = &book.screen(screen);
-        form->showForm();
+        ui::Window *form = &book.screen(screen);
+        form->showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QWidget *w = find(form, control);
 

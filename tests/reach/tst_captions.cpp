@@ -6,10 +6,10 @@
 #include "shipyard/ShipyardWindow.h"
 #include "sorting/devices/Devices.h"
 #include "sorting/journey/Journey.h"
-#include "ui/BitBtn.h"
-#include "ui/Label.h"
-#include "ui/MainMenu.h"
-#include "ui/Panel.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/MenuBar.h"
+#include "ui/controls/Panel.h"
 #include "wordmaker/WordmakerWindow.h"
 #include "workbook/Workbook.h"
 
@@ -37,7 +37,7 @@ std::optional<Painted> painted(QWidget *w, QWidget *client) {
     Painted p{w, {}, w->font(), {}, {}, {}, true};
     int glyph = 0, bevel = 0;
     Qt::Alignment alignment = Qt::AlignCenter;
-    if (auto *b = qobject_cast<ui::BitBtn *>(w)) {
+    if (auto *b = qobject_cast<ui::GlyphButton *>(w)) {
         p.text = b->caption();
         p.drawn = b->captionFont();
         glyph = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
@@ -87,7 +87,7 @@ class CaptionsTest : public QObject {
 
     // Checks every visible text of the window as it shows now; prints the texts drawn smaller than
     // their designed size.
-    static void checkWindow(ui::Form *form) {
+    static void checkWindow(ui::Window *form) {
         QWidget *client = form->client();
         const QRect window = client->rect();
         std::vector<Painted> texts;
@@ -131,8 +131,8 @@ class CaptionsTest : public QObject {
         }
     }
 
-    static void show(ui::Form *form) {
-        form->showForm();
+    static void show(ui::Window *form) {
+        form->showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 
@@ -179,7 +179,7 @@ private slots:
                 heights.size() == 1,
                 qPrintable(
                     QStringLiteral("screen %1: %2 sizes of tile letters").arg(screen).arg(heights.size())));
-            s.hideForm();
+            s.hide();
         }
     }
 
@@ -200,7 +200,7 @@ private slots:
     }
     void oneWindowPrograms() {
         QFETCH(QString, program);
-        std::unique_ptr<ui::Form> form;
+        std::unique_ptr<ui::Window> form;
         if (program == "wordmaker")
             form = std::make_unique<wordmaker::WordmakerWindow>();
         else if (program == "shipyard")

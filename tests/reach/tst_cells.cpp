@@ -3,13 +3,13 @@
 // middle of the cell across: the workbook's
 // cells (screens 1 to 3) with each letter or word their tiles give, and the crossword's squares with
 // every Cyrillic letter and the Latin look-alikes, in both cases. Measured on the cell as the screen
-// shows it, in the device's pixels, at whatever factor the windows are drawn (the layout scale, or
+// shows it, in the device's pixels, at whatever factor the windows are drawn (the window scale, or
 // Qt's scaling of the whole application).
 #include "Support.h"
 #include "crossword/CrosswordWindow.h"
-#include "ui/Edit.h"
-#include "ui/MainMenu.h"
-#include "ui/Panel.h"
+#include "ui/controls/LineEdit.h"
+#include "ui/controls/MenuBar.h"
+#include "ui/controls/Panel.h"
 #include "workbook/Workbook.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ bool allGround(const QImage &empty, const QRect &rect, QRgb ground) {
     return true;
 }
 
-QImage shown(ui::Edit *cell) {
+QImage shown(ui::LineEdit *cell) {
     return cell->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -61,17 +61,17 @@ std::pair<int, int> groundAcross(const QImage &empty, int y, QRgb ground) {
 
 // Checks each text in each cell: its letters and a pixel around them lie on the cell's ground, and
 // they stand in the middle of it across.
-void checkCells(const QList<ui::Edit *> &cells, const QStringList &texts) {
+void checkCells(const QList<ui::LineEdit *> &cells, const QStringList &texts) {
     QVERIFY(!cells.isEmpty());
-    for (ui::Edit *cell : cells) {
+    for (ui::LineEdit *cell : cells) {
         cell->clearFocus(); // no text cursor, no focus frame
         const QString kept = cell->text();
         cell->setText(QString());
         const QImage empty = shown(cell);
         const QRgb ground = cell->color().rgb();
-        // Measured on the font at its layout size, drawn at the device's: two layout pixels apart
+        // Measured on the font at its layout size, drawn at the device's: two unscaled pixels apart
         // at most, rounding and hinting together.
-        const int off = std::max(2, int(2 * ui::layoutScale() * cell->devicePixelRatioF()));
+        const int off = std::max(2, int(2 * ui::windowScale() * cell->devicePixelRatioF()));
         for (const QString &text : texts) {
             cell->setText(text);
             const QRect ink = inkOf(shown(cell), empty);
@@ -116,7 +116,7 @@ class CellsTest : public QObject {
 private slots:
     void initTestCase() {
         session = std::make_unique<support::Session>();
-        qInfo("drawn at %g device pixels a layout pixel", ui::layoutScale() * qApp->devicePixelRatio());
+        qInfo("drawn at %g device pixels an unscaled pixel", ui::windowScale() * qApp->devicePixelRatio());
     }
     void cleanupTestCase() { session.reset(); }
 
@@ -129,14 +129,14 @@ private slots:
         QFETCH(int, screen);
         workbook::Workbook book;
         workbook::ExerciseScreen &s = book.screen(screen);
-        s.showForm();
+        s.showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QStringList tiles;
         for (ui::Panel *tile : s.findChildren<ui::Panel *>())
             if (!tile->caption().isEmpty())
                 tiles << tile->caption();
         QVERIFY(!tiles.isEmpty());
-        checkCells(s.findChildren<ui::Edit *>(), tiles);
+        checkCells(s.findChildren<ui::LineEdit *>(), tiles);
     }
 
     void crosswordSquares_data() {
@@ -147,11 +147,11 @@ private slots:
     void crosswordSquares() {
         QFETCH(QString, item);
         crossword::CrosswordWindow form;
-        form.showForm();
+        form.showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.menu->item(item)->trigger();
-        QList<ui::Edit *> cells;
-        for (ui::Edit *cell : form.findChildren<ui::Edit *>())
+        QList<ui::LineEdit *> cells;
+        for (ui::LineEdit *cell : form.findChildren<ui::LineEdit *>())
             if (cell->isVisible())
                 cells << cell;
         checkCells(cells, alphabet());

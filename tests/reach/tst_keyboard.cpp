@@ -16,7 +16,7 @@ class KeyboardTest : public QObject {
     Q_OBJECT
     std::unique_ptr<support::Session> session;
 
-    static std::unique_ptr<ui::Form> make(const QString &program) {
+    static std::unique_ptr<ui::Window> make(const QString &program) {
         if (program == "wordmaker")
             return std::make_unique<wordmaker::WordmakerWindow>();
         if (program == "devices")
@@ -51,8 +51,8 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QStringList, order);
         QFETCH(QStringList, clicked);
-        std::unique_ptr<ui::Form> form = make(program);
-        form->showForm();
+        std::unique_ptr<ui::Window> form = make(program);
+        form->showAndActivate();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QApplication::processEvents();
 

@@ -1,5 +1,5 @@
 // Every window on the screen of the classroom it is started in (the test runs on screens of
-// 800 x 600 and 1024 x 768): a window keeps its designed place wherever it fits; where it does not,
+// 800 x 600 and 1024 x 768): a window keeps its given place wherever it fits; where it does not,
 // it is moved inside the screen's available area as far as its size allows, its top-left corner on
 // the screen.
 #include "Support.h"
@@ -14,13 +14,13 @@ class PlacementTest : public QObject {
     Q_OBJECT
     std::unique_ptr<support::Session> session;
 
-    // Shows the window and checks where it is. designed: its designed place, or none for a window
+    // Shows the window and checks where it is. designed: its given place, or none for a window
     // centred on the screen.
-    static void checkPlace(ui::Form *form, std::optional<QPoint> designed) {
+    static void checkPlace(ui::Window *form, std::optional<QPoint> designed) {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QSize frame(2 * ui::Form::designedBorder,
-                          2 * ui::Form::designedBorder + ui::Form::designedCaption);
-        form->showForm();
+        const QSize frame(2 * ui::Window::frameBorder,
+                          2 * ui::Window::frameBorder + ui::Window::frameTitleBar);
+        form->showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QRect outer(form->pos(), form->size() + frame);
         const QString where = QString("%1 at %2,%3 %4x%5 on %6x%7")
@@ -59,7 +59,7 @@ private slots:
             checkPlace(&book.screen(n), std::nullopt);
     }
 
-    void designedWindows_data() {
+    void windowsAtGivenPlaces_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QPoint>("designed");
         QTest::newRow("crossword") << "crossword" << crossword::windowPlace;
@@ -68,10 +68,10 @@ private slots:
         QTest::newRow("journey") << "journey"
                                  << QPoint(journey::screenTable().left, journey::screenTable().top);
     }
-    void designedWindows() {
+    void windowsAtGivenPlaces() {
         QFETCH(QString, program);
         QFETCH(QPoint, designed);
-        std::unique_ptr<ui::Form> form;
+        std::unique_ptr<ui::Window> form;
         if (program == "crossword")
             form = std::make_unique<crossword::CrosswordWindow>();
         else if (program == "devices")

@@ -22,9 +22,9 @@ class TouchTest : public QObject {
     Q_OBJECT
     std::unique_ptr<support::Session> session;
 
-    template <class Form, class... Args> std::unique_ptr<Form> open(const Args &...args) {
-        auto form = std::make_unique<Form>(args...);
-        form->showForm();
+    template <class Window, class... Args> std::unique_ptr<Window> open(const Args &...args) {
+        auto form = std::make_unique<Window>(args...);
+        form->showAndActivate();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the window does not show");
         QApplication::processEvents(); // the platform's answer to the showing: maximized, where asked
@@ -38,8 +38,8 @@ private slots:
     // Screen 1 solved by taps on the letter tiles and on Готово, then Дальше>> and a jump button.
     void workbookTilesAndFrameButtonsByTaps() {
         workbook::Workbook book;
-        ui::Form *one = &book.screen(1);
-        one->showForm();
+        ui::Window *one = &book.screen(1);
+        one->showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(one));
         Finger finger(one);
         for (const char *tile : {"tile4", "tile2", "tile7", "tile6"})
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(book.screen(1).verdict()->caption(), QString("Молодец!"));
         finger.tap(find(one, "nextButton"));
         QVERIFY(!one->isVisible());
-        ui::Form *two = &book.screen(2);
+        ui::Window *two = &book.screen(2);
         QVERIFY(two->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(two));
         Finger(two).tap(find(two, "jumpButton10"));
@@ -61,16 +61,16 @@ private slots:
     // by taps, and Выход.
     void workbookSlotsSignsAndCategoriesByTaps() {
         workbook::Workbook book;
-        auto showScreen = [&](int n) -> ui::Form * {
+        auto showScreen = [&](int n) -> ui::Window * {
             for (int k = 1; k <= 10; ++k)
-                book.screen(k).hideForm();
-            book.screen(n).showForm();
+                book.screen(k).hide();
+            book.screen(n).showAndActivate();
             if (!QTest::qWaitForWindowExposed(&book.screen(n)))
                 qFatal("screen %d does not show", n);
             return &book.screen(n);
         };
 
-        ui::Form *five = showScreen(5);
+        ui::Window *five = showScreen(5);
         Finger onFive(five);
         auto *slot = find<ui::Panel>(five, "slot1");
         onFive.tap(find(five, "slot1Question"));
@@ -79,8 +79,8 @@ private slots:
         QVERIFY(find(five, "slot1Triangle")->isVisible());
         QCOMPARE(slot->accessibleName(), QString("треугольник"));
 
-        ui::Form *seven = showScreen(7);
-        auto *sign = find<ui::BitBtn>(seven, "signButton");
+        ui::Window *seven = showScreen(7);
+        auto *sign = find<ui::GlyphButton>(seven, "signButton");
         Finger onSeven(seven);
         onSeven.tap(sign);
         onSeven.tap(sign);
@@ -88,8 +88,8 @@ private slots:
         onSeven.tap(find(seven, "doneButton"));
         QCOMPARE(book.screen(7).verdict()->caption(), QString("Молодец!"));
 
-        ui::Form *ten = showScreen(10);
-        auto *category = find<ui::BitBtn>(ten, "categoryButton1");
+        ui::Window *ten = showScreen(10);
+        auto *category = find<ui::GlyphButton>(ten, "categoryButton1");
         Finger onTen(ten);
         onTen.tap(category);
         QCOMPARE(category->caption(), QString("Одежда"));
@@ -104,21 +104,21 @@ private slots:
     void crosswordMenuCellsAndCheckByTaps() {
         auto form = open<crossword::CrosswordWindow>();
         Finger finger(form.get());
-        ui::MainMenu *bar = form->menu;
+        ui::MenuBar *bar = form->menu;
         auto tapItem = [&](const char *name) {
             finger.tap(bar, bar->actionGeometry(bar->item(QString::fromLatin1(name))).center());
         };
         tapItem("crossword2Item");
         ui::Panel *two = form->second.panel();
         QVERIFY(two->isVisible());
-        ui::Edit *cell = form->second.cell(1);
+        ui::LineEdit *cell = form->second.cell(1);
         form->activateWindow();
         finger.tap(cell);
         QCOMPARE(QApplication::focusWidget(), cell);
         finger.tap(form->second.checkButton());
-        QCOMPARE(cell->color(), ui::clPurple);
+        QCOMPARE(cell->color(), ui::darkMagenta);
         tapItem("clearItem");
-        QCOMPARE(cell->color(), ui::clWindow);
+        QCOMPARE(cell->color(), ui::boxGround);
         tapItem("crossword1Item");
         QVERIFY(form->first.panel()->isVisible());
         QVERIFY(!two->isVisible());

@@ -5,10 +5,10 @@
 #include "Keys.h"
 #include "Support.h"
 #include "shipyard/ShipyardWindow.h"
-#include "ui/Announce.h"
-#include "ui/FocusMark.h"
-#include "ui/Image.h"
-#include "ui/Shape.h"
+#include "ui/access/Announce.h"
+#include "ui/access/FocusMark.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Shape.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -59,21 +59,21 @@ private slots:
     void cleanupTestCase() { session.reset(); }
     void init() {
         form = std::make_unique<ShipyardWindow>();
-        form->showForm();
+        form->showAndActivate();
         QApplication::processEvents(); // the platform's answer to the window's showing: maximized
     }
     void cleanup() {
         form.reset();
-        ui::setLayoutScale(1);
+        ui::setWindowScale(1);
     }
 
     void opensMaximizedWithEveryPartAtItsStartPlace() {
         QCOMPARE(form->windowTitle(), QString("кораблик"));
         QVERIFY(form->windowState() & Qt::WindowMaximized);
-        const int border = 2 * ui::Form::designedBorder, caption = ui::Form::designedCaption;
+        const int border = 2 * ui::Window::frameBorder, caption = ui::Window::frameTitleBar;
         QCOMPARE(form->normalGeometry(), QRect(normalPlace.left, normalPlace.top, normalPlace.width - border,
                                                normalPlace.height - border - caption));
-        QCOMPARE(form->color(), ui::clSkyBlue);
+        QCOMPARE(form->color(), ui::skyBlue);
         for (int n = 0; n < partCount; ++n) {
             QCOMPARE(part(partTable[n].name)->geometry(), ui::toWindow(partTable[n].rect));
             QCOMPARE(form->parts[n], part(partTable[n].name));
@@ -93,27 +93,27 @@ private slots:
             return shown(r.topLeft() + QPoint(int(r.width() * x), int(r.height() * y)));
         };
         // Every picture's ground is transparent: the window's sky shows around the drawing.
-        QCOMPARE(colourAt("hull", 0.01, 0.02), ui::clSkyBlue);
-        QCOMPARE(colourAt("sail", 0.98, 0.02), ui::clSkyBlue);
-        QCOMPARE(colourAt("flag", 0.98, 0.5), ui::clSkyBlue); // in the swallow-tail's notch
+        QCOMPARE(colourAt("hull", 0.01, 0.02), ui::skyBlue);
+        QCOMPARE(colourAt("sail", 0.98, 0.02), ui::skyBlue);
+        QCOMPARE(colourAt("flag", 0.98, 0.5), ui::skyBlue); // in the swallow-tail's notch
         const QColor hull = colourAt("hull", 0.5, 0.45), flag = colourAt("flag", 0.3, 0.5);
         QVERIFY2(hull.red() > 90 && hull.green() < 40 && hull.blue() < 40, qPrintable(hull.name()));
         QVERIFY2(flag.red() > 200 && flag.green() < 40, qPrintable(flag.name()));
         QVERIFY(colourAt("sail", 0.45, 0.5).lightness() > 220); // white sail cloth
-        QCOMPARE(colourAt("emblem", 0.01, 0.01), ui::clSkyBlue);
-        QCOMPARE(colourAt("anchor", 0.02, 0.98), ui::clSkyBlue);
-        QCOMPARE(colourAt("anchor", 0.5, 0.5), ui::clBlack); // the shank
+        QCOMPARE(colourAt("emblem", 0.01, 0.01), ui::skyBlue);
+        QCOMPARE(colourAt("anchor", 0.02, 0.98), ui::skyBlue);
+        QCOMPARE(colourAt("anchor", 0.5, 0.5), ui::black); // the shank
         const QRect mast = part("mast")->geometry(), porthole = part("porthole1")->geometry();
-        QCOMPARE(shown(mast.topLeft()), ui::clBlack); // the mast's outline and fill
-        QCOMPARE(shown(mast.center()), ui::clMaroon);
-        QCOMPARE(shown(porthole.center()), ui::clBlue); // a circle, with the ground in its corner
-        QCOMPARE(shown(porthole.topLeft() + QPoint(1, 1)), ui::clSkyBlue);
+        QCOMPARE(shown(mast.topLeft()), ui::black); // the mast's outline and fill
+        QCOMPARE(shown(mast.center()), ui::darkRed);
+        QCOMPARE(shown(porthole.center()), ui::blue); // a circle, with the ground in its corner
+        QCOMPARE(shown(porthole.topLeft() + QPoint(1, 1)), ui::skyBlue);
         QCOMPARE(find<ui::Shape>(form.get(), "porthole2")->kind(), ui::Shape::Kind::Circle);
     }
 
     // How far the pointer travels from the place of the last jump before the part jumps again: the
-    // same in layout pixels where the windows are drawn smaller (as on a netbook's screen), within
-    // the two layout pixels that rounding to the window's pixels and back may take.
+    // same in unscaled pixels where the windows are drawn smaller (as on a netbook's screen), within
+    // the two unscaled pixels that rounding to the window's pixels and back may take.
     void largePartsFollowInJumps_data() {
         QTest::addColumn<double>("scale");
         QTest::addColumn<QString>("name");
@@ -143,7 +143,7 @@ private slots:
         QFETCH(int, up);
         if (scale != 1) {
             form.reset();
-            ui::setLayoutScale(scale);
+            ui::setWindowScale(scale);
             init();
         }
         const int slack = scale == 1 ? 0 : 2;

@@ -2,7 +2,7 @@
 // What the drag games share in their soaks: where a dragged control may be after an event, the
 // stacking of a window's controls, and a child's drag of a control to a place.
 #include "Soak.h"
-#include "ui/Layout.h"
+#include "ui/platform/Pixels.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@
 
 namespace soak {
 
-// A dragged control is where it was, or with its top-left corner 50 layout pixels left of and above
+// A dragged control is where it was, or with its top-left corner 50 unscaled pixels left of and above
 // a place the pointer was during the event (the pointer taken to the layout's pixels, as the drag
 // reports it, and the corner back to the window's, as the control is placed).
 inline bool placedByDrag(const QWidget *control, QPoint before, const Step &step) {
@@ -20,7 +20,7 @@ inline bool placedByDrag(const QWidget *control, QPoint before, const Step &step
         return true;
     const QWidget *container = control->parentWidget();
     return std::any_of(step.trail.begin(), step.trail.end(), [&](QPoint global) {
-        return ui::toWindow(ui::toLayout(container->mapFromGlobal(global)) - QPoint(50, 50)) == now;
+        return ui::toWindow(ui::toUnscaled(container->mapFromGlobal(global)) - QPoint(50, 50)) == now;
     });
 }
 
@@ -34,7 +34,7 @@ inline std::vector<const QWidget *> stacking(const QWidget *container) {
 }
 
 // Presses the control at its centre and moves the pointer in steps of at most 40 pixels until it is
-// `to` (in layout pixels of the control's container), then lets go.
+// `to` (in unscaled pixels of the control's container), then lets go.
 inline void dragTo(Input &input, QWidget *control, QPoint to) {
     const QWidget *container = control->parentWidget();
     QPoint at = control->mapToGlobal(control->rect().center());

@@ -1,9 +1,9 @@
 #include "Soak.h"
 
 #include "Support.h"
-#include "ui/Application.h"
-#include "ui/Panel.h"
-#include "ui/Scale.h"
+#include "ui/controls/Panel.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Scale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -613,7 +613,7 @@ public:
         if (shared->status == 0) {
             setMessage(QStringLiteral("%1 events at factor %2, %3 ends by Exit, %4 modal menus answered%5")
                            .arg(played)
-                           .arg(ui::layoutScale())
+                           .arg(ui::windowScale())
                            .arg(quits_)
                            .arg(nestedLoops)
                            .arg(summary.isEmpty() ? QString() : QStringLiteral("; ") + summary));
@@ -893,8 +893,8 @@ private:
             program_->checkEnded();
             ++quits_;
             if (quits_ % 2 || oneDay_) {
-                if (auto *form = qobject_cast<ui::Form *>(program_->windows().front()))
-                    form->showForm();
+                if (auto *form = qobject_cast<ui::Window *>(program_->windows().front()))
+                    form->showAndActivate();
             } else {
                 program_->stop();
                 Input::settle();

@@ -10,7 +10,7 @@
 // Every run happens in a child process, so that a crash, a sanitizer report or a hang is caught like
 // a failed invariant. A failing run prints its seed and the shortest prefix of its events that still
 // fails, then a shorter list of events picked from that prefix that still fails, event by event.
-#include "ui/Clock.h"
+#include "ui/platform/Clock.h"
 
 #include <QPoint>
 #include <QPointer>

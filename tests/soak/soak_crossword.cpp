@@ -15,8 +15,8 @@
 
 namespace {
 
-const QColor white{255, 255, 255}; // clWindow
-const QColor purple{128, 0, 128};  // clPurple
+const QColor white{255, 255, 255}; // boxGround
+const QColor purple{128, 0, 128};  // darkMagenta
 
 // Each crossword's puzzle, apart from the window's: a cell's text counts as right where the text
 // shown in it is right in this one.
@@ -42,7 +42,7 @@ class CrosswordSoak : public soak::Program {
 public:
     void start() override {
         form_ = std::make_unique<crossword::CrosswordWindow>();
-        form_->showForm();
+        form_->showAndActivate();
         cells_.clear();
         for (int c : {1, 2})
             for (int n = 1; n <= puzzles_[size_t(c - 1)].cellCount(); ++n)
@@ -62,7 +62,7 @@ public:
         colours_.clear();
         for (const Cell &c : cells_) {
             texts_ << c.edit->text();
-            colours_ << static_cast<ui::Edit *>(c.edit)->color();
+            colours_ << static_cast<ui::LineEdit *>(c.edit)->color();
         }
         shown_ = {panel(1)->isVisible(), panel(2)->isVisible()};
         chosen_.clear();
@@ -79,7 +79,7 @@ public:
         const bool cleared = chosen_.contains(QStringLiteral("clearItem"));
         for (size_t i = 0; i < cells_.size(); ++i) {
             const Cell &c = cells_[i];
-            const QColor colour = static_cast<ui::Edit *>(c.edit)->color();
+            const QColor colour = static_cast<ui::LineEdit *>(c.edit)->color();
             const QString at = QStringLiteral("crossword %1, cell %2 \"%3\": ")
                                    .arg(c.crossword)
                                    .arg(c.number)

@@ -16,7 +16,7 @@ class ShipyardSoak : public soak::Program {
 public:
     void start() override {
         form_ = std::make_unique<ShipyardWindow>();
-        form_->showForm();
+        form_->showAndActivate();
         stack_ = soak::stacking(form_->client());
         for (int n = 0; n < partCount; ++n)
             sizes_[size_t(n)] = form_->parts[size_t(n)]->size();

@@ -26,7 +26,7 @@ class SortingSoak : public soak::Program {
 public:
     void start() override {
         form_ = std::make_unique<sorting::ClickToRemove>(screenTable());
-        form_->showForm();
+        form_->showAndActivate();
         for (ui::Image *image : form_->images)
             places_.push_back(image->geometry());
         texts_ = {form_->title->text(), form_->instruction->text(), form_->exitButton->text()};

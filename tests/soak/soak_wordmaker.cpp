@@ -31,7 +31,7 @@ class WordmakerSoak : public soak::Program, public QObject {
 public:
     void start() override {
         form_ = std::make_unique<WordmakerWindow>();
-        form_->showForm();
+        form_->showAndActivate();
         word_.clear();
         shown_.clear();
         stack_ = soak::stacking(form_->client());

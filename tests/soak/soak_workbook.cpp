@@ -100,7 +100,7 @@ class WorkbookSoak : public soak::Program {
 public:
     void start() override {
         book_ = std::make_unique<Workbook>();
-        book_->screen(1).showForm();
+        book_->screen(1).showAndActivate();
         everSolved_.fill(false);
         everShown_.fill(false);
         // A screen's buttons watched from its first showing, which makes them: the rest of the event

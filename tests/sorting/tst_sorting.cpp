@@ -4,7 +4,7 @@
 #include "Support.h"
 #include "sorting/devices/Devices.h"
 #include "sorting/journey/Journey.h"
-#include "ui/Announce.h"
+#include "ui/access/Announce.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -102,7 +102,7 @@ class SortingTest : public QObject {
 
     void open(const QString &program) {
         form = make(program);
-        form->showForm();
+        form->showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, program);
         open(program);
         const sorting::ScreenTable &t = tableOf(program);
-        QVERIFY(form->isMainForm());
+        QVERIFY(form->isMainWindow());
         QCOMPARE(form->windowTitle(), QString("Form1")); // the title bar it has always had
         QCOMPARE(form->pos(), QPoint(t.left, t.top));
         QCOMPARE(form->client()->size(),

@@ -6,11 +6,11 @@
 // which the mouse grab, the topmost widget under the pointer and the held button take effect. QTest's
 // QWidget overloads would hand a move straight to the widget named, past the grab, and on the
 // offscreen platform a move sent that way while no QTest press is pending carries no button at all.
-// Points are in the client area of the form, in layout pixels, as the layouts give them (the same as
+// Points are in the client area of the form, in unscaled pixels, as the layouts give them (the same as
 // the window's pixels unless the windows are drawn smaller). A press at the window's point (0, 0)
 // would be taken by QTest for "the centre": keep away from that one point.
-#include "ui/Form.h"
-#include "ui/Layout.h"
+#include "ui/controls/Window.h"
+#include "ui/platform/Pixels.h"
 
 #include <QPointingDevice>
 #include <QTest>
@@ -21,7 +21,7 @@ namespace support {
 
 class Pointer {
 public:
-    explicit Pointer(const ui::Form *form) : form_(form) {}
+    explicit Pointer(const ui::Window *form) : form_(form) {}
 
     void press(QPoint at) { QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(at)); }
     void moveTo(QPoint at) { QTest::mouseMove(window(), inWindow(at)); }
@@ -45,23 +45,23 @@ public:
     QWindow *window() const { return form_->windowHandle(); }
 
 private:
-    const ui::Form *form_;
+    const ui::Window *form_;
 };
 
-// The centre of a control, in its container, in layout pixels.
+// The centre of a control, in its container, in unscaled pixels.
 inline QPoint centreOf(const QWidget *control) {
-    return ui::toLayout(control->geometry().center());
+    return ui::toUnscaled(control->geometry().center());
 }
 
-// Where a control's top-left corner lies in its container, in layout pixels.
+// Where a control's top-left corner lies in its container, in unscaled pixels.
 inline QPoint layoutPos(const QWidget *control) {
-    return ui::toLayout(control->pos());
+    return ui::toUnscaled(control->pos());
 }
 
 // A finger on a touch screen (a whiteboard): Qt turns touches that no widget takes into mouse events.
 class Finger {
 public:
-    explicit Finger(ui::Form *form) : form_(form), screen_(device()) {}
+    explicit Finger(ui::Window *form) : form_(form), screen_(device()) {}
 
     void press(QPoint at) { QTest::touchEvent(form_, screen_).press(0, inForm(at), form_); }
     void moveTo(QPoint at) { QTest::touchEvent(form_, screen_).move(0, inForm(at), form_); }
@@ -74,7 +74,7 @@ public:
     void tap(const QWidget *control, QPoint at = {}) {
         if (at.isNull())
             at = control->rect().center();
-        tap(ui::toLayout(form_->client()->mapFromGlobal(control->mapToGlobal(at))));
+        tap(ui::toUnscaled(form_->client()->mapFromGlobal(control->mapToGlobal(at))));
     }
 
 private:
@@ -87,7 +87,7 @@ private:
     QPoint inForm(QPoint clientPoint) const {
         return form_->client()->mapTo(form_, ui::toWindow(clientPoint));
     }
-    ui::Form *form_;
+    ui::Window *form_;
     QPointingDevice *screen_;
 };
 

@@ -2,7 +2,7 @@
 // A child at the keyboard: real key events to the focused window, as the platform delivers them, and
 // a count of the keys pressed. walkTo() presses the arrow keys that take the focus to a control of
 // the focused group.
-#include "ui/KeyGroup.h"
+#include "ui/input/KeyGroup.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,10 +1,10 @@
 #pragma once
 // What the program tests share: the offscreen application set up as the programs set it up, a stepped
 // clock, and real mouse clicks on controls found by their layout names.
-#include "ui/Application.h"
-#include "ui/Clock.h"
-#include "ui/Form.h"
-#include "ui/Layout.h"
+#include "ui/controls/Window.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Clock.h"
+#include "ui/platform/Pixels.h"
 
 #include <QTest>
 #include <QWidget>
@@ -17,7 +17,7 @@ namespace support {
 // environment.
 struct Session {
     Session() {
-        ui::setLayoutScale(qEnvironmentVariable("LAYOUT_SCALE", QStringLiteral("1")).toDouble());
+        ui::setWindowScale(qEnvironmentVariable("LAYOUT_SCALE", QStringLiteral("1")).toDouble());
         ui::initialise();
         attach();
     }
@@ -26,7 +26,7 @@ struct Session {
     struct MadeByApplication {};
     explicit Session(MadeByApplication) { attach(); }
     ~Session() {
-        ui::setLayoutScale(1);
+        ui::setWindowScale(1);
         ui::Application::setQuitHandler({});
         ui::Clock::setCurrent(nullptr);
     }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# ui_faces: ui/faces.txt holds true on this machine, line by line. Each "face | family | package":
+# ui_faces: ui/look/faces.txt holds true on this machine, line by line. Each "face | family | package":
 # the package is installed (tools/setup installs every package of the list) and holds a font of that
 # family, as fontconfig reads the package's own files; each face but "*" has a substitute, and "*"
 # comes last. The build makes ui's table and the packages' font dependencies from the same lines.
 set -uo pipefail
-faces=${1:?usage: faces.bash ui/faces.txt}
+faces=${1:?usage: faces.bash ui/look/faces.txt}
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -37,4 +37,4 @@ while IFS='|' read -r face family package; do
 done < <(grep -v '^#' "$faces" | grep -v '^[[:space:]]*$')
 [ "$last" = "*" ] || fail "no last resort '*' at the end"
 [ "$failures" -eq 0 ] || exit 1
-echo "ui/faces.txt: $lines lines, each family in its package"
+echo "ui/look/faces.txt: $lines lines, each family in its package"

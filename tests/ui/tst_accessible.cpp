@@ -3,12 +3,12 @@
 // disabled; one without is a panel or a picture; a control in drag mode is a button played by its
 // actions as the keys play it; names, hints and windows.
 #include "Support.h"
-#include "ui/AutoDrag.h"
-#include "ui/Form.h"
-#include "ui/Hint.h"
-#include "ui/Image.h"
-#include "ui/Panel.h"
-#include "ui/Shape.h"
+#include "ui/controls/Hint.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/Shape.h"
+#include "ui/controls/Window.h"
+#include "ui/input/AutoDrag.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -41,7 +41,7 @@ void press(QWidget *w) {
 class AccessibleTest : public QObject {
     Q_OBJECT
     std::unique_ptr<support::Session> session;
-    std::unique_ptr<ui::Form> form;
+    std::unique_ptr<ui::Window> form;
 
     // A control of the kind named, shown in the form's client area.
     QWidget *control(const QString &kind) {
@@ -53,7 +53,7 @@ class AccessibleTest : public QObject {
         else if (kind == "picture")
             w = new ui::Image(c, "Image1", r);
         else
-            w = new ui::Shape(c, "Shape1", r, ui::Shape::Kind::Circle, ui::clBlue);
+            w = new ui::Shape(c, "Shape1", r, ui::Shape::Kind::Circle, ui::blue);
         w->show();
         return w;
     }
@@ -65,9 +65,9 @@ private slots:
     void initTestCase() { session = std::make_unique<support::Session>(); }
     void cleanupTestCase() { session.reset(); }
     void init() {
-        form = std::make_unique<ui::Form>("Form1");
+        form = std::make_unique<ui::Window>("Form1");
         form->setFixedClientSize(200, 100);
-        form->showForm();
+        form->showAndActivate();
     }
     void cleanup() { form.reset(); }
 
@@ -194,7 +194,7 @@ private slots:
     }
 
     // A window is a window, named by its accessible name or else by its title.
-    void aFormIsAWindow() {
+    void aWindowIsAWindow() {
         QAccessibleInterface *w = accessibleOf(form.get());
         QCOMPARE(w->role(), QAccessible::Window);
         form->setWindowTitle("кораблик");

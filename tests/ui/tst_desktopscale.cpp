@@ -2,7 +2,7 @@
 // QT_SCALE_FACTOR and each screen's number of QT_SCREEN_SCALE_FACTORS a finite number in the range,
 // QT_FONT_DPI a whole number in its own; anything else is taken out of the environment with one line
 // on the error output, so that the program starts at its own scale.
-#include "ui/DesktopScale.h"
+#include "ui/platform/DesktopScale.h"
 
 #include <QTemporaryFile>
 #include <QTest>

@@ -3,9 +3,9 @@
 // by a click and a click.
 #include "Drag.h"
 #include "Support.h"
-#include "ui/AutoDrag.h"
-#include "ui/Memo.h"
-#include "ui/Panel.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/TextBox.h"
+#include "ui/input/AutoDrag.h"
 
 #include <QApplication>
 
@@ -28,10 +28,10 @@ char *toString(const Notice &n) {
 // programs do).
 struct Bench {
     using Play = ui::AutoDrag::Play;
-    ui::Form form{QStringLiteral("Form1")};
+    ui::Window form{QStringLiteral("Form1")};
     ui::Panel *source;
     ui::Panel *refuser = new ui::Panel(form.client(), QStringLiteral("refuser"), {200, 20, 40, 40});
-    ui::Memo *memo = new ui::Memo(form.client(), QStringLiteral("memo"), {20, 150, 150, 80}, {});
+    ui::TextBox *memo = new ui::TextBox(form.client(), QStringLiteral("memo"), {20, 150, 150, 80}, {});
     ui::AutoDrag *drag;
     QList<Notice> notices;
     QStringList log;
@@ -58,11 +58,11 @@ struct Bench {
             log << QStringLiteral("end");
         };
         source->onClick = [this] { log << QStringLiteral("click"); };
-        form.showForm();
+        form.showAndActivate();
         QApplication::processEvents();
     }
     void key(int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); }
-    QPoint at() const { return ui::toLayout(source->pos()); }
+    QPoint at() const { return ui::toUnscaled(source->pos()); }
 };
 
 enum class Ending { ReleaseOverGround, ReleaseOverRefuser, Escape, GrabTaken };

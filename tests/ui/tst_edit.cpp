@@ -1,8 +1,8 @@
 // An answer cell as a child meets it: it holds a short word at most, whether typed or pasted, a right click
 // opens no (English) menu, and a disabled cell still shows its letters in its own colour.
 #include "Support.h"
-#include "ui/Colors.h"
-#include "ui/Edit.h"
+#include "ui/controls/LineEdit.h"
+#include "ui/look/Colors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,12 +15,12 @@ namespace {
 // A window holding one answer cell of the crossword's size and font.
 struct Cell {
     QWidget window;
-    ui::Edit *edit;
+    ui::LineEdit *edit;
 
     Cell() {
         window.setFixedSize(80, 60);
-        edit = new ui::Edit(&window, QStringLiteral("Edit1"), {10, 10, 33, 32},
-                            ui::bold(QStringLiteral("MS Sans Serif"), 19, ui::clNavy));
+        edit = new ui::LineEdit(&window, QStringLiteral("Edit1"), {10, 10, 33, 32},
+                                ui::bold(QStringLiteral("MS Sans Serif"), 19, ui::darkBlue));
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the window was not shown");
@@ -49,7 +49,7 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
-        const int most = ui::Edit::maxCharacters;
+        const int most = ui::LineEdit::maxCharacters;
         QTest::newRow("1 MB, refused")
             << QStringLiteral("Ж") << QString(1 << 20, u'К') << QStringLiteral("Ж");
         QTest::newRow("one beyond, refused")
@@ -71,8 +71,8 @@ private slots:
         cell.edit->end(false);
         QTest::keyClick(cell.edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(cell.edit->text(), after);
-        QTest::keyClicks(cell.edit, QString(ui::Edit::maxCharacters, u'o'));
-        QCOMPARE(cell.edit->text().size(), ui::Edit::maxCharacters);
+        QTest::keyClicks(cell.edit, QString(ui::LineEdit::maxCharacters, u'o'));
+        QCOMPARE(cell.edit->text().size(), ui::LineEdit::maxCharacters);
         QVERIFY(cell.edit->text().startsWith(after));
     }
 
@@ -108,11 +108,11 @@ private slots:
         QTRY_VERIFY(cell.edit->hasFocus()); // the window's one control takes it when shown
         cell.edit->clearFocus();
         const QImage white = cell.shown();
-        cell.edit->setColor(ui::clPurple);
+        cell.edit->setColor(ui::darkMagenta);
         const QImage purple = cell.shown();
         QVERIFY(purple != white);
-        QCOMPARE(purple.pixelColor(3, 3), ui::clPurple);
-        cell.edit->setColor(ui::clWindow);
+        QCOMPARE(purple.pixelColor(3, 3), ui::darkMagenta);
+        cell.edit->setColor(ui::boxGround);
         QCOMPARE(cell.shown(), white);
         cell.edit->setText(QStringLiteral("Ш"));
         const QImage other = cell.shown();
@@ -138,7 +138,7 @@ private slots:
         bool navy = false;
         for (int y = 0; y < image.height() && !navy; ++y)
             for (int x = 0; x < image.width() && !navy; ++x)
-                navy = image.pixelColor(x, y) == ui::clNavy;
+                navy = image.pixelColor(x, y) == ui::darkBlue;
         QVERIFY2(navy, "no letter pixel of the cell's own colour");
     }
 };

@@ -3,15 +3,15 @@
 // mark shows once a key is used and goes at the next click, a window's announcement is a
 // notification that comes into view, and the menu bar is played with the arrows and Space.
 #include "Support.h"
-#include "ui/Announce.h"
-#include "ui/BitBtn.h"
-#include "ui/FocusMark.h"
-#include "ui/Form.h"
-#include "ui/Image.h"
-#include "ui/KeyGroup.h"
-#include "ui/MainMenu.h"
-#include "ui/Panel.h"
-#include "ui/TabOrder.h"
+#include "ui/access/Announce.h"
+#include "ui/access/FocusMark.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/MenuBar.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/Window.h"
+#include "ui/input/KeyGroup.h"
+#include "ui/input/TabOrder.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -36,7 +36,7 @@ void key(int k, Qt::KeyboardModifiers mods = {}) {
 class KeysTest : public QObject {
     Q_OBJECT
     std::unique_ptr<support::Session> session;
-    std::unique_ptr<ui::Form> form;
+    std::unique_ptr<ui::Window> form;
 
     // A 3 x 3 grid of tiles 40 apart, named Panel1 ... Panel9 row by row, and two buttons.
     std::vector<QWidget *> grid() {
@@ -49,14 +49,14 @@ class KeysTest : public QObject {
         }
         return tiles;
     }
-    ui::BitBtn *button(const QString &name, int left) {
-        auto *b = new ui::BitBtn(form->client(), name, {left, 200, 60, 30}, {}, name);
+    ui::GlyphButton *button(const QString &name, int left) {
+        auto *b = new ui::GlyphButton(form->client(), name, {left, 200, 60, 30}, {}, name);
         b->show();
         return b;
     }
     // Shows the window, and clicks its bottom right corner: every test starts as a mouse's play.
     void show() {
-        form->showForm();
+        form->showAndActivate();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::mouseClick(form->client(), Qt::LeftButton, {}, form->client()->rect().bottomRight());
         QVERIFY(!ui::keysInUse());
@@ -66,7 +66,7 @@ private slots:
     void initTestCase() { session = std::make_unique<support::Session>(); }
     void cleanupTestCase() { session.reset(); }
     void init() {
-        form = std::make_unique<ui::Form>("Form1");
+        form = std::make_unique<ui::Window>("Form1");
         form->setFixedClientSize(300, 260);
     }
     void cleanup() { form.reset(); }
@@ -77,7 +77,7 @@ private slots:
         std::vector<QWidget *> tiles = grid();
         int clicks = 0;
         static_cast<ui::Panel *>(tiles[0])->onClick = [&] { ++clicks; };
-        ui::BitBtn *b = button("Done", 20);
+        ui::GlyphButton *b = button("Done", 20);
         int pressed = 0;
         b->onClick = [&] { ++pressed; };
         ui::KeyGroup group(tiles);
@@ -166,7 +166,7 @@ private slots:
             tiles[i]->hide();
         tiles.resize(3);
         ui::KeyGroup group(tiles, through ? ui::KeyGroup::Tab::Through : ui::KeyGroup::Tab::Once);
-        ui::BitBtn *done = button("Done", 20), *exit = button("Exit", 120);
+        ui::GlyphButton *done = button("Done", 20), *exit = button("Exit", 120);
         std::vector<QWidget *> tabOrder = tiles;
         tabOrder.insert(tabOrder.end(), {done, exit});
         ui::setTabOrder(tabOrder);
@@ -189,7 +189,7 @@ private slots:
         for (QWidget *t : tiles)
             static_cast<ui::Panel *>(t)->onClick = [t] { t->hide(); };
         ui::KeyGroup group(tiles);
-        ui::BitBtn *exit = button("Exit", 20);
+        ui::GlyphButton *exit = button("Exit", 20);
         std::vector<QWidget *> tabOrder = tiles;
         tabOrder.push_back(exit);
         ui::setTabOrder(tabOrder);
@@ -237,10 +237,10 @@ private slots:
         const QPoint corner = mark->geometry().topLeft();
         const int edge = ui::toWindow(ui::markEdge);
         QCOMPARE(shot.pixelColor(corner + QPoint(t / 2, t / 2)), ui::markColour);
-        QCOMPARE(shot.pixelColor(corner), ui::clBlack);
-        QCOMPARE(shot.pixelColor(corner + QPoint(t - edge, t - edge)), ui::clBlack);
-        QCOMPARE(shot.pixelColor(mark->geometry().center()), ui::clBtnFace); // the tile shows inside
-        QCOMPARE(form->childAt(corner + QPoint(t / 2, t + 10)), tiles[1]);   // the pointer goes through
+        QCOMPARE(shot.pixelColor(corner), ui::black);
+        QCOMPARE(shot.pixelColor(corner + QPoint(t - edge, t - edge)), ui::black);
+        QCOMPARE(shot.pixelColor(mark->geometry().center()), ui::buttonFace); // the tile shows inside
+        QCOMPARE(form->childAt(corner + QPoint(t / 2, t + 10)), tiles[1]);    // the pointer goes through
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
         for (int i = 0; i < window->childCount(); ++i)
             QVERIFY(window->child(i)->object() != mark);
@@ -274,8 +274,8 @@ private slots:
         QFETCH(QRect, beside);
         QFETCH(bool, onAPage);
         for (double scale : {1.0, 2.19}) {
-            ui::setLayoutScale(scale);
-            form = std::make_unique<ui::Form>("Form1");
+            ui::setWindowScale(scale);
+            form = std::make_unique<ui::Window>("Form1");
             form->setFixedClientSize(300, 260);
             auto *tile = new ui::Panel(form->client(), "Tile",
                                        {control.x(), control.y(), control.width(), control.height()});
@@ -286,7 +286,7 @@ private slots:
                                       {beside.x(), beside.y(), beside.width(), beside.height()});
             if (onAPage)
                 other->lower();
-            ui::BitBtn *exit = button("Exit", 150);
+            ui::GlyphButton *exit = button("Exit", 150);
             ui::moveControl(exit, 150, 40);
             ui::setTabOrder({tile, exit});
             form->setFirstFocus(exit);
@@ -320,8 +320,8 @@ private slots:
                 QCOMPARE(ring, at.adjusted(-t, -t, t, t)); // a page is the ground the mark lies on
             QVERIFY2(!ring.intersects(exit->geometry()), qPrintable(where + " covers Exit"));
         }
-        ui::setLayoutScale(1);
-        form = std::make_unique<ui::Form>("Form1");
+        ui::setWindowScale(1);
+        form = std::make_unique<ui::Window>("Form1");
     }
 
     // A menu bar grows with the window scale as its letters do: the room between its items' letters and
@@ -332,13 +332,13 @@ private slots:
             int gap, height;
         };
         const auto measure = [&](double scale) {
-            ui::setLayoutScale(scale);
-            form = std::make_unique<ui::Form>("Form1");
+            ui::setWindowScale(scale);
+            form = std::make_unique<ui::Window>("Form1");
             form->setFixedClientSize(300, 260);
-            auto *menu = new ui::MainMenu(form.get(), "MainMenu1");
+            auto *menu = new ui::MenuBar(form.get(), "MainMenu1");
             QAction *one = menu->addItem("one", "Кроссворд №1", {});
             QAction *two = menu->addItem("two", "Очистка", {});
-            form->showForm();
+            form->showAndActivate();
             const QFontMetrics letters(menu->font());
             const QRect a = menu->actionGeometry(one), b = menu->actionGeometry(two);
             const int gap = (b.center().x() - letters.horizontalAdvance(two->text()) / 2) -
@@ -346,8 +346,8 @@ private slots:
             return Measure{gap, menu->height() - letters.height()};
         };
         const Measure one = measure(1), grown = measure(2.24);
-        ui::setLayoutScale(1);
-        form = std::make_unique<ui::Form>("Form1");
+        ui::setWindowScale(1);
+        form = std::make_unique<ui::Window>("Form1");
         QVERIFY2(std::abs(grown.gap - 2.24 * one.gap) <= 3,
                  qPrintable(QString("gap %1 at 1, %2 at 2.24").arg(one.gap).arg(grown.gap)));
         QVERIFY2(std::abs(grown.height - 2.24 * one.height) <= 3,
@@ -368,18 +368,17 @@ private slots:
             const double la = luminance(a), lb = luminance(b);
             return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
         };
-        QCOMPARE(contrast(ui::markColour, ui::clBlack) >= 3, true);
+        QCOMPARE(contrast(ui::markColour, ui::black) >= 3, true);
         std::vector<QColor> grounds = {
-            ui::clBtnFace, ui::clLime,   ui::clInfoBk, ui::clSkyBlue, ui::clGradientActiveCaption,
-            ui::clMaroon,  ui::clPurple, ui::clWhite,  ui::clGreen,   ui::clAqua,
-            ui::clFuchsia, ui::clYellow, ui::clRed,    ui::clBlue,    ui::clNavy,
-            ui::clTeal,    ui::clGray,   ui::clMenuBar};
+            ui::buttonFace,  ui::green, ui::paleYellow, ui::skyBlue,  ui::paleBlue, ui::darkRed,
+            ui::darkMagenta, ui::white, ui::darkGreen,  ui::cyan,     ui::magenta,  ui::yellow,
+            ui::red,         ui::blue,  ui::darkBlue,   ui::darkCyan, ui::darkGray, ui::menuBarGround};
         for (int r = 0; r < 256; r += 15)
             for (int g = 0; g < 256; g += 15)
                 for (int b = 0; b < 256; b += 15)
                     grounds.emplace_back(r, g, b);
         for (QColor ground : grounds)
-            QVERIFY2(std::max(contrast(ui::markColour, ground), contrast(ui::clBlack, ground)) >= 3,
+            QVERIFY2(std::max(contrast(ui::markColour, ground), contrast(ui::black, ground)) >= 3,
                      qPrintable(ground.name()));
     }
 
@@ -415,7 +414,7 @@ private slots:
     // the bar, and Space or Return acts on the chosen item, or on the first before any is chosen;
     // Tab goes on out of it.
     void theMenuBarIsPlayedWithArrowsAndSpace() {
-        auto *menu = new ui::MainMenu(form.get(), "MainMenu1");
+        auto *menu = new ui::MenuBar(form.get(), "MainMenu1");
         QStringList acted;
         for (const char *item : {"one", "two", "three"})
             menu->addItem(item, item, [&acted, item] { acted << item; });
@@ -441,7 +440,7 @@ private slots:
         for (QAction *other : menu->actions())
             if (other != menu->activeAction())
                 QVERIFY(!mark->geometry().intersects(menu->actionGeometry(other)));
-        ui::BitBtn *b = button("Done", 20);
+        ui::GlyphButton *b = button("Done", 20);
         ui::setTabOrder({menu, b});
         key(Qt::Key_Tab); // on out of the bar, and back in at its first item
         QCOMPARE(focused(), QString("Done"));

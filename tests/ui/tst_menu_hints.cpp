@@ -1,9 +1,9 @@
 // The main menu: a bar above the client area whose items act when clicked; hints that show only
 // where a control or the nearest container around it turns them on.
 #include "Support.h"
-#include "ui/Hint.h"
-#include "ui/MainMenu.h"
-#include "ui/Panel.h"
+#include "ui/controls/Hint.h"
+#include "ui/controls/MenuBar.h"
+#include "ui/controls/Panel.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -26,9 +26,9 @@ private slots:
     void cleanupTestCase() { session.reset(); }
 
     void itemsActWhenClickedAndTheBarStaysAboveTheClientArea() {
-        ui::Form f(QStringLiteral("f"));
-        f.setDesignedGeometry(10, 10, 400, 300);
-        auto *bar = new ui::MainMenu(&f, QStringLiteral("MainMenu1"));
+        ui::Window f(QStringLiteral("f"));
+        f.setOuterGeometry(10, 10, 400, 300);
+        auto *bar = new ui::MenuBar(&f, QStringLiteral("MainMenu1"));
         QStringList clicked;
         for (const char *name : {"one", "two", "three"})
             bar->addItem(QString::fromLatin1(name), QString::fromLatin1(name).toUpper(),
@@ -48,7 +48,7 @@ private slots:
     }
 
     void hintsShowWhereTheyAreTurnedOn() {
-        ui::Form f(QStringLiteral("f"));
+        ui::Window f(QStringLiteral("f"));
         f.setFixedClientSize(300, 200);
         auto *on = new ui::Panel(f.client(), "On", {0, 0, 150, 200});
         auto *off = new ui::Panel(f.client(), "Off", {150, 0, 150, 200});

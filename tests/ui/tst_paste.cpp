@@ -3,8 +3,8 @@
 // crashes), only a picture, or an empty text. A paste of text goes in as before, cut to the room the
 // box has left; one longer than the whole box is refused.
 #include "Support.h"
-#include "ui/Edit.h"
-#include "ui/Memo.h"
+#include "ui/controls/LineEdit.h"
+#include "ui/controls/TextBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Control { Edit, Memo };
+enum class Control { LineEdit, TextBox };
 enum class Held { Nothing, Picture, EmptyText, Text };
 
 void putOnClipboard(Held held) {
@@ -31,36 +31,36 @@ void putOnClipboard(Held held) {
 
 // A window holding one edit box or text box with a text, all of it selected.
 struct Box {
-    ui::Form form{QStringLiteral("Form1")};
+    ui::Window form{QStringLiteral("Form1")};
     QWidget *box;
 
     explicit Box(Control control) {
         form.setFixedClientSize(300, 200);
-        if (control == Control::Edit) {
-            auto *edit = new ui::Edit(form.client(), QStringLiteral("Edit1"), {10, 10, 200, 32}, {});
+        if (control == Control::LineEdit) {
+            auto *edit = new ui::LineEdit(form.client(), QStringLiteral("Edit1"), {10, 10, 200, 32}, {});
             edit->setText(QStringLiteral("кот"));
             edit->selectAll();
             box = edit;
         } else {
-            auto *memo = new ui::Memo(form.client(), QStringLiteral("Memo1"), {10, 10, 200, 150}, {});
+            auto *memo = new ui::TextBox(form.client(), QStringLiteral("Memo1"), {10, 10, 200, 150}, {});
             memo->setPlainText(QStringLiteral("кот"));
             memo->selectAll();
             box = memo;
         }
-        form.showForm();
+        form.showAndActivate();
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("the window did not come");
         box->setFocus();
     }
     QString text() const {
-        if (auto *edit = qobject_cast<ui::Edit *>(box))
+        if (auto *edit = qobject_cast<ui::LineEdit *>(box))
             return edit->text();
-        return static_cast<ui::Memo *>(box)->toPlainText();
+        return static_cast<ui::TextBox *>(box)->toPlainText();
     }
     bool allSelected() const {
-        if (auto *edit = qobject_cast<ui::Edit *>(box))
+        if (auto *edit = qobject_cast<ui::LineEdit *>(box))
             return edit->selectedText() == edit->text();
-        return static_cast<ui::Memo *>(box)->textCursor().selectedText() == text();
+        return static_cast<ui::TextBox *>(box)->textCursor().selectedText() == text();
     }
 };
 
@@ -81,8 +81,8 @@ private slots:
         QTest::addColumn<QString>("after");
         const QKeyCombination ctrlV(Qt::ControlModifier, Qt::Key_V),
             shiftInsert(Qt::ShiftModifier, Qt::Key_Insert);
-        for (Control control : {Control::Edit, Control::Memo}) {
-            const char *name = control == Control::Edit ? "edit box" : "text box";
+        for (Control control : {Control::LineEdit, Control::TextBox}) {
+            const char *name = control == Control::LineEdit ? "edit box" : "text box";
             for (QKeyCombination key : {ctrlV, shiftInsert}) {
                 const char *keyName = key == ctrlV ? "Ctrl+V" : "Shift+Insert";
                 QTest::addRow("%s, %s, nothing on the clipboard", name, keyName)
@@ -118,7 +118,7 @@ private slots:
         QTest::addColumn<qsizetype>("held");
         QTest::addColumn<qsizetype>("pasted");
         QTest::addColumn<qsizetype>("after");
-        const qsizetype most = ui::Memo::maxCharacters;
+        const qsizetype most = ui::TextBox::maxCharacters;
         QTest::newRow("1 MB, refused") << qsizetype(3) << qsizetype(1 << 20) << qsizetype(3);
         QTest::newRow("one beyond the box, refused") << qsizetype(0) << most + 1 << qsizetype(0);
         QTest::newRow("the whole box") << qsizetype(0) << most << most;
@@ -129,8 +129,8 @@ private slots:
         QFETCH(qsizetype, held);
         QFETCH(qsizetype, pasted);
         QFETCH(qsizetype, after);
-        Box box(Control::Memo);
-        auto *memo = static_cast<ui::Memo *>(box.box);
+        Box box(Control::TextBox);
+        auto *memo = static_cast<ui::TextBox *>(box.box);
         const QString before(held, u'к');
         memo->setPlainText(before);
         memo->moveCursor(QTextCursor::End);
@@ -138,7 +138,7 @@ private slots:
         QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box.text().size(), after);
         QVERIFY(box.text().startsWith(before));
-        if (after < ui::Memo::maxCharacters)
+        if (after < ui::TextBox::maxCharacters)
             return;
         QTest::keyClicks(memo, "ok");
         QTest::keyClick(memo, Qt::Key_Return);
@@ -155,19 +155,19 @@ private slots:
     // The program's own lines (the words a child made) go on coming where the list is full: its
     // oldest lines make room, the fewest that do, and the list stays in its bound.
     void aFullListMakesRoomForTheNewestLine() {
-        Box box(Control::Memo);
-        auto *memo = static_cast<ui::Memo *>(box.box);
+        Box box(Control::TextBox);
+        auto *memo = static_cast<ui::TextBox *>(box.box);
         QStringList lines;
         for (int i = 0; i < 1024; ++i)
             lines << QStringLiteral("%1").arg(i, 63, 10, QChar(u'0')); // with its line end, 64 each
         memo->setPlainText(lines.join(u'\n'));
-        QCOMPARE(box.text().size(), ui::Memo::maxCharacters - 1);
+        QCOMPARE(box.text().size(), ui::TextBox::maxCharacters - 1);
         memo->addLine(QStringLiteral("МИР"));
         QCOMPARE(memo->lineCount(), 1024);
         QCOMPARE(memo->line(0), lines[1]);
         QCOMPARE(memo->line(1023), QStringLiteral("МИР"));
-        memo->addLine(QString(ui::Memo::maxCharacters * 2, u'Ж'));
-        QVERIFY(box.text().size() <= ui::Memo::maxCharacters);
+        memo->addLine(QString(ui::TextBox::maxCharacters * 2, u'Ж'));
+        QVERIFY(box.text().size() <= ui::TextBox::maxCharacters);
         QVERIFY(memo->line(memo->lineCount() - 1).startsWith(u'Ж'));
     }
 };

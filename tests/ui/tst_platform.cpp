@@ -1,7 +1,7 @@
 // The window system a program asks Qt for, from what the desktop's environment says: X11 through
 // XWayland where a Wayland desktop also runs X11 programs, Wayland alone where only it is there, and a
 // platform the user chose left as it is.
-#include "ui/Platform.h"
+#include "ui/platform/Platform.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Where another program is started from: only a program in an absolute folder, never one that the
 // current folder or PATH would supply.
-#include "ui/Process.h"
+#include "ui/platform/Process.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The factor by which a program's windows are fitted to a screen, and the programs' options.
-#include "ui/Contrast.h"
-#include "ui/Layout.h"
-#include "ui/Scale.h"
+#include "ui/access/Contrast.h"
+#include "ui/platform/Pixels.h"
+#include "ui/platform/Scale.h"
 
 #include <QTest>
 
@@ -40,7 +40,7 @@ private slots:
 
     // At any window scale, smaller or larger, controls that meet unscaled still meet (a row of
     // tiles, a panel on a panel), and a point of the window comes back unscaled within a pixel.
-    void layoutPixelsScaleByTheirEdges_data() {
+    void unscaledPixelsScaleByTheirEdges_data() {
         QTest::addColumn<double>("scale");
         QTest::newRow("1") << 1.0;
         QTest::newRow("0.90") << 0.90;
@@ -49,9 +49,9 @@ private slots:
         QTest::newRow("1.51") << 1.51;
         QTest::newRow("2.29") << 2.29;
     }
-    void layoutPixelsScaleByTheirEdges() {
+    void unscaledPixelsScaleByTheirEdges() {
         QFETCH(double, scale);
-        ui::setLayoutScale(scale);
+        ui::setWindowScale(scale);
         // wordmaker's tiles: 49 wide, 48 apart would leave gaps; these touch
         for (int left = 0; left < 1000; left += 49) {
             const QRect a = ui::toWindow(ui::Rect{left, 7, 49, 49});
@@ -61,12 +61,12 @@ private slots:
             QVERIFY(qAbs(a.width() - 49 * scale) <= 1);
         }
         for (int x = 0; x < 1100; x += 7) {
-            const QPoint back = ui::toLayout(QPoint(ui::toWindow(x), ui::toWindow(x + 3)));
+            const QPoint back = ui::toUnscaled(QPoint(ui::toWindow(x), ui::toWindow(x + 3)));
             QVERIFY2(qAbs(back.x() - x) <= 1 && qAbs(back.y() - x - 3) <= 1, qPrintable(QString::number(x)));
         }
         if (scale == 1)
-            QCOMPARE(ui::toLayout(QPoint(333, 17)), QPoint(333, 17));
-        ui::setLayoutScale(1);
+            QCOMPARE(ui::toUnscaled(QPoint(333, 17)), QPoint(333, 17));
+        ui::setWindowScale(1);
     }
 
     // "--large" is taken out wherever it stands; the program's name and every other argument stay,

@@ -2,8 +2,8 @@
 // high-density board) draws its pictures and its buttons' glyphs again at that ratio: they look there
 // exactly as in a window made there, not as their old pixels enlarged.
 #include "Support.h"
-#include "ui/BitBtn.h"
-#include "ui/Image.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,17 +16,17 @@ namespace {
 struct Window {
     QWidget window;
     ui::Image *image;
-    ui::BitBtn *button;
+    ui::GlyphButton *button;
 
     // Made for the screen, its controls rendered at its ratio, whichever screen is the primary one.
     explicit Window(QScreen *screen) {
         window.setScreen(screen);
         window.setFixedSize(200, 100);
         image = new ui::Image(&window, QStringLiteral("Image1"), {10, 10, 65, 65});
-        image->setPicture(QStringLiteral(":/ui/ignore.svg"), ui::Image::Fit::Stretch);
-        button = new ui::BitBtn(&window, QStringLiteral("BitBtn1"), {90, 10, 81, 41},
-                                ui::Font{.face = QStringLiteral("MS Serif"), .height = 11},
-                                QStringLiteral("Выход"), ui::BitBtn::Kind::Ignore);
+        image->setPicture(QStringLiteral(":/ui/exit.svg"), ui::Image::Fit::Stretch);
+        button = new ui::GlyphButton(&window, QStringLiteral("BitBtn1"), {90, 10, 81, 41},
+                                     ui::Font{.face = QStringLiteral("MS Serif"), .height = 11},
+                                     QStringLiteral("Выход"), ui::GlyphButton::Kind::Exit);
         show(screen);
     }
     void show(QScreen *screen) {

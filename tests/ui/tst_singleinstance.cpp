@@ -1,8 +1,8 @@
 // One copy of a program, as its main starts it (a process of its own, made by ui::Application with
 // its desktop id): with a session bus, a second start hands over to the running copy and ends with
 // status 0 before it shows anything; without a reachable session bus every start simply runs.
-#include "ui/Application.h"
-#include "ui/Form.h"
+#include "ui/controls/Window.h"
+#include "ui/platform/Application.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -22,7 +22,7 @@ const QString probeId = QStringLiteral("ru.informatika.Probe");
 // The program the test starts: a window, and "running" once its event loop runs.
 int runAsProgram(int argc, char **argv) {
     ui::Application app(argc, argv, QSize(200, 100), probeId);
-    ui::Form window(QStringLiteral("Probe"));
+    ui::Window window(QStringLiteral("Probe"));
     window.setFixedClientSize(200, 100);
     QTimer::singleShot(0, [] {
         std::puts("running");

@@ -1,12 +1,12 @@
 // The layer's behaviours that the programs rely on: timers on the stepped clock, stacking and click
 // routing, the main window, and font substitutes with Cyrillic.
 #include "Support.h"
-#include "ui/BitBtn.h"
-#include "ui/Fonts.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
-#include "ui/Timer.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Panel.h"
+#include "ui/look/Fonts.h"
+#include "ui/platform/Timer.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -53,7 +53,7 @@ private slots:
     }
 
     void windowedControlsLieAboveGraphicOnes() {
-        ui::Form f(QStringLiteral("f"));
+        ui::Window f(QStringLiteral("f"));
         f.setFixedClientSize(200, 200);
         QWidget *c = f.client();
         auto *panel = new ui::Panel(c, "Panel1", {0, 0, 50, 50});
@@ -67,7 +67,7 @@ private slots:
     }
 
     void clicksGoToTheTopmostVisibleControlAndStopThere() {
-        ui::Form f(QStringLiteral("f"));
+        ui::Window f(QStringLiteral("f"));
         f.setFixedClientSize(200, 200);
         QWidget *c = f.client();
         int under = 0, over = 0;
@@ -89,9 +89,9 @@ private slots:
     }
 
     void closingTheMainWindowEndsTheProgramAnotherOnlyHides() {
-        ui::Form main(QStringLiteral("main")), other(QStringLiteral("other"));
-        QVERIFY(main.isMainForm());
-        QVERIFY(!other.isMainForm());
+        ui::Window main(QStringLiteral("main")), other(QStringLiteral("other"));
+        QVERIFY(main.isMainWindow());
+        QVERIFY(!other.isMainWindow());
         main.show();
         other.show();
         const int before = session->quits;
@@ -106,10 +106,10 @@ private slots:
     // A window without title-bar buttons that the desktop minimises all the same comes straight back;
     // a window with the desktop's own buttons stays minimised until the desktop restores it.
     void aWindowWithoutTitleButtonsDoesNotStayMinimised() {
-        ui::Form bare(QStringLiteral("bare")), plain(QStringLiteral("plain"));
+        ui::Window bare(QStringLiteral("bare")), plain(QStringLiteral("plain"));
         bare.setNoTitleButtons();
-        for (ui::Form *form : {&bare, &plain}) {
-            form->showForm();
+        for (ui::Window *form : {&bare, &plain}) {
+            form->showAndActivate();
             form->showMinimized();
         }
         QTRY_VERIFY(!bare.isMinimized());
@@ -139,17 +139,17 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, width);
         QFETCH(bool, shrinks);
-        const ui::Font font = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::clGreen);
+        const ui::Font font = ui::bold(QStringLiteral("Comic Sans MS"), 19, ui::darkGreen);
         const QString caption = QStringLiteral("Выход");
-        ui::Form f(QStringLiteral("f"));
+        ui::Window f(QStringLiteral("f"));
         f.setFixedClientSize(kind == "label edge" ? 60 : 400, 100);
         QWidget *c = f.client();
         QFont drawn;
         int room = 0, used = 0;
         if (kind == "button" || kind == "glyph") {
-            auto *b = new ui::BitBtn(c, "b", {0, 0, width, 33}, font, caption);
+            auto *b = new ui::GlyphButton(c, "b", {0, 0, width, 33}, font, caption);
             if (kind == "glyph")
-                b->setGlyph(QStringLiteral(":/ui/ignore.svg"), {18, 18});
+                b->setGlyph(QStringLiteral(":/ui/exit.svg"), {18, 18});
             drawn = b->captionFont();
             room = width - 2 - 2 - (kind == "glyph" ? 18 + 4 : 0); // clear of the bevel, beside the glyph
         } else if (kind == "panel") {
@@ -163,7 +163,7 @@ private slots:
             auto *l = new ui::Label(c, "l", {10, 0}, font, caption);
             if (kind == "label unlimited")
                 l->setNoWidthLimit();
-            f.showForm();
+            f.showAndActivate();
             drawn = l->captionFont();
             room = (kind == "label edge" ? c->width() : 10 + width) - 10;
             QCOMPARE(l->width(), QFontMetrics(drawn).horizontalAdvance(caption));
@@ -192,7 +192,7 @@ private slots:
     // them, and the table names them as the fonts name themselves.
     void substitutesHaveCyrillic() {
         QFETCH(QString, face);
-        const QFont font = ui::toQFont(ui::bold(face, 24, ui::clBlack));
+        const QFont font = ui::toQFont(ui::bold(face, 24, ui::black));
         const QString family = QFontInfo(font).family();
         QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
         const QStringList &substitutes = ui::substitutesOf(face.startsWith(u'@') ? face.mid(1) : face);
@@ -206,8 +206,8 @@ private slots:
             QVERIFY2(raw.supportsCharacter(ch), qPrintable(family + ": " + ch));
     }
 
-    void centuryGothicBoldIsTheDemiFace() {
-        const QFont font = ui::toQFont(ui::bold(QStringLiteral("Century Gothic"), 24, ui::clBlack));
+    void urwGothicBoldIsTheDemiFace() {
+        const QFont font = ui::toQFont(ui::bold(QStringLiteral("Century Gothic"), 24, ui::black));
         if (QFontInfo(font).family().startsWith("URW Gothic"))
             QCOMPARE(font.weight(), QFont::DemiBold);
     }

@@ -3,7 +3,7 @@
 #include "Drag.h"
 #include "Keys.h"
 #include "Support.h"
-#include "ui/Announce.h"
+#include "ui/access/Announce.h"
 #include "wordmaker/WordmakerWindow.h"
 
 #include <QAccessible>
@@ -46,7 +46,7 @@ private slots:
     void cleanupTestCase() { session.reset(); }
     void init() {
         form = std::make_unique<WordmakerWindow>();
-        form->showForm();
+        form->showAndActivate();
         QApplication::processEvents(); // the platform's answer to the window's showing: maximized
     }
     void cleanup() { form.reset(); }
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(form->client()->width() >= largestWindow.width() &&
                 form->client()->height() >= largestWindow.height());
         const QPoint normal(normalPlace.left, normalPlace.top);
-        const int border = 2 * ui::Form::designedBorder, caption = ui::Form::designedCaption;
+        const int border = 2 * ui::Window::frameBorder, caption = ui::Window::frameTitleBar;
         const QSize inside(normalPlace.width - border, normalPlace.height - border - caption);
         QCOMPARE(form->normalGeometry().topLeft(), normal);
         QCOMPARE(form->normalGeometry().size(), inside);

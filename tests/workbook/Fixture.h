@@ -31,10 +31,10 @@ protected:
         if (stepped)
             step(stepped);
         if (n == 1) {
-            book->screen(1).showForm();
+            book->screen(1).showAndActivate();
         } else {
-            book->screen(1).hideForm();
-            book->screen(n).showForm();
+            book->screen(1).hide();
+            book->screen(n).showAndActivate();
         }
     }
     void close() { book.reset(); }
@@ -43,8 +43,8 @@ protected:
 
     // Screen 1 hidden and screen n shown, as a jump would leave them.
     void show(int n) {
-        book->screen(1).hideForm();
-        book->screen(n).showForm();
+        book->screen(1).hide();
+        book->screen(n).showAndActivate();
     }
     template <class Screen> Screen &screenAs(int n) const { return static_cast<Screen &>(book->screen(n)); }
 

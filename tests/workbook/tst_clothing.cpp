@@ -1,9 +1,9 @@
 // Screen 10: ten clothing cards, each with a category button that steps through "Одежда", "Обувь"
 // and "Головной убор"; Done wants every card right.
 #include "Fixture.h"
-#include "ui/Image.h"
-#include "ui/Panel.h"
-#include "ui/Picture.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Panel.h"
+#include "ui/pictures/Picture.h"
 #include "workbook/ClothingScreen.h"
 
 #include <QPushButton>

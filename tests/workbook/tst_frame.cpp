@@ -31,7 +31,7 @@ private slots:
     void startsWithScreen1AloneVisible() {
         QVERIFY(book->screen(1).isVisible());
         QCOMPARE(visibleScreens(), 1);
-        QVERIFY(book->screen(1).isMainForm());
+        QVERIFY(book->screen(1).isMainWindow());
     }
 
     void everyScreenHasItsFrame_data() {
@@ -234,7 +234,7 @@ private slots:
     void closingAnotherScreenOnlyHidesIt() {
         click(&book->screen(1), "jumpButton4"); // to 4
         const int before = session->quits;
-        book->screen(4).closeForm(); // the program's own close
+        book->screen(4).closeByProgram(); // the program's own close
         QVERIFY(!book->screen(4).isVisible());
         QCOMPARE(session->quits, before);
     }

@@ -4,7 +4,7 @@
 // stray Space or Return at the start ends nothing.
 #include "Fixture.h"
 #include "Keys.h"
-#include "ui/Announce.h"
+#include "ui/access/Announce.h"
 
 #include <QApplication>
 #include <QLineEdit>
