@@ -249,7 +249,7 @@ protected:
     }
 };
 
-// A bare Qt font of the pixel height and weight a layout asks for, in the default face.
+// A bare Qt font of the pixel height and weight a program asks for, in the default face.
 inline QFont font(int pixelHeight, bool bold = false) {
     QFont f = QApplication::font();
     f.setPixelSize(pixelHeight);

@@ -6,7 +6,7 @@
 // ground that its letters' pixels reach (the third best, so that a stray pixel decides nothing).
 //
 // Without "--contrast": every text reaches 3 : 1, except where both its letters and its ground are
-// colours the layouts name outright (ui/look/Colors.h's fixed palette), which are drawn as they are
+// colours the programs name outright (ui/look/Colors.h's fixed palette), which are drawn as they are
 // given. With "--contrast": every text reaches 7 : 1.
 //
 // The programs' windows are measured as they start, with a letter in every empty edit box, and in
@@ -100,7 +100,7 @@ private slots:
     }
 
 private:
-    // The fixed colours the layouts name (and the desktop's black letters and white edit boxes).
+    // The fixed colours the programs name (and the desktop's black letters and white edit boxes).
     static bool isNamed(QColor c) {
         static const QColor named[] = {ui::black,       ui::darkRed,  ui::darkGreen, ui::darkBlue,
                                        ui::darkMagenta, ui::darkCyan, ui::darkGray,  ui::red,

@@ -455,7 +455,7 @@ def wordmaker(app):
 
 # --- shipyard -------------------------------------------------------------------------------
 
-# Each part, the moves that carry it into the ship (as the arrow keys: R, L, U, D, a step of 16 layout
+# Each part, the moves that carry it into the ship (as the arrow keys: R, L, U, D, a step of 16 unscaled
 # pixels each), and where it ends.
 SHIP = [
     ("иллюминатор 1", "R" * 20 + "D" * 26, (568, 528)),

@@ -192,7 +192,7 @@ start_app() {
   _pids+=("$APP_PID")
 }
 
-# Clicks the centre of a control given by its layout rectangle (left top width height), with the
+# Clicks the centre of a control given by its rectangle in unscaled pixels (left top width height), with the
 # desktop's click_at.
 click_rect() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 

@@ -1,19 +1,19 @@
 # For the <program>_fit.sh tests (sourced after lib.bash): a program whose windows ui has scaled by S
 # device pixels an unscaled pixel, driven at unscaled coordinates.
 
-# A layout length in device pixels, rounded.
+# A length in unscaled pixels, in device pixels, rounded.
 scaled() { awk -v v="$1" -v s="$S" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
-# A count of pixels in a layout area, in device pixels.
+# A count of pixels in an area in unscaled pixels, in device pixels.
 scaled_area() { awk -v v="$1" -v s="$S" 'BEGIN { printf "%d", v * s * s + 0.5 }'; }
 
-# The middle of a layout span (start, length) in device pixels.
+# The middle of a span in unscaled pixels (start, length) in device pixels.
 middle() { awk -v a="$1" -v n="$2" -v s="$S" 'BEGIN { printf "%d", (a + n / 2) * s + 0.5 }'; }
 
-# Clicks the centre of a control given by its layout rectangle: left top width height.
+# Clicks the centre of a control given by its rectangle in unscaled pixels: left top width height.
 click_scaled() { click_at "$(middle "$1" "$3")" "$(middle "$2" "$4")"; }
 
-# Clicks the button that ends the program, given by its layout rectangle, and waits for the program
+# Clicks the button that ends the program, given by its rectangle in unscaled pixels, and waits for the program
 # to end with status 0.
 exit_by() { # what caption left top width height
   click_scaled "$3" "$4" "$5" "$6"
@@ -22,7 +22,7 @@ exit_by() { # what caption left top width height
   note "$1: $2: status 0"
 }
 
-# How many pixels of the colour lie in a layout rectangle of the current window.
+# How many pixels of the colour lie in a rectangle in unscaled pixels of the current window.
 count_scaled() { # file colour left top width height
   count_colour "$1" "$2" "$(scaled "$3")" "$(scaled "$4")" "$(scaled "$5")" "$(scaled "$6")"
 }
@@ -37,8 +37,8 @@ inside_screen() { # what
   note "$1: client ${W}x$H at $OX,$OY, inside the ${SW}x$SH screen with its frame"
 }
 
-# Drags a control of the current window from the middle of its layout rectangle through layout
-# points and lets go; then, outside the rectangle it stood in and the one it lies in now (the
+# Drags a control of the current window from the middle of its rectangle (unscaled pixels) through
+# unscaled points and lets go; then, outside the rectangle it stood in and the one it lies in now (the
 # pointer's last point less 50 each way, as both drag games place it), the window must show what it
 # showed before the drag, pixel for pixel: a control moved at a factor that is not whole leaves no
 # trail behind on the ground or on what it passed over.
@@ -88,7 +88,7 @@ _shot_is_steady() {
   return 1
 }
 
-# A layout rectangle of the current window as an ImageMagick rectangle on the screen, a pixel wider
+# A rectangle (unscaled pixels) of the current window as an ImageMagick rectangle on the screen, a pixel wider
 # each way for the rounding of its edges.
 _mask() { # left top width height
   echo "rectangle $((OX + $(scaled "$1") - 1)),$((OY + $(scaled "$2") - 1)) $((OX + $(scaled $(($1 + $3))) + 1)),$((OY + $(scaled $(($2 + $4))) + 1))"

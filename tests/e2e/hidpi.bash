@@ -1,6 +1,6 @@
 # High-density screens, for the <program>_hidpi.sh tests (sourced after lib.bash and start_desktop on a
 # screen large enough for the window at twice its size): the program shot at the desktop's scale 1
-# and 2 (QT_SCALE_FACTOR), and the two shots compared: the layout the same at twice the size, and the
+# and 2 (QT_SCALE_FACTOR), and the two shots compared: every control the same at twice the size, and the
 # edges of every picture as sharp, in device pixels, as at scale 1 (a picture drawn at scale 1 and
 # enlarged would have edges about three pixels wide).
 
@@ -17,7 +17,7 @@ shoot_at_scale() { # scale file [command...]
   _stop "$APP_PID"
 }
 
-# Whether the region (left top width height, in the layout's pixels) shows the same at scale 2 as at
+# Whether the region (left top width height, in unscaled pixels) shows the same at scale 2 as at
 # scale 1: the scale-2 shot halved differs from the scale-1 shot in under 1 % of its pixels by more
 # than a quarter of the colour range (text drawn at another size differs a little; a control two
 # pixels out of place differs in several per cent).

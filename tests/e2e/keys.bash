@@ -58,7 +58,7 @@ keys_ended_it() { # what
 # How many pixels of the focus mark's core show in a rectangle of the client area (left top width height).
 mark_pixels() { count_colour "$1" "$mark" "$2" "$3" "$4" "$5"; }
 
-# Whether the mark shows around a control's layout rectangle, on the screenshot given.
+# Whether the mark shows around a control's rectangle in unscaled pixels, on the screenshot given.
 mark_around() { # file left top width height
   local n
   n=$(mark_pixels "$1" $(($2 - 5)) $(($3 - 5)) $(($4 + 10)) $(($5 + 10)))

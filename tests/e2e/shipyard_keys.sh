@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # shipyard on a real X server with the keyboard alone: a stray Space and Return at the start (the hull
 # picked up and put down) end nothing, выход is the second stop of Tab; then the nine parts put
-# together into a ship: the arrows to a part, Space to pick it up, the arrows that carry it (16 layout
+# together into a ship: the arrows to a part, Space to pick it up, the arrows that carry it (16 unscaled
 # pixels a step, 64 with Shift), Space to put it down. The ship is read on a screenshot (kept as shipyard-keys-assembled.png).
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/places.bash"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # wordmaker where its window at factor 1 (953 x 633) would reach past the foot of the maximized window: on a
-# netbook's 1024 x 600 screen ui draws the windows smaller by 0.9, to 0.9 device pixels a layout
+# netbook's 1024 x 600 screen ui draws the windows smaller by 0.9, to 0.9 device pixels an unscaled
 # pixel; on a 1280 x 1024 screen that the desktop scales to 1.5, by 0.88, to 1.32. On each, a tile's
 # drag lands 50 unscaled pixels up and left of the pointer and appends its letter to the word that
 # "СЛОВО" shows, and "ВЫХОД", inside the window, ends the program.

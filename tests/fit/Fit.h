@@ -47,7 +47,7 @@ private slots:
     }
 
     // The size the program tells ui of is its largest window: a window's size, or for a window that
-    // opens maximized the extent of its layout.
+    // opens maximized the extent of its controls.
     void largestWindowIsTheProgramsOwn() {
         QSize largest;
         for (ui::Window *form : forms())
@@ -75,7 +75,7 @@ private slots:
     }
 
     // Each window, shown as the program shows it, lies inside the available area (its frame too), and
-    // shows every control of its layout whole (a control that the layout puts partly past the edge of
+    // shows every control whole (a control placed partly past the edge of
     // its window as much as there).
     void everyWindowAndControlInside() {
         // At a desktop scale that is not whole, geometry is rounded to the device's pixels and the area
@@ -95,13 +95,13 @@ private slots:
                           .arg(outer.y())
                           .arg(outer.width())
                           .arg(outer.height());
-            const QRect designed(QPoint(0, 0), form->placement() == ui::Window::Placement::Maximized
-                                                   ? ui::toWindow(largest_)
-                                                   : form->size());
+            const QRect extent(QPoint(0, 0), form->placement() == ui::Window::Placement::Maximized
+                                                 ? ui::toWindow(largest_)
+                                                 : form->size());
             for (const QWidget *control : form->findChildren<QWidget *>()) {
                 if (!control->isVisibleTo(form) || control == form->client())
                     continue;
-                const QRect inForm = QRect(control->mapTo(form, QPoint(0, 0)), control->size()) & designed;
+                const QRect inForm = QRect(control->mapTo(form, QPoint(0, 0)), control->size()) & extent;
                 if (!inForm.isEmpty() && !form->rect().contains(inForm))
                     cut += u' ' + name + u' ' + control->objectName() + QStringLiteral(" is cut");
             }
@@ -126,7 +126,7 @@ private:
         return {extent.right() + 1, extent.bottom() + 1 + form->client()->y()};
     }
     // The window with the desktop's frame around it: the frame's top-left corner is where the
-    // window is moved to (here, with no desktop, the window's own), the frame as the layouts give it.
+    // window is moved to (here, with no desktop, the window's own), the frame its outer size includes.
     static QRect withFrame(const ui::Window *form) { return {form->pos(), form->size() + frame()}; }
     static QSize frame() { return ui::desktopFrame(); }
 

@@ -25,7 +25,7 @@ namespace {
 struct Painted {
     QWidget *control;
     QString text;
-    QFont designed, drawn;
+    QFont asked, drawn;
     QRect ink;  // the letters' own extent
     QRect room; // where they must stay: the control less its bevel
     bool fixed; // false: a label sized to its text
@@ -86,7 +86,7 @@ class CaptionsTest : public QObject {
     std::unique_ptr<support::Session> session;
 
     // Checks every visible text of the window as it shows now; prints the texts drawn smaller than
-    // their designed size.
+    // the size they ask for.
     static void checkWindow(ui::Window *form) {
         QWidget *client = form->client();
         const QRect window = client->rect();
@@ -96,12 +96,12 @@ class CaptionsTest : public QObject {
                 if (auto p = painted(w, client))
                     texts.push_back(*p);
         for (const Painted &p : texts) {
-            if (p.drawn.pixelSize() != p.designed.pixelSize())
+            if (p.drawn.pixelSize() != p.asked.pixelSize())
                 qInfo("%s: drawn at %d instead of %d px", qPrintable(describe(p)), p.drawn.pixelSize(),
-                      p.designed.pixelSize());
+                      p.asked.pixelSize());
             // A substitute face is never so much wider than the face it stands for.
-            QVERIFY2(p.drawn.pixelSize() * 10 >= p.designed.pixelSize() * 8,
-                     qPrintable(describe(p) + QString(" shrunk from %1 px").arg(p.designed.pixelSize())));
+            QVERIFY2(p.drawn.pixelSize() * 10 >= p.asked.pixelSize() * 8,
+                     qPrintable(describe(p) + QString(" shrunk from %1 px").arg(p.asked.pixelSize())));
             if (p.fixed)
                 QVERIFY2(p.room.contains(p.ink), qPrintable(describe(p) + " leaves its control"));
             QVERIFY2(window.contains(p.ink), qPrintable(describe(p) + " leaves the window"));
@@ -116,9 +116,9 @@ class CaptionsTest : public QObject {
                     continue;
                 QVERIFY2(!a.ink.intersects(b.ink), qPrintable(describe(a) + " overlaps " + describe(b)));
                 // A label's letters keep off the other controls too (their letters lie within them),
-                // from the label's own left edge on: where the layout lays a control over the
+                // from the label's own left edge on: where a control lies over the
                 // label's first column (the jump bar's last button, one pixel into the title beside
-                // it), that column is the layout's, and a smaller drawing keeps it (the edge may
+                // it), that column is the control's, and a smaller drawing keeps it (the edge may
                 // round to two).
                 QRect other(b.control->mapTo(client, QPoint(0, 0)), b.control->size());
                 const int labelLeft = a.control->mapTo(client, QPoint(0, 0)).x();

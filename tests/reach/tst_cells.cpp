@@ -69,7 +69,7 @@ void checkCells(const QList<ui::LineEdit *> &cells, const QStringList &texts) {
         cell->setText(QString());
         const QImage empty = shown(cell);
         const QRgb ground = cell->color().rgb();
-        // Measured on the font at its layout size, drawn at the device's: two unscaled pixels apart
+        // Measured on the font at its unscaled size, drawn at the device's: two unscaled pixels apart
         // at most, rounding and hinting together.
         const int off = std::max(2, int(2 * ui::windowScale() * cell->devicePixelRatioF()));
         for (const QString &text : texts) {

@@ -14,9 +14,9 @@ class PlacementTest : public QObject {
     Q_OBJECT
     std::unique_ptr<support::Session> session;
 
-    // Shows the window and checks where it is. designed: its given place, or none for a window
+    // Shows the window and checks where it is. given: its given place, or none for a window
     // centred on the screen.
-    static void checkPlace(ui::Window *form, std::optional<QPoint> designed) {
+    static void checkPlace(ui::Window *form, std::optional<QPoint> given) {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const QSize frame(2 * ui::Window::frameBorder,
                           2 * ui::Window::frameBorder + ui::Window::frameTitleBar);
@@ -41,9 +41,9 @@ class PlacementTest : public QObject {
             QVERIFY2(outer.top() >= area.top() && outer.bottom() <= area.bottom(), qPrintable(where));
         else
             QCOMPARE(outer.top(), area.top());
-        if (designed && area.contains(QRect(*designed, outer.size())))
-            QCOMPARE(outer.topLeft(), *designed);
-        if (!designed && area.contains(QRect(QPoint(), outer.size())))
+        if (given && area.contains(QRect(*given, outer.size())))
+            QCOMPARE(outer.topLeft(), *given);
+        if (!given && area.contains(QRect(QPoint(), outer.size())))
             QVERIFY2(std::abs(outer.center().x() - area.center().x()) <= 1 &&
                          std::abs(outer.center().y() - area.center().y()) <= 1,
                      qPrintable(where + " is not centred"));
@@ -61,7 +61,7 @@ private slots:
 
     void windowsAtGivenPlaces_data() {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QPoint>("designed");
+        QTest::addColumn<QPoint>("given");
         QTest::newRow("crossword") << "crossword" << crossword::windowPlace;
         QTest::newRow("devices") << "devices"
                                  << QPoint(devices::screenTable().left, devices::screenTable().top);
@@ -70,7 +70,7 @@ private slots:
     }
     void windowsAtGivenPlaces() {
         QFETCH(QString, program);
-        QFETCH(QPoint, designed);
+        QFETCH(QPoint, given);
         std::unique_ptr<ui::Window> form;
         if (program == "crossword")
             form = std::make_unique<crossword::CrosswordWindow>();
@@ -78,8 +78,8 @@ private slots:
             form = std::make_unique<sorting::ClickToRemove>(devices::screenTable());
         else
             form = std::make_unique<sorting::ClickToRemove>(journey::screenTable());
-        QCOMPARE(form->pos(), designed); // the layout's place, before the screen is taken into account
-        checkPlace(form.get(), designed);
+        QCOMPARE(form->pos(), given); // the given place, before the screen is taken into account
+        checkPlace(form.get(), given);
     }
 };
 

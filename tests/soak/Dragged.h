@@ -12,7 +12,7 @@
 namespace soak {
 
 // A dragged control is where it was, or with its top-left corner 50 unscaled pixels left of and above
-// a place the pointer was during the event (the pointer taken to the layout's pixels, as the drag
+// a place the pointer was during the event (the pointer taken to unscaled pixels, as the drag
 // reports it, and the corner back to the window's, as the control is placed).
 inline bool placedByDrag(const QWidget *control, QPoint before, const Step &step) {
     const QPoint now = control->pos();

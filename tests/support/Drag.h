@@ -6,7 +6,7 @@
 // which the mouse grab, the topmost widget under the pointer and the held button take effect. QTest's
 // QWidget overloads would hand a move straight to the widget named, past the grab, and on the
 // offscreen platform a move sent that way while no QTest press is pending carries no button at all.
-// Points are in the client area of the form, in unscaled pixels, as the layouts give them (the same as
+// Points are in the client area of the form, in unscaled pixels, as the tables give them (the same as
 // the window's pixels unless the windows are drawn smaller). A press at the window's point (0, 0)
 // would be taken by QTest for "the centre": keep away from that one point.
 #include "ui/controls/Window.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the program tests share: the offscreen application set up as the programs set it up, a stepped
-// clock, and real mouse clicks on controls found by their layout names.
+// clock, and real mouse clicks on controls found by their object names.
 #include "ui/controls/Window.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Clock.h"
@@ -40,7 +40,7 @@ private:
     }
 };
 
-// The control of that layout name in a window; fails the test when there is none.
+// The control of that object name in a window; fails the test when there is none.
 template <class T = QWidget> T *find(const QWidget *window, const QString &name) {
     T *w = window->findChild<T *>(name);
     if (!w)

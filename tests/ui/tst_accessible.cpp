@@ -49,11 +49,11 @@ class AccessibleTest : public QObject {
         const ui::Rect r{10, 10, 40, 40};
         QWidget *w;
         if (kind == "panel")
-            w = new ui::Panel(c, "Panel1", r);
+            w = new ui::Panel(c, "tile1", r);
         else if (kind == "picture")
-            w = new ui::Image(c, "Image1", r);
+            w = new ui::Image(c, "picture", r);
         else
-            w = new ui::Shape(c, "Shape1", r, ui::Shape::Kind::Circle, ui::blue);
+            w = new ui::Shape(c, "shape", r, ui::Shape::Kind::Circle, ui::blue);
         w->show();
         return w;
     }
@@ -65,7 +65,7 @@ private slots:
     void initTestCase() { session = std::make_unique<support::Session>(); }
     void cleanupTestCase() { session.reset(); }
     void init() {
-        form = std::make_unique<ui::Window>("Form1");
+        form = std::make_unique<ui::Window>("window");
         form->setFixedClientSize(200, 100);
         form->showAndActivate();
     }
@@ -178,7 +178,7 @@ private slots:
     // A panel is named by its caption, a picture by the name it is given; a control whose hint
     // shows is described by it, and no other.
     void namesAndHints() {
-        auto *tile = new ui::Panel(form->client(), "Panel1", {0, 0, 33, 33});
+        auto *tile = new ui::Panel(form->client(), "tile1", {0, 0, 33, 33});
         tile->setCaption("2");
         QCOMPARE(accessibleOf(tile)->text(QAccessible::Name), QString("2"));
         tile->setCaption("Я");
@@ -188,7 +188,7 @@ private slots:
         ui::setShowHint(form->client(), true);
         QCOMPARE(accessibleOf(tile)->text(QAccessible::Description), QString("2. Стандартный алгоритм"));
 
-        auto *picture = new ui::Image(form->client(), "Image1", {40, 0, 20, 20});
+        auto *picture = new ui::Image(form->client(), "picture", {40, 0, 20, 20});
         picture->setAccessibleName("глобус");
         QCOMPARE(accessibleOf(picture)->text(QAccessible::Name), QString("глобус"));
     }

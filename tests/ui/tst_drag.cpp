@@ -28,7 +28,7 @@ char *toString(const Notice &n) {
 // programs do).
 struct Bench {
     using Play = ui::AutoDrag::Play;
-    ui::Window form{QStringLiteral("Form1")};
+    ui::Window form{QStringLiteral("window")};
     ui::Panel *source;
     ui::Panel *refuser = new ui::Panel(form.client(), QStringLiteral("refuser"), {200, 20, 40, 40});
     ui::TextBox *memo = new ui::TextBox(form.client(), QStringLiteral("memo"), {20, 150, 150, 80}, {});

@@ -19,7 +19,7 @@ struct Cell {
 
     Cell() {
         window.setFixedSize(80, 60);
-        edit = new ui::LineEdit(&window, QStringLiteral("Edit1"), {10, 10, 33, 32},
+        edit = new ui::LineEdit(&window, QStringLiteral("lineEdit"), {10, 10, 33, 32},
                                 ui::bold(QStringLiteral("MS Sans Serif"), 19, ui::darkBlue));
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))

@@ -38,11 +38,11 @@ class KeysTest : public QObject {
     std::unique_ptr<support::Session> session;
     std::unique_ptr<ui::Window> form;
 
-    // A 3 x 3 grid of tiles 40 apart, named Panel1 ... Panel9 row by row, and two buttons.
+    // A 3 x 3 grid of tiles 40 apart, named tile1 ... tile9 row by row, and two buttons.
     std::vector<QWidget *> grid() {
         std::vector<QWidget *> tiles;
         for (int i = 0; i < 9; ++i) {
-            auto *tile = new ui::Panel(form->client(), QStringLiteral("Panel%1").arg(i + 1),
+            auto *tile = new ui::Panel(form->client(), QStringLiteral("tile%1").arg(i + 1),
                                        {20 + 40 * (i % 3), 20 + 40 * (i / 3), 41, 41});
             tile->show();
             tiles.push_back(tile);
@@ -66,7 +66,7 @@ private slots:
     void initTestCase() { session = std::make_unique<support::Session>(); }
     void cleanupTestCase() { session.reset(); }
     void init() {
-        form = std::make_unique<ui::Window>("Form1");
+        form = std::make_unique<ui::Window>("window");
         form->setFixedClientSize(300, 260);
     }
     void cleanup() { form.reset(); }
@@ -83,7 +83,7 @@ private slots:
         ui::KeyGroup group(tiles);
         form->setFirstFocus(tiles[0]);
         show();
-        QCOMPARE(focused(), QString("Panel1"));
+        QCOMPARE(focused(), QString("tile1"));
         for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             key(k);
         for (bool repeat : {false, true, true}) { // held down: the repeats do nothing
@@ -110,11 +110,11 @@ private slots:
             key(k);
             walk << focused();
         }
-        QCOMPARE(walk, (QStringList{"Panel5", "Panel6", "Panel6", "Panel9", "Panel9", "Panel8", "Panel5",
-                                    "Panel1", "Panel1", "Panel1", "Panel9"}));
-        tiles[7]->hide(); // Panel8: from Panel9 the next one left is Panel7
+        QCOMPARE(walk, (QStringList{"tile5", "tile6", "tile6", "tile9", "tile9", "tile8", "tile5", "tile1",
+                                    "tile1", "tile1", "tile9"}));
+        tiles[7]->hide(); // tile8: from tile9 the next one left is tile7
         key(Qt::Key_Left);
-        QCOMPARE(focused(), QString("Panel7"));
+        QCOMPARE(focused(), QString("tile7"));
     }
 
     // Out of line: the nearest control within an eighth of a turn of the way, unless the group keeps
@@ -151,10 +151,9 @@ private slots:
         QTest::addColumn<QString>("back"); // where Shift+Tab goes from the last
         QTest::newRow("once") << false
                               << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Tab}
-                              << QStringList{"Panel1", "Done", "Exit", "Panel1", "Panel2", "Done"}
-                              << "Panel2";
+                              << QStringList{"tile1", "Done", "Exit", "tile1", "tile2", "Done"} << "tile2";
         QTest::newRow("through") << true << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}
-                                 << QStringList{"Panel1", "Panel2", "Panel3", "Done", "Exit"} << "Done";
+                                 << QStringList{"tile1", "tile2", "tile3", "Done", "Exit"} << "Done";
     }
     void tabTakesAGroupOnceOrRunsThrough() {
         QFETCH(bool, through);
@@ -200,13 +199,12 @@ private slots:
             gone << focused();
             key(Qt::Key_Space);
         }
-        QCOMPARE(gone, (QStringList{"Panel9", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6",
-                                    "Panel7"}));
-        QCOMPARE(focused(), QString("Panel8"));
+        QCOMPARE(gone, (QStringList{"tile9", "tile1", "tile2", "tile3", "tile4", "tile5", "tile6", "tile7"}));
+        QCOMPARE(focused(), QString("tile8"));
         key(Qt::Key_Tab);
         QCOMPARE(focused(), QString("Exit"));
         key(Qt::Key_Tab);
-        QCOMPARE(focused(), QString("Panel8")); // the group's stop is the one left
+        QCOMPARE(focused(), QString("tile8")); // the group's stop is the one left
     }
 
     // The mark: none in a mouse's play; once a key of play is used, a ring of markWidth unscaled pixels
@@ -275,7 +273,7 @@ private slots:
         QFETCH(bool, onAPage);
         for (double scale : {1.0, 2.19}) {
             ui::setWindowScale(scale);
-            form = std::make_unique<ui::Window>("Form1");
+            form = std::make_unique<ui::Window>("window");
             form->setFixedClientSize(300, 260);
             auto *tile = new ui::Panel(form->client(), "Tile",
                                        {control.x(), control.y(), control.width(), control.height()});
@@ -321,7 +319,7 @@ private slots:
             QVERIFY2(!ring.intersects(exit->geometry()), qPrintable(where + " covers Exit"));
         }
         ui::setWindowScale(1);
-        form = std::make_unique<ui::Window>("Form1");
+        form = std::make_unique<ui::Window>("window");
     }
 
     // A menu bar grows with the window scale as its letters do: the room between its items' letters and
@@ -333,9 +331,9 @@ private slots:
         };
         const auto measure = [&](double scale) {
             ui::setWindowScale(scale);
-            form = std::make_unique<ui::Window>("Form1");
+            form = std::make_unique<ui::Window>("window");
             form->setFixedClientSize(300, 260);
-            auto *menu = new ui::MenuBar(form.get(), "MainMenu1");
+            auto *menu = new ui::MenuBar(form.get(), "menuBar");
             QAction *one = menu->addItem("one", "Кроссворд №1", {});
             QAction *two = menu->addItem("two", "Очистка", {});
             form->showAndActivate();
@@ -347,7 +345,7 @@ private slots:
         };
         const Measure one = measure(1), grown = measure(2.24);
         ui::setWindowScale(1);
-        form = std::make_unique<ui::Window>("Form1");
+        form = std::make_unique<ui::Window>("window");
         QVERIFY2(std::abs(grown.gap - 2.24 * one.gap) <= 3,
                  qPrintable(QString("gap %1 at 1, %2 at 2.24").arg(one.gap).arg(grown.gap)));
         QVERIFY2(std::abs(grown.height - 2.24 * one.height) <= 3,
@@ -414,13 +412,13 @@ private slots:
     // the bar, and Space or Return acts on the chosen item, or on the first before any is chosen;
     // Tab goes on out of it.
     void theMenuBarIsPlayedWithArrowsAndSpace() {
-        auto *menu = new ui::MenuBar(form.get(), "MainMenu1");
+        auto *menu = new ui::MenuBar(form.get(), "menuBar");
         QStringList acted;
         for (const char *item : {"one", "two", "three"})
             menu->addItem(item, item, [&acted, item] { acted << item; });
         form->setFirstFocus(menu);
         show();
-        QCOMPARE(focused(), QString("MainMenu1"));
+        QCOMPARE(focused(), QString("menuBar"));
         QVERIFY(!menu->activeAction());
         key(Qt::Key_Return);
         QCOMPARE(acted, QStringList{"one"});
@@ -445,7 +443,7 @@ private slots:
         key(Qt::Key_Tab); // on out of the bar, and back in at its first item
         QCOMPARE(focused(), QString("Done"));
         key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(focused(), QString("MainMenu1"));
+        QCOMPARE(focused(), QString("menuBar"));
         QCOMPARE(menu->activeAction()->objectName(), QString("one"));
     }
 };

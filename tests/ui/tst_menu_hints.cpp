@@ -28,7 +28,7 @@ private slots:
     void itemsActWhenClickedAndTheBarStaysAboveTheClientArea() {
         ui::Window f(QStringLiteral("f"));
         f.setOuterGeometry(10, 10, 400, 300);
-        auto *bar = new ui::MenuBar(&f, QStringLiteral("MainMenu1"));
+        auto *bar = new ui::MenuBar(&f, QStringLiteral("menuBar"));
         QStringList clicked;
         for (const char *name : {"one", "two", "three"})
             bar->addItem(QString::fromLatin1(name), QString::fromLatin1(name).toUpper(),

@@ -31,18 +31,18 @@ void putOnClipboard(Held held) {
 
 // A window holding one edit box or text box with a text, all of it selected.
 struct Box {
-    ui::Window form{QStringLiteral("Form1")};
+    ui::Window form{QStringLiteral("window")};
     QWidget *box;
 
     explicit Box(Control control) {
         form.setFixedClientSize(300, 200);
         if (control == Control::LineEdit) {
-            auto *edit = new ui::LineEdit(form.client(), QStringLiteral("Edit1"), {10, 10, 200, 32}, {});
+            auto *edit = new ui::LineEdit(form.client(), QStringLiteral("lineEdit"), {10, 10, 200, 32}, {});
             edit->setText(QStringLiteral("кот"));
             edit->selectAll();
             box = edit;
         } else {
-            auto *memo = new ui::TextBox(form.client(), QStringLiteral("Memo1"), {10, 10, 200, 150}, {});
+            auto *memo = new ui::TextBox(form.client(), QStringLiteral("textBox"), {10, 10, 200, 150}, {});
             memo->setPlainText(QStringLiteral("кот"));
             memo->selectAll();
             box = memo;

@@ -22,9 +22,9 @@ struct Window {
     explicit Window(QScreen *screen) {
         window.setScreen(screen);
         window.setFixedSize(200, 100);
-        image = new ui::Image(&window, QStringLiteral("Image1"), {10, 10, 65, 65});
+        image = new ui::Image(&window, QStringLiteral("picture"), {10, 10, 65, 65});
         image->setPicture(QStringLiteral(":/ui/exit.svg"), ui::Image::Fit::Stretch);
-        button = new ui::GlyphButton(&window, QStringLiteral("BitBtn1"), {90, 10, 81, 41},
+        button = new ui::GlyphButton(&window, QStringLiteral("button"), {90, 10, 81, 41},
                                      ui::Font{.face = QStringLiteral("MS Serif"), .height = 11},
                                      QStringLiteral("Выход"), ui::GlyphButton::Kind::Exit);
         show(screen);

@@ -56,10 +56,10 @@ private slots:
         ui::Window f(QStringLiteral("f"));
         f.setFixedClientSize(200, 200);
         QWidget *c = f.client();
-        auto *panel = new ui::Panel(c, "Panel1", {0, 0, 50, 50});
-        auto *image = new ui::Image(c, "Image1", {0, 0, 50, 50}); // created later, still below the panel
-        auto *label = new ui::Label(c, "Label1", {0, 0, 50, 50}, {}, "x", false);
-        auto *panel2 = new ui::Panel(c, "Panel2", {40, 40, 50, 50});
+        auto *panel = new ui::Panel(c, "tile1", {0, 0, 50, 50});
+        auto *image = new ui::Image(c, "picture", {0, 0, 50, 50}); // created later, still below the panel
+        auto *label = new ui::Label(c, "label", {0, 0, 50, 50}, {}, "x", false);
+        auto *panel2 = new ui::Panel(c, "tile2", {40, 40, 50, 50});
         const QList<QWidget *> order = c->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(order, (QList<QWidget *>{image, label, panel, panel2}));
         QCOMPARE(c->childAt(10, 10), panel);
